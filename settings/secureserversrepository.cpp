@@ -1,5 +1,6 @@
 #include "settings/secureserversrepository.h"
 
+#include "core/piecework.h"
 #include "core/secureqsettings.h"
 
 #include <QByteArrayView>
@@ -11,6 +12,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <cctype>
 #include <system_error>
 #include <utility>
 
@@ -59,6 +61,36 @@ bool isPlainTextId(const QString &id)
     });
 }
 
+// Follows a JSON text byte by byte, telling its strings from the rest.
+class JsonStringWalk
+{
+public:
+    // Takes the next byte: true when it stands outside every string (and is
+    // not a string's quote).
+    bool outside(char c)
+    {
+        if (m_inString) {
+            if (m_escaped)
+                m_escaped = false;
+            else if (c == '\\')
+                m_escaped = true;
+            else if (c == '"')
+                m_inString = false;
+            return false;
+        }
+        if (c == '"') {
+            m_inString = true;
+            return false;
+        }
+        return true;
+    }
+    bool inString() const { return m_inString; }
+
+private:
+    bool m_inString = false;
+    bool m_escaped = false;
+};
+
 // The whole entries of a stored list that does not parse (a file cut short,
 // a byte changed): every entry that parses on its own, in order, before and
 // after a broken one. The list is kept indented, each entry opening on a line
@@ -93,23 +125,13 @@ QJsonArray salvagedServerList(const QByteArray &bytes)
     if (open < 0)
         return salvaged;
     int depth = 0;
-    bool inString = false;
-    bool escaped = false;
+    JsonStringWalk strings;
     qsizetype start = -1;
     for (qsizetype i = open + 1; i < bytes.size(); ++i) {
         const char c = bytes.at(i);
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
+        if (!strings.outside(c))
             continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
+        if (c == '{' || c == '[') {
             if (depth++ == 0)
                 start = i;
         } else if (c == '}' || c == ']') {
@@ -611,57 +633,210 @@ void SecureServersRepository::loadFromStorage()
     adoptList(readStoredList(bytes, damaged, rewrite));
 }
 
+SecureServersRepository::ReadElement SecureServersRepository::readElement(const QJsonValue &element,
+                                                                          QByteArray text)
+{
+    ReadElement read;
+    read.value = element;
+    read.text = text.isEmpty() ? elementText(element) : std::move(text);
+    read.listed = isServerEntry(element);
+    if (!read.listed)
+        return read;
+    // Neither the format version nor the kind depends on the id.
+    const QJsonObject object = element.toObject();
+    read.storedId = object.value(storageServerIdKey).toString();
+    read.supported = serverConfigUtils::isConfigFormatVersionSupported(object);
+    if (read.supported)
+        read.kind = serverConfigUtils::configTypeFromJson(object);
+    return read;
+}
+
+void SecureServersRepository::appendElement(ReadList &list, ReadElement element)
+{
+    if (!element.listed) {
+        qWarning() << "Keeping a stored server list element of no known kind unlisted";
+        list.storedSlots.append({ QString(), element.value, std::move(element.text) });
+        return;
+    }
+    const QString id = normalizedOrGeneratedId(element.storedId, list.serverJson);
+    if (!element.supported) {
+        qWarning().noquote() << "Skipping stored server config with unsupported format version"
+                             << serverConfigUtils::configFormatVersion(element.value.toObject());
+        ++list.unsupportedFormatCount;
+        list.storedSlots.append({ QString(), element.value, std::move(element.text) });
+        return;
+    }
+    // An entry that holds its id already is kept as read, not copied.
+    const bool idAsRead = id == element.storedId;
+    const QJsonObject entry = idAsRead ? element.value.toObject()
+                                       : embedStorageServerId(id, element.value.toObject());
+    list.serverJson.insert(id, entry);
+    list.serverKinds.insert(id, element.kind);
+    list.orderedIds.append(id);
+    list.storedSlots.append(
+            { id, QJsonValue(), idAsRead ? std::move(element.text) : elementText(entry) });
+    if (id != element.storedId.trimmed())
+        list.rewriteNeeded = true;
+}
+
+namespace {
+
+// A long list is read in pieces of about this size, on several cores.
+constexpr qsizetype pieceSize = 256 * 1024;
+constexpr qsizetype maxPieces = 64;
+
+// An element's text within its list: without the line break before it and
+// the white space after it.
+QByteArrayView trimmedElement(QByteArrayView text)
+{
+    while (!text.isEmpty() && (text.front() == '\n' || text.front() == '\r'))
+        text = text.sliced(1);
+    while (!text.isEmpty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.chop(1);
+    return text;
+}
+
+// The element's text for the list to keep when it stands as QJsonDocument
+// indents it (opening and closing lines "    {" and "    }", which the finder
+// of the default entry and the salvage of a damaged list rely on); empty for
+// one stored otherwise (compact, from elsewhere), whose text is written anew.
+QByteArray indentedElement(QByteArrayView text)
+{
+    if (text.startsWith("    {\n") && text.endsWith("\n    }"))
+        return text.toByteArray();
+    return QByteArray();
+}
+
+// The elements' texts of a piece of a list's inside (the text between its
+// brackets, cut at a comma between two elements); none when the piece leaves
+// a string or a bracket open, or closes one it did not open.
+std::optional<QList<QByteArrayView>> elementTextsOf(QByteArrayView piece)
+{
+    QList<QByteArrayView> texts;
+    JsonStringWalk strings;
+    int depth = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < piece.size(); ++i) {
+        const char c = piece[i];
+        if (!strings.outside(c))
+            continue;
+        if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            if (--depth < 0)
+                return std::nullopt;
+        } else if (c == ',' && depth == 0) {
+            texts.append(trimmedElement(piece.sliced(start, i - start)));
+            start = i + 1;
+        }
+    }
+    if (strings.inString() || depth != 0)
+        return std::nullopt;
+    const QByteArrayView last = trimmedElement(piece.sliced(start));
+    if (!texts.isEmpty() || !last.isEmpty())
+        texts.append(last);
+    return texts;
+}
+
+// The inside of a list kept as QJsonDocument indents it, cut into about
+// `count` pieces of like size, each at the comma after a line that closes an
+// entry ("    }"). A cut that falls elsewhere than between two entries
+// leaves a piece whose strings or brackets do not close, which the reading
+// of that piece finds.
+QList<QByteArrayView> piecesOf(QByteArrayView inside, qsizetype count)
+{
+    static constexpr QByteArrayView entryEnd = "\n    },\n";
+    QList<QByteArrayView> pieces;
+    qsizetype start = 0;
+    for (qsizetype k = 1; k < count; ++k) {
+        const qsizetype from = std::max(start, inside.size() * k / count);
+        const qsizetype end = inside.indexOf(entryEnd, from);
+        if (end < 0)
+            break;
+        const qsizetype comma = end + entryEnd.size() - 2;
+        pieces.append(inside.sliced(start, comma - start));
+        start = comma + 1;
+    }
+    pieces.append(inside.sliced(start));
+    return pieces;
+}
+
+} // namespace
+
+std::optional<QList<SecureServersRepository::ReadElement>>
+SecureServersRepository::readElementsInPieces(const QByteArray &bytes)
+{
+    const QByteArrayView all(bytes);
+    const QByteArrayView list = all.trimmed();
+    if (list.size() < 2 || list.front() != '[' || list.back() != ']')
+        return std::nullopt;
+    const QList<QByteArrayView> pieces =
+            piecesOf(list.sliced(1, list.size() - 2),
+                     std::clamp<qsizetype>(bytes.size() / pieceSize, 1, maxPieces));
+    // Each piece is an array of its own; every piece's elements, in order,
+    // are the list's when each piece reads whole.
+    auto read = pieceWork::map(pieces.size(), [&](qsizetype i) {
+        std::optional<QList<ReadElement>> elements;
+        const std::optional<QList<QByteArrayView>> texts = elementTextsOf(pieces.at(i));
+        if (!texts || (texts->isEmpty() && pieces.size() > 1))
+            return elements;
+        const QJsonDocument document =
+                QJsonDocument::fromJson('[' + pieces.at(i).toByteArray() + ']');
+        const QJsonArray array = document.array();
+        if (!document.isArray() || array.size() != texts->size())
+            return elements;
+        elements.emplace();
+        elements->reserve(array.size());
+        for (qsizetype e = 0; e < array.size(); ++e)
+            elements->append(readElement(array.at(e), indentedElement(texts->at(e))));
+        return elements;
+    });
+    QList<ReadElement> elements;
+    for (std::optional<QList<ReadElement>> &piece : read) {
+        if (!piece)
+            return std::nullopt;
+        elements.append(std::move(*piece));
+    }
+    return elements;
+}
+
 SecureServersRepository::ReadList
 SecureServersRepository::readStoredList(const QByteArray &bytes, bool damaged, bool rewrite)
 {
     ReadList list;
     list.byteCount = bytes.size();
     list.rewriteNeeded = rewrite;
-    QJsonParseError parseError;
-    const QJsonDocument document =
-            damaged ? QJsonDocument() : QJsonDocument::fromJson(bytes, &parseError);
-    QJsonArray stored = document.array();
-    list.unreadable = damaged || (!bytes.isEmpty() && !document.isArray());
-    if (list.unreadable) {
-        // The program goes on with the entries that are whole.
-        stored = salvagedServerList(bytes);
-        list.parseError = damaged ? QStringLiteral("not a list's text") : parseError.errorString();
-        list.parseErrorOffset = damaged ? 0 : parseError.offset;
+    // A long list is read in pieces on several cores; one that does not read
+    // so (not a list, a damaged one) is read as a whole below, which finds
+    // why.
+    std::optional<QList<ReadElement>> elements;
+    if (!damaged && bytes.size() >= backgroundLoadSize)
+        elements = readElementsInPieces(bytes);
+    if (!elements) {
+        QJsonParseError parseError;
+        const QJsonDocument document =
+                damaged ? QJsonDocument() : QJsonDocument::fromJson(bytes, &parseError);
+        QJsonArray stored = document.array();
+        list.unreadable = damaged || (!bytes.isEmpty() && !document.isArray());
+        if (list.unreadable) {
+            // The program goes on with the entries that are whole.
+            stored = salvagedServerList(bytes);
+            list.parseError =
+                    damaged ? QStringLiteral("not a list's text") : parseError.errorString();
+            list.parseErrorOffset = damaged ? 0 : parseError.offset;
+        }
+        elements.emplace();
+        elements->reserve(stored.size());
+        for (const QJsonValue &element : std::as_const(stored))
+            elements->append(readElement(element));
     }
 
-    list.serverJson.reserve(stored.size());
-    list.serverKinds.reserve(stored.size());
-    list.orderedIds.reserve(stored.size());
-    list.storedSlots.reserve(stored.size());
-    for (const QJsonValue &element : stored) {
-        if (!isServerEntry(element)) {
-            qWarning() << "Keeping a stored server list element of no known kind unlisted";
-            list.storedSlots.append({ QString(), element, elementText(element) });
-            continue;
-        }
-        const QJsonObject object = element.toObject();
-        const QString storedId = object.value(storageServerIdKey).toString();
-        const QString id = normalizedOrGeneratedId(storedId, list.serverJson);
-
-        // The id takes no part in the format version.
-        if (!serverConfigUtils::isConfigFormatVersionSupported(object)) {
-            qWarning().noquote() << "Skipping stored server config with unsupported format version"
-                                 << serverConfigUtils::configFormatVersion(object);
-            ++list.unsupportedFormatCount;
-            list.storedSlots.append({ QString(), element, elementText(element) });
-            continue;
-        }
-
-        // An entry that holds its id already is kept as read, not copied.
-        const QJsonObject entry = id == storedId ? object : embedStorageServerId(id, object);
-        list.serverJson.insert(id, entry);
-        // The id takes no part in the kind either.
-        list.serverKinds.insert(id, serverConfigUtils::configTypeFromJson(object));
-        list.orderedIds.append(id);
-        list.storedSlots.append({ id, QJsonValue(), elementText(entry) });
-        if (id != storedId.trimmed())
-            list.rewriteNeeded = true;
-    }
+    list.serverJson.reserve(elements->size());
+    list.serverKinds.reserve(elements->size());
+    list.orderedIds.reserve(elements->size());
+    list.storedSlots.reserve(elements->size());
+    for (ReadElement &element : *elements)
+        appendElement(list, std::move(element));
     return list;
 }
 

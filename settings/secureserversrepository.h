@@ -152,6 +152,24 @@ private:
         qsizetype parseErrorOffset = 0;
         qsizetype byteCount = 0;
     };
+    // One element of the stored list, classified.
+    struct ReadElement
+    {
+        QJsonValue value;
+        // Its text as the list holds it.
+        QByteArray text;
+        bool listed = false; // a server entry, listed unless unsupported
+        bool supported = false; // of a format version this program reads
+        serverConfigUtils::ConfigType kind = serverConfigUtils::Invalid;
+        QString storedId;
+    };
+    // `text`: the element's text as read, or empty to write it anew.
+    static ReadElement readElement(const QJsonValue &element, QByteArray text = QByteArray());
+    // Lists the element after those before it: its id, unless taken already.
+    static void appendElement(ReadList &list, ReadElement element);
+    // Every element of a long list that reads whole, read on every core;
+    // none when the text does not read so.
+    static std::optional<QList<ReadElement>> readElementsInPieces(const QByteArray &bytes);
     // Touches no member: runs on the loading thread.
     // `damaged`: the stored value is not a list's text, only salvaged from;
     // `rewrite`: it is of an older form, written again as text.

@@ -1,6 +1,7 @@
 #include "settings/serverscontroller.h"
 
 #include "core/containerutils.h"
+#include "core/piecework.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
 
@@ -293,19 +294,34 @@ QList<ServerDescription>
 ServersController::buildServerDescriptions(const QList<SecureServersRepository::Entry> &entries,
                                            bool useCorvaneDns)
 {
+    // Each row reads its whole entry; a long list's rows are made in pieces
+    // on every core.
+    static constexpr qsizetype rowsPerPiece = 1000;
+    const qsizetype pieces = (entries.size() + rowsPerPiece - 1) / rowsPerPiece;
+    const auto rowsOf = [&](qsizetype piece) {
+        QList<ServerDescription> rows;
+        const qsizetype end = std::min(entries.size(), (piece + 1) * rowsPerPiece);
+        rows.reserve(end - piece * rowsPerPiece);
+        for (qsizetype i = piece * rowsPerPiece; i < end; ++i) {
+            const SecureServersRepository::Entry &entry = entries.at(i);
+            std::optional<ServerDescription> row = visitEntry(
+                    SecureServersRepository::plainJson(entry.json),
+                    std::optional<ServerDescription>(), [&](const auto &typed, ConfigType) {
+                        return std::optional<ServerDescription>(
+                                corvane::buildServerDescription(typed, useCorvaneDns));
+                    });
+            if (!row)
+                continue;
+            row->serverId = entry.serverId;
+            rows.append(std::move(*row));
+        }
+        return rows;
+    };
+    if (pieces <= 1)
+        return rowsOf(0);
     QList<ServerDescription> descriptions;
     descriptions.reserve(entries.size());
-    for (const SecureServersRepository::Entry &entry : entries) {
-        std::optional<ServerDescription> row =
-                visitEntry(SecureServersRepository::plainJson(entry.json),
-                           std::optional<ServerDescription>(), [&](const auto &typed, ConfigType) {
-                               return std::optional<ServerDescription>(
-                                       corvane::buildServerDescription(typed, useCorvaneDns));
-                           });
-        if (!row)
-            continue;
-        row->serverId = entry.serverId;
-        descriptions.append(std::move(*row));
-    }
+    for (QList<ServerDescription> &rows : pieceWork::map(pieces, rowsOf))
+        descriptions.append(std::move(rows));
     return descriptions;
 }

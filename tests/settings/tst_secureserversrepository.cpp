@@ -165,6 +165,8 @@ private slots:
     void changesWhileTheLongListIsReadAreKept();
     void restoreWhileTheLongListIsReadWins();
     void readersWaitingTogetherGetTheWholeList();
+    void longListReadInPiecesIsTheWholeList_data();
+    void longListReadInPiecesIsTheWholeList();
     void longListTextIsJoinedOffTheCallersThread();
 };
 
@@ -1039,6 +1041,92 @@ void tst_SecureServersRepository::readersWaitingTogetherGetTheWholeList()
     QCOMPARE(whole.load(), 4);
     QCOMPARE(repo->serversCount(), 400);
     QCOMPARE(run.s.storedDefault(), QStringLiteral("id-200"));
+}
+
+// A list of a megabyte or more is read in pieces cut between its entries: what is
+// read is the whole list in its order, whatever form its text has, and a
+// change writes the list back whole.
+void tst_SecureServersRepository::longListReadInPiecesIsTheWholeList_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QJsonArray>("expected");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<bool>("writtenIndented");
+
+    const QJsonArray list = longList(2500);
+    const QByteArray indented = QJsonDocument(list).toJson(QJsonDocument::Indented);
+    QTest::newRow("indented") << indented << list << QStringList() << true;
+    QTest::newRow("compact") << QJsonDocument(list).toJson(QJsonDocument::Compact) << list
+                             << QStringList() << true;
+
+    // A member of every entry closes on a line like an entry's own last
+    // line: a cut there leaves pieces that do not read.
+    QByteArray lookalike = indented;
+    lookalike.replace("\n    {\n", "\n    {\n        \"extra\": {\n    },\n");
+    QJsonArray withExtra;
+    for (const QJsonValue &entry : list) {
+        QJsonObject object = entry.toObject();
+        object.insert("extra", QJsonObject());
+        withExtra.append(object);
+    }
+    QTest::newRow("entry-closing lines inside entries")
+            << lookalike << withExtra << QStringList() << false;
+
+    // Elements this program does not list stay where they stood.
+    QJsonArray mixed = list;
+    QJsonObject newer = withId(selfHostedUser("newer"), "id-newer");
+    newer.insert("format_version", 99);
+    mixed.insert(1000, newer);
+    mixed.insert(1700, 7);
+    QTest::newRow("unlisted elements")
+            << QJsonDocument(mixed).toJson(QJsonDocument::Indented) << mixed
+            << QStringList{ "Skipping stored server config with unsupported format version 99",
+                            "Keeping a stored server list element of no known kind unlisted" }
+            << true;
+}
+
+void tst_SecureServersRepository::longListReadInPiecesIsTheWholeList()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QJsonArray, expected);
+    QFETCH(QStringList, warnings);
+    QFETCH(bool, writtenIndented);
+
+    for (const QString &warning : warnings)
+        QTest::ignoreMessage(QtWarningMsg, warning.toUtf8());
+    Servers s;
+    s.file.writeRaw({ { listKey, text }, { "Servers/defaultServerId", "id-2499" } });
+    s.restart();
+    // Long enough for several pieces (of about a quarter of a megabyte).
+    QVERIFY2(text.size() > 512 * 1024, QByteArray::number(text.size()));
+
+    QStringList ids;
+    QHash<QString, QJsonObject> listed;
+    for (const QJsonValue &entry : expected) {
+        if (!entry.isObject() || entry["format_version"].toInt() == 99)
+            continue;
+        ids.append(entry["storageServerId"].toString());
+        listed.insert(ids.last(), entry.toObject());
+    }
+    QCOMPARE(s.repo->orderedServerIds(), ids);
+    QCOMPARE(s.repo->defaultServerId(), QStringLiteral("id-2499"));
+    for (const char *id : { "id-0", "id-999", "id-1000", "id-2499" }) {
+        QCOMPARE(s.repo->serverJsonById(id), std::optional(listed.value(id)));
+        QCOMPARE(s.repo->serverKind(id), scu::SelfHostedUser);
+    }
+    // Read as it stands, nothing is written back.
+    QCOMPARE(s.storedBytes(), text);
+
+    s.repo->editServer("id-700", withId(selfHostedUser("edited"), "id-700"), scu::SelfHostedUser);
+    s.file.store()->flush();
+    s.restart();
+    QCOMPARE(s.repo->orderedServerIds(), ids);
+    QCOMPARE(s.descriptionAt(700), QStringLiteral("edited"));
+    QJsonArray changed = expected;
+    changed.replace(700, withId(selfHostedUser("edited"), "id-700"));
+    QCOMPARE(s.storedList(), changed);
+    if (writtenIndented)
+        QCOMPARE(s.storedBytes(), QJsonDocument(changed).toJson(QJsonDocument::Indented));
 }
 
 QTEST_GUILESS_MAIN(tst_SecureServersRepository)

@@ -84,6 +84,7 @@ private slots:
     void notificationDisplayName();
     void legacyServers();
     void descriptionsFollowTheList();
+    void longListRowsAreEachEntrysOwn();
 };
 
 void tst_ServersController::passesTheRepositoryOn()
@@ -375,6 +376,50 @@ void tst_ServersController::descriptionsFollowTheList()
     const auto rows = f.controller->buildServerDescriptions(true);
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows.at(1).serverId, QStringLiteral("G"));
+}
+
+// A long list's rows are made in pieces: every row is still the one its
+// entry makes alone, in the list's order.
+void tst_ServersController::longListRowsAreEachEntrysOwn()
+{
+    QJsonArray stored;
+    QStringList listed;
+    for (int i = 0; i < 3500; ++i) {
+        const QString id = QStringLiteral("id-%1").arg(i);
+        switch (i % 4) {
+        case 0:
+            stored.append(withId(selfHostedAdmin(QStringLiteral("A%1").arg(i)), id));
+            break;
+        case 1:
+            stored.append(withId(native(QStringLiteral("N%1").arg(i)), id));
+            break;
+        case 2:
+            stored.append(withId(gateway("corvane-premium", QStringLiteral("G%1").arg(i)), id));
+            break;
+        default:
+            stored.append(withId(selfHostedUser(QStringLiteral("U%1").arg(i)), id));
+            break;
+        }
+        listed.append(id);
+    }
+    Facade f(stored);
+    QCOMPARE(f.servers->orderedServerIds(), listed);
+
+    for (const bool useCorvaneDns : { true, false }) {
+        const QList<corvane::ServerDescription> rows =
+                f.controller->buildServerDescriptions(useCorvaneDns);
+        QCOMPARE(rows.size(), listed.size());
+        for (qsizetype i = 0; i < rows.size(); i += 97) {
+            const std::optional<corvane::ServerDescription> alone =
+                    f.controller->buildServerDescription(listed.at(i), useCorvaneDns);
+            QVERIFY(alone);
+            QCOMPARE(rows.at(i).serverId, listed.at(i));
+            QCOMPARE(rows.at(i).name, alone->name);
+            QCOMPARE(rows.at(i).description, alone->description);
+            QCOMPARE(rows.at(i).isServerFromGatewayApi, alone->isServerFromGatewayApi);
+        }
+        QCOMPARE(rows.last().serverId, listed.last());
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_ServersController)
