@@ -48,12 +48,21 @@ Controllers &controllers()
     return c;
 }
 
-QString randomLetters(int size)
+// An OpenVPN client profile with a certificate of random key material
+// (about 400 bytes of it), which the import takes as it takes any profile.
+QString randomProfile()
 {
-    QString text;
-    for (int i = 0; i < size; ++i)
-        text += QChar(u'a' + QRandomGenerator::global()->bounded(26));
-    return text;
+    QString pem;
+    for (int line = 0; line < 6; ++line) {
+        QByteArray bytes(48, '\0');
+        for (char &byte : bytes)
+            byte = char(QRandomGenerator::global()->bounded(256));
+        pem += QString::fromLatin1(bytes.toBase64()) + u'\n';
+    }
+    return QStringLiteral("client\ndev tun\nproto udp\nremote 198.51.100.7 1194\n"
+                          "<ca>\n-----BEGIN CERTIFICATE-----\n%1-----END CERTIFICATE-----\n"
+                          "</ca>\n")
+            .arg(pem);
 }
 
 // An own entry of about `bytes` bytes of indented JSON.
@@ -62,7 +71,7 @@ QByteArray ownEntry(int bytes)
     QJsonArray containers;
     QJsonObject entry{ { "hostName", "198.51.100.7" }, { "defaultContainer", "corvane-openvpn" } };
     while (QJsonDocument(entry).toJson().size() < bytes) {
-        QJsonObject profile{ { "config", randomLetters(400) } };
+        QJsonObject profile{ { "config", randomProfile() } };
         QJsonObject protocol{ { "last_config",
                                 QString::fromUtf8(QJsonDocument(profile).toJson()) } };
         containers.append(
@@ -156,7 +165,7 @@ void BM_ExtractOwnJson(benchmark::State &state)
 }
 BENCHMARK(BM_ExtractOwnJson)->Arg(2000)->Unit(benchmark::kMillisecond);
 
-// A key of about 20 KB of text: random profile text barely compresses.
+// A key of about 20 KB of text: random key material barely compresses.
 QString keyOfSize(int keyBytes)
 {
     int jsonBytes = keyBytes / 2;
