@@ -24,10 +24,10 @@ inline qsizetype threadsFor(qsizetype count)
 }
 
 // Runs work(i) for every piece i of [0, count) and gives the results in the
-// order of the pieces. The calling thread works too, beside up to one thread
-// per further core; a thread that cannot be had leaves its share to the
-// others. The first exception a piece throws is thrown here, after every
-// thread has ended.
+// order of the pieces, on threadsFor(count) threads, the calling thread
+// among them; a thread that cannot be had leaves its share to the others.
+// The first exception a piece throws is thrown here, after every thread has
+// ended.
 template <typename Work>
 auto map(qsizetype count, Work work) -> std::vector<decltype(work(qsizetype()))>
 {

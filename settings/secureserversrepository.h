@@ -167,8 +167,8 @@ private:
     static ReadElement readElement(const QJsonValue &element, QByteArray text = QByteArray());
     // Lists the element after those before it: its id, unless taken already.
     static void appendElement(ReadList &list, ReadElement element);
-    // Every element of a long list that reads whole, read on every core;
-    // none when the text does not read so.
+    // Every element of a long list that reads whole, read in pieces on
+    // several cores; none when the text does not read so.
     static std::optional<QList<ReadElement>> readElementsInPieces(const QByteArray &bytes);
     // Touches no member: runs on the loading thread.
     // `damaged`: the stored value is not a list's text, only salvaged from;

@@ -295,7 +295,7 @@ ServersController::buildServerDescriptions(const QList<SecureServersRepository::
                                            bool useCorvaneDns)
 {
     // Each row reads its whole entry; a long list's rows are made in pieces
-    // on every core.
+    // on several cores.
     static constexpr qsizetype rowsPerPiece = 1000;
     const qsizetype pieces = (entries.size() + rowsPerPiece - 1) / rowsPerPiece;
     const auto rowsOf = [&](qsizetype piece) {
