@@ -124,16 +124,18 @@ public:
                 return figure.empty() ? name : name + ' ' + figure;
             };
             if (measured == source.end() || base == source.end() || base->second <= 0) {
-                // Without a limit nothing hangs on it; a limit that cannot be
-                // checked fails the run, unless the run's filter left it out.
+                // Said either way, so a pair whose name no benchmark has is
+                // seen; a limit that cannot be checked fails the run. Nothing
+                // is said when the run's filter left it out.
                 const std::string why =
                         uncompared(pair, measured == source.end(), base == source.end());
-                if (pair.limit > 0 && !why.empty()) {
+                if (!why.empty()) {
                     out << "ratio " << (pair.statistic.empty() ? "" : pair.statistic + ' ')
                         << named(pair.name, pair.figure) << " / "
-                        << named(pair.baseline, pair.baselineFigure) << ": NOT COMPARED (" << why
+                        << named(pair.baseline, pair.baselineFigure)
+                        << (pair.limit > 0 ? ": NOT COMPARED (" : ": not compared (") << why
                         << ")\n";
-                    m_limitMissed = true;
+                    m_limitMissed = m_limitMissed || pair.limit > 0;
                 }
                 continue;
             }

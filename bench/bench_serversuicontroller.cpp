@@ -266,7 +266,9 @@ private:
 // The window's share of one change: the call and the events it posts (the
 // write-out request among them). The write itself is the writer thread's;
 // it is waited for outside the timing. Every single change must stay under
-// 50 ms (max_ms, max_cpu_ms).
+// 50 ms (max_ms, max_cpu_ms). The changes run a set number of rounds: each
+// takes about a millisecond, so a timed half second would wait for hundreds
+// of untimed write-outs of the whole list.
 template <typename Change>
 void timeChanges(benchmark::State &state, ServersPage &page, Change change)
 {
@@ -318,7 +320,7 @@ static void BM_RemoveOneServer(benchmark::State &state)
         state.SkipWithError("the list changed length");
     longest.report(state);
 }
-BENCHMARK(BM_RemoveOneServer)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemoveOneServer)->Arg(10)->Arg(10000)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 // Renaming one server in the middle of the list.
 static void BM_RenameOneServer(benchmark::State &state)
@@ -332,7 +334,7 @@ static void BM_RenameOneServer(benchmark::State &state)
     if (page.controller->serverName(id).isEmpty())
         state.SkipWithError("not renamed");
 }
-BENCHMARK(BM_RenameOneServer)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenameOneServer)->Arg(10)->Arg(10000)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 // Choosing another default server.
 static void BM_SetDefaultServer(benchmark::State &state)
@@ -342,7 +344,7 @@ static void BM_SetDefaultServer(benchmark::State &state)
     timeChanges(state, page,
                 [&](int round) { page.controller->setDefaultServerAtIndex(round % 2 ? 0 : 1); });
 }
-BENCHMARK(BM_SetDefaultServer)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetDefaultServer)->Arg(10)->Arg(10000)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 // The first read of a setting the store has not read yet, right after its own
 // write-out of a new default server (what the window does next): the store
@@ -382,8 +384,9 @@ int main(int argc, char **argv)
     return runWithBaselines(
             argc, argv,
             { { "BM_ServersUiUpdateModel/1000", "BM_ServerDescriptionsOnly/1000" },
-              { "BM_RemoveOneServer/10000", "BM_RemoveOneServer/10" },
-              { "BM_RenameOneServer/10000", "BM_RenameOneServer/10" },
-              { "BM_SetDefaultServer/10000", "BM_SetDefaultServer/10" },
-              { "BM_FirstReadAfterOwnWrite/10000", "BM_FirstReadAfterOwnWrite/10" } });
+              { "BM_RemoveOneServer/10000/iterations:50", "BM_RemoveOneServer/10/iterations:50" },
+              { "BM_RenameOneServer/10000/iterations:50", "BM_RenameOneServer/10/iterations:50" },
+              { "BM_SetDefaultServer/10000/iterations:50", "BM_SetDefaultServer/10/iterations:50" },
+              { "BM_FirstReadAfterOwnWrite/10000/iterations:100",
+                "BM_FirstReadAfterOwnWrite/10/iterations:100" } });
 }
