@@ -474,12 +474,25 @@ void CorvaneApplication::onObjectCreated(QObject *object, const QUrl &)
     // What asks another program (the system's network service, the
     // privileged service, which may be waited for) comes after the window's
     // first frame: a user whose service is not up yet still sees the window
-    // at once.
+    // at once. Each comes in a turn of the event loop of its own, after the
+    // one that makes the warm-up, so that the window's thread takes its
+    // input, timers and next frame in between.
     const auto afterFirstFrame = [this] {
-        if (!m_coreController)
-            return;
-        m_coreController->watchNetworkReachability();
-        m_coreController->applyServiceLogSetting();
+        QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!m_coreController)
+                        return;
+                    m_coreController->watchNetworkReachability();
+                    QMetaObject::invokeMethod(
+                            this,
+                            [this] {
+                                if (m_coreController)
+                                    m_coreController->applyServiceLogSetting();
+                            },
+                            Qt::QueuedConnection);
+                },
+                Qt::QueuedConnection);
     };
     if (shown) {
         connect(window, &QQuickWindow::frameSwapped, this, afterFirstFrame,

@@ -13,14 +13,14 @@
 
 namespace pieceWork {
 
-// How many threads `count` pieces of work get: half the cores, less one, and
-// the caller's own among them; the other half stays with the window's thread
-// and the threads Qt runs for it. Spread over every core, a long list's read
-// at start slowed the window's first frame by a sixth.
+// How many threads `count` pieces of work get: every core but two, and the
+// caller's own among them; the two stay with the window's thread and the
+// threads Qt runs for it. With every core, a long list's read at start
+// slowed the window's first frame by a fifth; with half of them, the home
+// page of 10,000 servers was whole a fifth later.
 inline qsizetype threadsFor(qsizetype count)
 {
-    return std::clamp<qsizetype>(QThread::idealThreadCount() / 2 - 1, 1,
-                                 std::max<qsizetype>(count, 1));
+    return std::clamp<qsizetype>(QThread::idealThreadCount() - 2, 1, std::max<qsizetype>(count, 1));
 }
 
 // Runs work(i) for every piece i of [0, count) and gives the results in the

@@ -31,10 +31,13 @@ PageType {
     // The page's sheets, made now if they are not yet.
     function sheets() {
         if (!sheetsLoader.item) {
-            // Completes a load under way at once, or makes one at once.
+            // Made at once. A load under way is begun anew rather than
+            // completed: a loader made synchronous while its types are still
+            // coming loads them again without what setSource() gave it (the
+            // page), and the sheets would be made without their page.
+            sheetsLoader.source = ""
             sheetsLoader.asynchronous = false
-            if (sheetsLoader.source.toString() === "")
-                loadSheets()
+            loadSheets()
         }
         return sheetsLoader.item
     }
@@ -326,13 +329,15 @@ PageType {
     }
 
     // The sheets, which no first frame shows: made bit by bit once the
-    // window's first frame is on screen, or at once when first opened
-    // (sheets()). A window that tells no first frame has them made at once.
+    // window's first frame and the warm-up frame after it are on screen (so
+    // their loading does not hold up the warm-up's), or at once when first
+    // opened (sheets()). A window that tells no such frame has them made at
+    // once.
     // Named by its address, not its type, so that loading the page does not
     // load the sheets' types too.
     readonly property bool sheetsWanted: {
         const window = root.Window.window
-        return window !== null && window.firstFrameDrawn !== false
+        return window !== null && window.warmUpDrawn !== false
     }
 
     onSheetsWantedChanged: {
