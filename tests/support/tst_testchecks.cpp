@@ -258,8 +258,11 @@ void TestChecks::benchmarkPairs_data()
     QTest::newRow("a side failed") << "BM_Fails"
                                    << "BM_Short" << 1000000.0 << QString() << true
                                    << "NOT COMPARED (BM_Fails failed: no peer)";
-    QTest::newRow("no limit to check") << "BM_Lnog"
-                                       << "BM_Short" << 0.0 << QString() << false << QString();
+    // Said, so that a pair naming no benchmark is seen, but nothing fails.
+    QTest::newRow("no limit to check")
+            << "BM_Lnog"
+            << "BM_Short" << 0.0 << QString() << false
+            << "ratio BM_Lnog / BM_Short: not compared (BM_Lnog was not reported)";
     QTest::newRow("left out by the filter")
             << "BM_Long"
             << "BM_Short" << 2.0 << "BM_Short" << false << QString();
