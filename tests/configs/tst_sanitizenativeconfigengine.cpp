@@ -15,6 +15,7 @@
 // harmful way, the test shows that too, so every row proves a real fault.
 // Hostile addresses are 127.0.0.2: the test itself never listens beyond
 // loopback.
+#include "../support/testports.h"
 #include "configs/sanitizenativeconfig.h"
 
 #include <QDir>
@@ -26,7 +27,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -96,10 +96,7 @@ public:
 
 quint16 freeLoopbackPort()
 {
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return server.serverPort();
+    return testPorts::reserve(testPorts::Kind::Tcp);
 }
 
 bool writeFile(const QString &path, const QString &text)

@@ -1,3 +1,4 @@
+#include "../support/testports.h"
 #include "configs/xrayeffective.h"
 #include "configs/xrayprotocolconfig.h"
 
@@ -6,11 +7,9 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUdpSocket>
 #include <QUuid>
 
 #include <memory>
@@ -52,18 +51,12 @@ struct Process
 
 quint16 freeTcpPort()
 {
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return server.serverPort();
+    return testPorts::reserve(testPorts::Kind::Tcp);
 }
 
 quint16 freeUdpPort()
 {
-    QUdpSocket socket;
-    if (!socket.bind(QHostAddress::LocalHost, 0))
-        return 0;
-    return socket.localPort();
+    return testPorts::reserve(testPorts::Kind::Udp);
 }
 
 bool waitForTcp(quint16 port, int timeoutMs)

@@ -1,3 +1,4 @@
+#include "../support/testports.h"
 #include "core/portutils.h"
 
 #include <QCoreApplication>
@@ -18,10 +19,8 @@ const char holderVariable[] = "TST_PORTUTILS_HOLD";
 // A port that was free a moment ago, above 1024.
 int freePort()
 {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return -1;
-    return probe.serverPort();
+    const quint16 port = testPorts::reserve(testPorts::Kind::Tcp);
+    return port != 0 ? port : -1;
 }
 
 // Another process that holds a port: this test program started in holder mode.

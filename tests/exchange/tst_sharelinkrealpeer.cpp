@@ -7,6 +7,7 @@
 //
 // v2ray 4.34 refuses the gRPC network and has no REALITY; those forms are
 // covered by the readers' tables only.
+#include "../support/testports.h"
 #include "configs/inbounds.h"
 #include "exchange/ss.h"
 #include "exchange/trojan.h"
@@ -19,11 +20,9 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUdpSocket>
 #include <QUuid>
 
 #include <memory>
@@ -51,14 +50,12 @@ struct Process
 
 quint16 freeTcpPort()
 {
-    QTcpServer server;
-    return server.listen(QHostAddress::LocalHost, 0) ? server.serverPort() : 0;
+    return testPorts::reserve(testPorts::Kind::Tcp);
 }
 
 quint16 freeUdpPort()
 {
-    QUdpSocket socket;
-    return socket.bind(QHostAddress::LocalHost, 0) ? socket.localPort() : 0;
+    return testPorts::reserve(testPorts::Kind::Udp);
 }
 
 bool waitForTcp(quint16 port, int timeoutMs)

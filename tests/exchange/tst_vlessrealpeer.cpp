@@ -6,6 +6,7 @@
 // v2ray 4.34 knows the raw TCP, WebSocket, mKCP, QUIC and HTTP/2 transports
 // of our reader, but not gRPC (it refuses the network) nor REALITY (it runs
 // the stream without it): those are checked by the reader's tables only.
+#include "../support/testports.h"
 #include "configs/inbounds.h"
 #include "exchange/vless.h"
 
@@ -16,11 +17,9 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUdpSocket>
 #include <QUuid>
 
 #include <memory>
@@ -48,14 +47,12 @@ struct Process
 
 quint16 freeTcpPort()
 {
-    QTcpServer server;
-    return server.listen(QHostAddress::LocalHost, 0) ? server.serverPort() : 0;
+    return testPorts::reserve(testPorts::Kind::Tcp);
 }
 
 quint16 freeUdpPort()
 {
-    QUdpSocket socket;
-    return socket.bind(QHostAddress::LocalHost, 0) ? socket.localPort() : 0;
+    return testPorts::reserve(testPorts::Kind::Udp);
 }
 
 bool waitForTcp(quint16 port, int timeoutMs)

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "../support/testports.h"
+
 #include <QDeadlineTimer>
 #include <QProcess>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 
@@ -13,11 +14,7 @@ class PeerProcess
 public:
     ~PeerProcess() { stop(); }
 
-    static quint16 freePort()
-    {
-        QTcpServer probe;
-        return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
-    }
+    static quint16 freePort() { return testPorts::reserve(testPorts::Kind::Tcp); }
 
     bool start(const QString &program, const QStringList &arguments, quint16 port)
     {

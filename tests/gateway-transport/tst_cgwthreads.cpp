@@ -3,6 +3,7 @@
 // during a post, a cancel from another thread. Hanging peers are socat
 // listeners that accept and never answer.
 
+#include "../support/testports.h"
 #include "cgw.h"
 
 #include "durationtext.h"
@@ -13,7 +14,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QTcpServer>
 #include <QtTest>
 
 #include <atomic>
@@ -49,11 +49,9 @@ class HangingPeer
 public:
     bool start()
     {
-        QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost, 0))
+        m_port = testPorts::reserve(testPorts::Kind::Tcp);
+        if (m_port == 0)
             return false;
-        m_port = probe.serverPort();
-        probe.close();
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.start("socat",
                         { "-d", "-d", "-u",

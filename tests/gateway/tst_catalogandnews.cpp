@@ -1,3 +1,4 @@
+#include "../support/testports.h"
 #include "fakeapigateway.h"
 #include "settingstestsupport.h"
 
@@ -15,7 +16,6 @@
 #include <QJsonDocument>
 #include <QPointer>
 #include <QSet>
-#include <QTcpServer>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
@@ -30,11 +30,7 @@ namespace {
 // A port on loopback that nobody listens on: connections are refused at once.
 quint16 closedPort()
 {
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = server.serverPort();
-    server.close();
-    return port;
+    return testPorts::reserve(testPorts::Kind::Tcp);
 }
 
 QJsonObject gatewayEntry(const QString &serviceType, const QString &countryCode)

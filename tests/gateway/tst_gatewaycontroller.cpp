@@ -1,3 +1,4 @@
+#include "../support/testports.h"
 #include "fakeapigateway.h"
 #include "fakeprivilegedservice.h"
 #include "gateway/gatewaycontroller.h"
@@ -11,7 +12,6 @@
 #include <QFutureWatcher>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
@@ -29,11 +29,7 @@ constexpr int requestTimeout = 6000;
 // A port on loopback that nobody listens on: connections are refused at once.
 quint16 closedPort()
 {
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = server.serverPort();
-    server.close();
-    return port;
+    return testPorts::reserve(testPorts::Kind::Tcp);
 }
 
 QString keyBase64(const QByteArray &pem)

@@ -1,3 +1,4 @@
+#include "../support/testports.h"
 #include "consolecapture.h"
 #include "fakeapigateway.h"
 #include "messagecatcher.h"
@@ -14,7 +15,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
-#include <QTcpServer>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -34,11 +34,7 @@ const QDateTime kNow(QDate(2030, 5, 1), QTime(12, 0), Qt::UTC);
 // A port on loopback that nobody listens on: connections are refused at once.
 quint16 closedPort()
 {
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = server.serverPort();
-    server.close();
-    return port;
+    return testPorts::reserve(testPorts::Kind::Tcp);
 }
 
 // A CWG container as the gateway issues it: the server part with its

@@ -1,3 +1,4 @@
+#include "../support/testports.h"
 #include "configs/configuratorbase.h"
 #include "configs/selfhostedadminserverconfig.h"
 #include "core/secureqsettings.h"
@@ -8,7 +9,6 @@
 
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QUuid>
 #include <QtTest>
 
@@ -46,8 +46,7 @@ public:
 
 int closedPort()
 {
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost) ? probe.serverPort() : 1;
+    return testPorts::reserve(testPorts::Kind::Tcp);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // played in the window over the fake API gateway, the fake privileged service
 // and the real local-proxy controller: what they refuse while a tunnel or the
 // proxy uses the service, what they open, and the key file they write.
+#include "../support/testports.h"
 #include "apipagessupport.h"
 
 #include "app/corvaneapplication.h"
@@ -22,9 +23,7 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -34,18 +33,11 @@ using namespace apipages;
 
 namespace {
 
-// A free port below the range of outgoing connections, never the same twice.
+// A free loopback port that no connection and no other test takes before the
+// product listens on it.
 quint16 freeLoopbackPort()
 {
-    static QSet<int> handedOut;
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        const int port = 20000 + int(QRandomGenerator::global()->bounded(12000));
-        if (handedOut.contains(port) || !corvane::portUtils::isPortAvailable(port))
-            continue;
-        handedOut.insert(port);
-        return quint16(port);
-    }
-    return 0;
+    return testPorts::reserve(testPorts::Kind::Tcp);
 }
 
 // A real listener (socat) holding a port of 127.0.0.1 while it lives.

@@ -3,6 +3,7 @@
 // exported, the format list following the container, the users with search,
 // rename and revoke, the result page's QR card as a camera reads it, saving
 // and the failures.
+#include "../support/testports.h"
 #include "app/corecontroller.h"
 #include "app/corvaneapplication.h"
 #include "app/services/pagecontroller.h"
@@ -37,7 +38,6 @@
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTest>
 #include <QThreadPool>
 
@@ -550,12 +550,8 @@ void TestSharePages::failedExportStillOpensTheResult()
 {
     if (!m_server)
         QSKIP("needs the loopback SSH server");
-    quint16 closedPort = 0;
-    {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost));
-        closedPort = probe.serverPort();
-    }
+    const quint16 closedPort = testPorts::reserve(testPorts::Kind::Tcp);
+    QVERIFY(closedPort != 0);
     ScenarioRunner runner(QStringLiteral("share-failed"));
     storeEntry(runner, QStringLiteral("Unreachable"), closedPort);
     openShare(runner);

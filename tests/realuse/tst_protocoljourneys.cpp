@@ -3,6 +3,7 @@
 // fake containers in namespaces), with a fake docker slowed down as a far
 // server is. On a virtual display, by the keyboard, one program start a
 // journey.
+#include "../support/testports.h"
 #include "configs/selfhostedadminserverconfig.h"
 #include "configs/xrayprotocolconfig.h"
 #include "loopbackserver.h"
@@ -15,7 +16,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -161,8 +161,7 @@ bool openServer(RealUse &use)
 
 int freePort()
 {
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost) ? probe.serverPort() : 0;
+    return testPorts::reserve(testPorts::Kind::Tcp);
 }
 
 bool startProgram(RealUse &use)

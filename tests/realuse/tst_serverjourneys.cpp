@@ -4,6 +4,7 @@
 // (root only: its fake containers are namespaces) with a docker that takes
 // its time, stored in the settings before the start as a restored backup
 // leaves it.
+#include "../support/testports.h"
 #include "loopbackserver.h"
 #include "realusedriver.h"
 
@@ -21,7 +22,6 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTest>
 #include <QUuid>
 
@@ -105,8 +105,7 @@ bool showsConnected(const QImage &image)
 
 int freePort()
 {
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost) ? probe.serverPort() : 0;
+    return testPorts::reserve(testPorts::Kind::Tcp);
 }
 
 // The admin entry of the loopback server, logged in as root with its

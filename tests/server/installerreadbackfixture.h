@@ -4,6 +4,7 @@
 // only) with fake containers, helpers to lay files into them the way the
 // server scripts do, and the command log that tells how many SSH commands a
 // read-back took.
+#include "../support/testports.h"
 #include "configs/containerconfig.h"
 #include "configs/servercredentials.h"
 #include "core/containerutils.h"
@@ -19,7 +20,6 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -102,9 +102,7 @@ public:
     ServerCredentials unreachable() const
     {
         ServerCredentials credentials = this->credentials();
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        credentials.port = probe.serverPort();
+        credentials.port = testPorts::reserve(testPorts::Kind::Tcp);
         return credentials;
     }
 

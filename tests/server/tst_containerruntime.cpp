@@ -3,6 +3,7 @@
 // container of the same name, and what they leave behind is then read by the
 // real programs that read it on a server (wg and wireguard-go, easy-rsa's
 // PKI by openssl and openvpn, the TOML parser of Python, a JSON parser).
+#include "../support/testports.h"
 #include "configs/selfhostedadminserverconfig.h"
 #include "configs/serverconfigutils.h"
 #include "core/containerutils.h"
@@ -30,7 +31,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUdpSocket>
 
 #include <chrono>
 #include <memory>
@@ -1609,10 +1609,7 @@ QString TestContainerRuntime::openVpnFile(const QString &name) const
 
 quint16 TestContainerRuntime::freeUdpPort()
 {
-    QUdpSocket socket;
-    if (!socket.bind(QHostAddress::LocalHost, 0))
-        return 0;
-    return socket.localPort();
+    return testPorts::reserve(testPorts::Kind::Udp);
 }
 
 QTEST_GUILESS_MAIN(TestContainerRuntime)

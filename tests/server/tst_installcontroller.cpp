@@ -1,3 +1,4 @@
+#include "../support/testports.h"
 #include "configs/configuratorbase.h"
 #include "configs/selfhostedadminserverconfig.h"
 #include "core/containerutils.h"
@@ -161,10 +162,8 @@ private slots:
     void failedPollIsNotAFreeLock()
     {
         ServerCredentials unreachable = credentials();
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost));
-        unreachable.port = probe.serverPort();
-        probe.close();
+        unreachable.port = testPorts::reserve(testPorts::Kind::Tcp);
+        QVERIFY(unreachable.port != 0);
         SshSession session;
         const ErrorCode result = m_controller->isServerDpkgBusy(unreachable, session);
         QVERIFY2(int(result) >= 300 && int(result) < 400, qPrintable(QString::number(int(result))));

@@ -1,3 +1,4 @@
+#include "../support/testports.h"
 #include "configs/configuratorbase.h"
 #include "configs/selfhostedadminserverconfig.h"
 #include "core/containerutils.h"
@@ -829,13 +830,7 @@ private:
         return credentials;
     }
 
-    static int unreachablePort()
-    {
-        QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost))
-            return 1;
-        return probe.serverPort();
-    }
+    static int unreachablePort() { return testPorts::reserve(testPorts::Kind::Tcp); }
 
     bool runContainer(const QString &name, const QString &options)
     {

@@ -1,3 +1,4 @@
+#include "../support/testports.h"
 #include "core/secureqsettings.h"
 #include "installtestsupport.h"
 #include "server/installcontroller.h"
@@ -9,7 +10,6 @@
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <QUdpSocket>
 #include <QUuid>
 #include <QtTest>
 
@@ -255,16 +255,8 @@ private:
         credentials.secretData = m_key.privateKey;
         return credentials;
     }
-    static int freeTcpPort()
-    {
-        QTcpServer probe;
-        return probe.listen(QHostAddress::LocalHost) ? probe.serverPort() : 0;
-    }
-    static int freeUdpPort()
-    {
-        QUdpSocket probe;
-        return probe.bind(QHostAddress::LocalHost, 0) ? probe.localPort() : 0;
-    }
+    static int freeTcpPort() { return testPorts::reserve(testPorts::Kind::Tcp); }
+    static int freeUdpPort() { return testPorts::reserve(testPorts::Kind::Udp); }
     // The log without the Xray server-file step (between the configure
     // script's removal and the firewall): what it reads and writes depends on
     // what the volume already holds, which is not a difference of the

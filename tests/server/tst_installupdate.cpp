@@ -1,3 +1,4 @@
+#include "../support/testports.h"
 #include "configs/configuratorbase.h"
 #include "configs/nativeserverconfig.h"
 #include "configs/selfhostedadminserverconfig.h"
@@ -21,7 +22,6 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QUdpSocket>
 #include <QUuid>
 #include <QtTest>
 
@@ -997,17 +997,9 @@ private:
         return credentials;
     }
 
-    static int closedPort()
-    {
-        QTcpServer probe;
-        return probe.listen(QHostAddress::LocalHost) ? probe.serverPort() : 1;
-    }
+    static int closedPort() { return testPorts::reserve(testPorts::Kind::Tcp); }
     static int freeTcpPort() { return closedPort(); }
-    static int freeUdpPort()
-    {
-        QUdpSocket probe;
-        return probe.bind(QHostAddress::LocalHost, 0) ? probe.localPort() : 0;
-    }
+    static int freeUdpPort() { return testPorts::reserve(testPorts::Kind::Udp); }
 
     // An administered entry: the test server's credentials (or a closed port
     // of loopback), the first container as default.

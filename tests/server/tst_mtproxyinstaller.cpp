@@ -3,6 +3,7 @@
 // conntrack, so nothing leaves the machine), the parse of what it prints, the
 // settings snapshot, and the read-back from the four sources in a fake
 // container that holds the files the container's scripts write.
+#include "../support/testports.h"
 #include "core/containerutils.h"
 #include "proxyinstallertestsupport.h"
 #include "server/installcontroller.h"
@@ -300,9 +301,8 @@ private slots:
         QFETCH(int, expected);
         corvane::ServerCredentials credentials = m_fixture.credentials();
         if (!reachable) {
-            QTcpServer closed;
-            QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-            credentials.port = closed.serverPort();
+            credentials.port = testPorts::reserve(testPorts::Kind::Tcp);
+            QVERIFY(credentials.port != 0);
         }
         MtProxyContainerDiagnostics result;
         result.portReachable = result.upstreamReachable = true;

@@ -1,3 +1,4 @@
+#include "../support/testports.h"
 #include "server/installcontroller.h"
 #include "server/sshclient.h"
 #include "sshtestserver.h"
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QUuid>
@@ -212,10 +212,9 @@ private slots:
 
     void unreachablePortStartsNothing()
     {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost));
-        const QString port = QString::number(probe.serverPort());
-        probe.close();
+        const quint16 closed = testPorts::reserve(testPorts::Kind::Tcp);
+        QVERIFY(closed != 0);
+        const QString port = QString::number(closed);
         const ErrorCode result = m_controller->mountSftpDrive(serverCredentials(), port, "p", "u");
         QVERIFY2(int(result) >= 300 && int(result) < 400, qPrintable(QString::number(int(result))));
         QVERIFY(!QFile::exists(m_dir->filePath("args")));

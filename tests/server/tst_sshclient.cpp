@@ -1,3 +1,4 @@
+#include "../support/testports.h"
 #include "server/sshclient.h"
 
 #include "server/knownhosts.h"
@@ -420,10 +421,8 @@ void TestSshClient::refusedAndSilentListeners()
 
     // Nothing listens: the refusal is named as such.
     {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost));
-        credentials.port = probe.serverPort();
-        probe.close();
+        credentials.port = testPorts::reserve(testPorts::Kind::Tcp);
+        QVERIFY(credentials.port != 0);
         libssh::Client client;
         QCOMPARE(client.connectToHost(credentials), ErrorCode::SshConnectionRefusedError);
     }

@@ -1,3 +1,4 @@
+#include "../support/testports.h"
 #include "server/userscontroller.h"
 
 #include "configs/selfhostedadminserverconfig.h"
@@ -28,7 +29,6 @@
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
-#include <QUdpSocket>
 #include <QtConcurrent>
 
 #include <sys/stat.h>
@@ -1333,10 +1333,7 @@ bool startPeerOnContainerPki(OpenVpnPeer &peer, const QString &folder)
 // answers sent to the one that went before it.
 quint16 freeClientPort()
 {
-    QUdpSocket probe;
-    if (!probe.bind(QHostAddress::LocalHost, 0))
-        return 0;
-    return probe.localPort();
+    return testPorts::reserve(testPorts::Kind::Udp);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "testports.h"
+
 #include <QHostAddress>
 #include <QProcess>
 #include <QString>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 
@@ -13,13 +14,8 @@
 class HangListener
 {
 public:
-    // A loopback port nobody listens on (free a moment ago): connecting is refused.
-    static quint16 closedPort()
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        return probe.serverPort(); // closed again when probe goes
-    }
+    // A loopback port nobody listens on: connecting is refused.
+    static quint16 closedPort() { return testPorts::reserve(testPorts::Kind::Tcp); }
 
     ~HangListener()
     {

@@ -1,11 +1,12 @@
 #include "nginxpeer.h"
 
+#include "testports.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
@@ -16,10 +17,7 @@ namespace {
 
 quint16 freeTcpPort()
 {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return probe.serverPort();
+    return testPorts::reserve(testPorts::Kind::Tcp);
 }
 
 constexpr QFile::Permissions kWorldReadableDir = QFile::ReadOwner | QFile::WriteOwner |

@@ -1,22 +1,19 @@
 #include "openvpnpeer.h"
 
+#include "testports.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTcpSocket>
 #include <QThread>
-#include <QUdpSocket>
 
 namespace {
 
-// A UDP port of 127.0.0.1 that was free a moment ago.
+// A UDP port of 127.0.0.1 for the server to bind.
 quint16 freeUdpPort()
 {
-    QUdpSocket probe;
-    if (!probe.bind(QHostAddress::LocalHost, 0))
-        return 0;
-    return probe.localPort();
+    return testPorts::reserve(testPorts::Kind::Udp);
 }
 
 } // namespace

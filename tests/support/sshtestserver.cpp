@@ -1,5 +1,7 @@
 #include "sshtestserver.h"
 
+#include "testports.h"
+
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -9,7 +11,6 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -49,10 +50,7 @@ QString randomText(int length, const char *alphabet = "abcdefghijklmnopqrstuvwxy
 
 quint16 freeTcpPort()
 {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return probe.serverPort();
+    return testPorts::reserve(testPorts::Kind::Tcp);
 }
 
 // How long one of the fixture's own commands (a container's set-up, a PKI

@@ -1,16 +1,21 @@
 // The checks other tests and the benchmarks lean on, each shown to fail where
 // it should: durations in texts within bounds, the frozen-window judgement,
-// the benchmark pairs whose limit cannot be checked, and the judge of the
-// texts a window shows (cut, left in English, rows apart).
+// the benchmark pairs whose limit cannot be checked, the judge of the texts a
+// window shows (cut, left in English, rows apart), and the loopback ports
+// handed to tests.
 #include "../../bench/baselinereporter.h"
 #include "crowdedcore.h"
 #include "durationtext.h"
 #include "guithreadprobe.h"
+#include "testports.h"
 #include "textfaults.h"
 
 #include <QFont>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
 
 #include <QTest>
 
@@ -66,6 +71,8 @@ private slots:
     void shownTextJudgement_data();
     void shownTextJudgement();
     void rowTextsApart();
+
+    void reservedPorts();
 };
 
 void TestChecks::initTestCase()
@@ -428,6 +435,55 @@ void TestChecks::rowTextsApart()
              qPrintable(found.join(QLatin1Char('\n'))));
     QVERIFY2(found.at(1).contains(QLatin1String("over \"Server 2\"")),
              qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+void TestChecks::reservedPorts()
+{
+    QFile range(QStringLiteral("/proc/sys/net/ipv4/ip_local_port_range"));
+    QVERIFY(range.open(QIODevice::ReadOnly));
+    const QList<QByteArray> bounds = range.readAll().simplified().split(' ');
+    QCOMPARE(bounds.size(), 2);
+    const int low = bounds.at(0).toInt();
+    const int high = bounds.at(1).toInt();
+
+    // Listenable as asked, never one the kernel hands to a connection, never
+    // the same twice.
+    QSet<quint16> seen;
+    for (testPorts::Kind kind : { testPorts::Kind::Tcp, testPorts::Kind::Udp,
+                                  testPorts::Kind::TcpAndUdp, testPorts::Kind::Tcp }) {
+        const quint16 port = testPorts::reserve(kind);
+        QVERIFY(port != 0);
+        QVERIFY2(port < low || port > high, qPrintable(QString::number(port)));
+        QVERIFY(!seen.contains(port));
+        seen.insert(port);
+        if (kind != testPorts::Kind::Udp) {
+            QTcpServer tcp;
+            QVERIFY2(tcp.listen(QHostAddress::LocalHost, port), qPrintable(tcp.errorString()));
+        }
+        if (kind != testPorts::Kind::Tcp) {
+            QUdpSocket udp;
+            QVERIFY2(udp.bind(QHostAddress::LocalHost, port), qPrintable(udp.errorString()));
+        }
+    }
+
+    // Another program cannot claim a port this one holds.
+    if (QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty())
+        QSKIP("needs socat");
+    const quint16 held = *seen.cbegin();
+    QProcess other;
+    other.setProcessChannelMode(QProcess::MergedChannels);
+    other.start(QStringLiteral("socat"),
+                { QStringLiteral("-u"),
+                  QStringLiteral("ABSTRACT-LISTEN:vadevodive-test-port-%1").arg(held),
+                  QStringLiteral("-") });
+    const bool ended = other.waitForFinished(30000);
+    if (!ended) {
+        other.kill();
+        other.waitForFinished(5000);
+    }
+    QVERIFY2(ended, "another program claimed a held port");
+    QVERIFY(other.exitCode() != 0);
+    QVERIFY2(other.readAll().contains("Address already in use"), "socat failed otherwise");
 }
 
 QTEST_MAIN(TestChecks)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../server/installtestsupport.h"
+#include "../support/testports.h"
 #include "app/ui/installuicontroller.h"
 #include "configs/selfhostedadminserverconfig.h"
 #include "core/containerutils.h"
@@ -28,10 +29,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThreadPool>
-#include <QUdpSocket>
 #include <QUuid>
 
 #include <memory>
@@ -119,8 +118,7 @@ public:
 
 inline int freeTcpPort()
 {
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost) ? probe.serverPort() : 0;
+    return testPorts::reserve(testPorts::Kind::Tcp);
 }
 
 // A loopback port that nothing listens on.

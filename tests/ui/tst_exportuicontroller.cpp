@@ -2,6 +2,7 @@
 // share pages follow, the QR images as a camera reads them, the file it
 // writes, and exports over the loopback SSH server with the window's event
 // loop watched while they run.
+#include "../support/testports.h"
 #include "app/ui/exportuicontroller.h"
 #include "configs/selfhostedadminserverconfig.h"
 #include "configs/serverconfigutils.h"
@@ -23,7 +24,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -600,13 +600,9 @@ void TestExportUiController::connectionKeyOverServer()
 // the earlier result stays cleared.
 void TestExportUiController::failedIssuanceLeavesFieldsEmpty()
 {
-    // Nothing listens on a port that was just free: the login fails at once.
-    quint16 closedPort = 0;
-    {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost));
-        closedPort = probe.serverPort();
-    }
+    // Nothing listens on the port: the login fails at once.
+    const quint16 closedPort = testPorts::reserve(testPorts::Kind::Tcp);
+    QVERIFY(closedPort != 0);
     corvane::SelfHostedAdminServerConfig entry = *m_servers->selfHostedAdminConfig(m_storedId);
     entry.hostName = QStringLiteral("127.0.0.1");
     entry.port = closedPort;

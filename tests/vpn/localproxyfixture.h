@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../support/testports.h"
 #include "core/portutils.h"
 #include "fakeprivilegedservice.h"
 #include "settings/secureserversrepository.h"
@@ -14,10 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QRandomGenerator>
-#include <QSet>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTest>
 
 #include <memory>
@@ -31,20 +29,11 @@ namespace localproxytest {
 // The user's credential inside the client configuration; never to be logged.
 inline const QString secretId = QStringLiteral("5f1c0e1e-7d2b-4c11-9a4e-2b9f0c6d8e31");
 
-// A free port below the kernel's range for outgoing connections (which start
-// at 32768), so no other process on a busy machine takes it as the local port
-// of a connection between the check and its use; never the same twice.
+// A free loopback port that no connection and no other test takes before the
+// product listens on it.
 inline quint16 freeLoopbackPort()
 {
-    static QSet<int> handedOut;
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        const int port = 20000 + int(QRandomGenerator::global()->bounded(12000));
-        if (handedOut.contains(port) || !corvane::portUtils::isPortAvailable(port))
-            continue;
-        handedOut.insert(port);
-        return quint16(port);
-    }
-    return 0;
+    return testPorts::reserve(testPorts::Kind::Tcp);
 }
 
 // An Xray client document as an owner might hold it: its inbound open on

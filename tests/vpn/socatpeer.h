@@ -1,12 +1,12 @@
 #pragma once
 
+#include "../support/testports.h"
+
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QTcpServer>
 #include <QTest>
-#include <QUdpSocket>
 
 // A real socat on loopback, started by a test and killed with it. It logs with
 // -d -d, so a test can wait until it listens and read which datagrams it got.
@@ -15,17 +15,10 @@ class SocatPeer
 public:
     enum Kind { Tcp, Udp };
 
-    // A loopback port that was free a moment ago.
+    // A loopback port for socat to listen on.
     static quint16 freePort(Kind kind)
     {
-        if (kind == Tcp) {
-            QTcpServer server;
-            server.listen(QHostAddress::LocalHost, 0);
-            return server.serverPort();
-        }
-        QUdpSocket socket;
-        socket.bind(QHostAddress::LocalHost, 0);
-        return socket.localPort();
+        return testPorts::reserve(kind == Tcp ? testPorts::Kind::Tcp : testPorts::Kind::Udp);
     }
 
     // Starts socat with `addresses` (its two address arguments) and waits for

@@ -4,6 +4,7 @@
 // comes from a directive on the allow-list, and hostile profiles are either
 // refused or, run against a real point-to-point server on loopback, run no
 // program and write no file.
+#include "../support/testports.h"
 #include "configs/openvpnprofilesanitizer.h"
 #include "openvpnpeer.h"
 
@@ -641,10 +642,7 @@ void tst_OpenVpnProfileWithOpenVpn::clientListensNowhere_data()
     QTest::addColumn<bool>("refused");
     QTest::addColumn<QString>("ready");
 
-    const quint16 port = [] {
-        QTcpServer probe;
-        return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : quint16(0);
-    }();
+    const quint16 port = testPorts::reserve(testPorts::Kind::Tcp);
     const QString lport = QString::number(port);
     QTest::newRow("a TCP server") << QStringList{ "proto tcp-server", "lport " + lport }
                                   << "tcp LISTEN" << true << "";

@@ -6,6 +6,7 @@
 // outbound redirected into this machine refuses the document, and a server
 // that answers its own account alone refuses the engine even when the
 // intruder holds the inbound's credentials.
+#include "../support/testports.h"
 #include "vpn/xrayprotocol.h"
 
 #include <QCoreApplication>
@@ -16,7 +17,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,8 +29,7 @@ namespace {
 
 quint16 freeLoopbackPort()
 {
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+    return testPorts::reserve(testPorts::Kind::Tcp);
 }
 
 void end(QProcess &process)
