@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 
 class ContainerProps;
 class CoreController;
@@ -97,6 +98,9 @@ private:
     QCommandLineOption m_optCleanup;
     QCommandLineOption m_optConnect;
     QCommandLineOption m_optImport;
+    // The server the connect option asked for, connected to once the start
+    // has asked the privileged service whether it is up.
+    std::optional<int> m_connectAtStart;
 
     QSharedPointer<VpnConnection> m_vpnConnection;
     std::unique_ptr<QThread> m_vpnThread;
