@@ -785,7 +785,8 @@ void TestProtocolPages::openVpnEncryptionAndCommands()
     QTRY_VERIFY(w.property("openVpnHash", "enabled").toBool());
     QVERIFY(w.runner.click(QStringLiteral("openVpnHash")));
     QTRY_VERIFY(w.property("openVpnHashListRow1", "checked").toBool());
-    QTRY_VERIFY(w.runner.click(QStringLiteral("openVpnHashListRow2")));
+    QTRY_VERIFY(w.runner.canClick(QStringLiteral("openVpnHashListRow2")));
+    QVERIFY(w.runner.click(QStringLiteral("openVpnHashListRow2")));
     QTRY_COMPARE(model->hash(), QStringLiteral("SHA256"));
     QTRY_COMPARE(w.property("openVpnHash", "text").toString(), QStringLiteral("SHA256"));
 

@@ -25,6 +25,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 
 const char fileDialogName[] = "mainFileDialog";
@@ -330,16 +332,34 @@ QQuickItem *ScenarioRunner::findItem(const QString &objectName, int timeoutMs) c
     return qobject_cast<QQuickItem *>(findObject(objectName, timeoutMs));
 }
 
+namespace {
+
+// The middle of the item in its window, when the item is shown and that
+// point lies inside the window.
+std::optional<QPoint> clickPoint(const QQuickItem *item, const QWindow *window)
+{
+    if (!item || !item->isVisible() || !window)
+        return std::nullopt;
+    const QPoint point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    if (!QRect(QPoint(0, 0), window->size()).contains(point))
+        return std::nullopt;
+    return point;
+}
+
+} // namespace
+
 bool ScenarioRunner::click(const QString &objectName)
 {
-    QQuickItem *item = findItem(objectName);
-    if (!item || !item->isVisible() || !m_window)
+    const std::optional<QPoint> point = clickPoint(findItem(objectName), m_window.data());
+    if (!point)
         return false;
-    const QPoint point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    if (!QRect(QPoint(0, 0), m_window->size()).contains(point))
-        return false;
-    QTest::mouseClick(m_window.data(), Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseClick(m_window.data(), Qt::LeftButton, Qt::NoModifier, *point);
     return true;
+}
+
+bool ScenarioRunner::canClick(const QString &objectName) const
+{
+    return clickPoint(findItem(objectName, 0), m_window.data()).has_value();
 }
 
 namespace {

@@ -79,6 +79,10 @@ public:
     // Clicks the middle of the named item, as a mouse would; false when the
     // item is not there, not visible or outside the window.
     bool click(const QString &objectName);
+    // Whether click() would click the named item now; clicks nothing, so a
+    // test can wait on it (a click inside QTRY_VERIFY clicks again when the
+    // macro checks its expression a last time).
+    bool canClick(const QString &objectName) const;
     // Clicks the named item, then types the text as key presses.
     bool typeText(const QString &objectName, const QString &text);
     // Gives the named text input the focus wherever it is scrolled to,
