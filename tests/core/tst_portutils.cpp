@@ -16,7 +16,7 @@ namespace {
 
 const char holderVariable[] = "TST_PORTUTILS_HOLD";
 
-// A port that was free a moment ago, above 1024.
+// A port above 1024 that nothing listens on and no other test is handed.
 int freePort()
 {
     const quint16 port = testPorts::reserve(testPorts::Kind::Tcp);

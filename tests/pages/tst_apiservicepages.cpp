@@ -2,6 +2,7 @@
 // played in the window over the fake API gateway, the fake privileged service
 // and the real local-proxy controller: what they refuse while a tunnel or the
 // proxy uses the service, what they open, and the key file they write.
+#include "../support/portholder.h"
 #include "../support/testports.h"
 #include "apipagessupport.h"
 
@@ -39,36 +40,6 @@ quint16 freeLoopbackPort()
 {
     return testPorts::reserve(testPorts::Kind::Tcp);
 }
-
-// A real listener (socat) holding a port of 127.0.0.1 while it lives.
-class PortHolder
-{
-public:
-    explicit PortHolder(int port)
-    {
-        m_socat.start(QStringLiteral("socat"),
-                      { QStringLiteral("TCP-LISTEN:%1,bind=127.0.0.1,reuseaddr,fork").arg(port),
-                        QStringLiteral("OPEN:/dev/null") });
-        m_socat.waitForStarted(5000);
-        m_holding = QTest::qWaitFor(
-                            [&] {
-                                return m_socat.state() != QProcess::Running ||
-                                        !corvane::portUtils::isPortAvailable(port);
-                            },
-                            20000) &&
-                !corvane::portUtils::isPortAvailable(port);
-    }
-    ~PortHolder()
-    {
-        m_socat.kill();
-        m_socat.waitForFinished(5000);
-    }
-    bool isHolding() const { return m_holding; }
-
-private:
-    QProcess m_socat;
-    bool m_holding = false;
-};
 
 QByteArray accountReply(const QString &currentUuid, const QJsonObject &supportInfo = {})
 {

@@ -45,13 +45,14 @@ inline std::pair<int, int> ephemeralRange()
     return { 32768, 60999 };
 }
 
-// Claims `port` among every test process of this network namespace; the
-// claim ends with the process. False when another process holds it.
-inline bool claim(quint16 port)
+// Claims `port` among every test process of this network namespace until the
+// returned socket is closed or the process ends; -1 when another process
+// holds it.
+inline int claim(quint16 port)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return false;
+        return -1;
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const QByteArray name = "vadevodive-test-port-" + QByteArray::number(port);
@@ -61,9 +62,9 @@ inline bool claim(quint16 port)
     const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(name.size()));
     if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), length) != 0) {
         ::close(fd);
-        return false;
+        return -1;
     }
-    return true; // kept open on purpose until the process ends
+    return fd;
 }
 
 inline bool isFree(quint16 port, Kind kind)
@@ -97,8 +98,12 @@ inline quint16 reserve(Kind kind = Kind::TcpAndUdp)
     for (int attempt = 0; attempt < 2000; ++attempt) {
         const auto port =
                 quint16(first + int(QRandomGenerator::global()->bounded(last - first + 1)));
-        if (detail::claim(port) && detail::isFree(port, kind))
-            return port;
+        const int claim = detail::claim(port);
+        if (claim < 0)
+            continue;
+        if (detail::isFree(port, kind))
+            return port; // the claim stays open on purpose until the process ends
+        ::close(claim);
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "crowdedcore.h"
 #include "durationtext.h"
 #include "guithreadprobe.h"
+#include "portholder.h"
 #include "testports.h"
 #include "textfaults.h"
 
@@ -73,6 +74,7 @@ private slots:
     void rowTextsApart();
 
     void reservedPorts();
+    void portHolder();
 };
 
 void TestChecks::initTestCase()
@@ -484,6 +486,34 @@ void TestChecks::reservedPorts()
     QVERIFY2(ended, "another program claimed a held port");
     QVERIFY(other.exitCode() != 0);
     QVERIFY2(other.readAll().contains("Address already in use"), "socat failed otherwise");
+}
+
+void TestChecks::portHolder()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty())
+        QSKIP("needs socat");
+    const quint16 port = testPorts::reserve(testPorts::Kind::Tcp);
+    QVERIFY(port != 0);
+
+    // Holds a free port until it is destroyed, and again after that.
+    for (int round = 0; round < 2; ++round) {
+        {
+            PortHolder holder(port);
+            QVERIFY(holder.isHolding());
+            QTcpServer other;
+            QVERIFY(!other.listen(QHostAddress::LocalHost, port));
+        }
+        QTRY_VERIFY([port] {
+            QTcpServer free;
+            return free.listen(QHostAddress::LocalHost, port);
+        }());
+    }
+
+    // Says so when the port is someone else's.
+    QTcpServer owner;
+    QVERIFY(owner.listen(QHostAddress::LocalHost, port));
+    PortHolder late(port);
+    QVERIFY(!late.isHolding());
 }
 
 QTEST_MAIN(TestChecks)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../support/portholder.h"
 #include "../support/testports.h"
 #include "core/portutils.h"
 #include "fakeprivilegedservice.h"
@@ -104,36 +105,6 @@ public:
             serverConfig = reply;
         return result;
     }
-};
-
-// A real TCP listener on 127.0.0.1 holding a port until destroyed.
-class PortHolder
-{
-public:
-    explicit PortHolder(int port)
-    {
-        m_socat.start(QStringLiteral("socat"),
-                      { QStringLiteral("TCP-LISTEN:%1,bind=127.0.0.1,reuseaddr,fork").arg(port),
-                        QStringLiteral("OPEN:/dev/null") });
-        m_socat.waitForStarted(5000);
-        // socat can take seconds to listen on a loaded machine; it ends at once
-        // when the port is someone else's.
-        for (int i = 0; i < 1000 && m_socat.state() == QProcess::Running &&
-             corvane::portUtils::isPortAvailable(port);
-             ++i)
-            QTest::qWait(20);
-        m_holding = !corvane::portUtils::isPortAvailable(port);
-    }
-    ~PortHolder()
-    {
-        m_socat.kill();
-        m_socat.waitForFinished(5000);
-    }
-    bool isHolding() const { return m_holding; }
-
-private:
-    QProcess m_socat;
-    bool m_holding = false;
 };
 
 // The fake service's socket for this test process; set before the main
