@@ -10,6 +10,8 @@ packages=(
     qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-remoteobjects-dev
     qt6-httpserver-dev qt6-websockets-dev qt6-5compat-dev qt6-tools-dev qt6-l10n-tools
     qt6-tools-dev-tools libqt6opengl6-dev libgl-dev
+    # the build bakes the window's effect shaders with qsb
+    qt6-shadertools-dev
     # other libraries
     libssh-dev libssl-dev zlib1g-dev qtkeychain-qt6-dev libqrcodegencpp-dev
     libcurl4-openssl-dev libbenchmark-dev
@@ -61,7 +63,7 @@ packages=(
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-dialogs
     qml6-module-qtquick-layouts qml6-module-qtquick-templates qml6-module-qtquick-window
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
-    qml6-module-qtcore qml6-module-qt5compat-graphicaleffects qml6-module-qt-labs-platform
+    qml6-module-qtcore qml6-module-qt-labs-platform
     qml6-module-qt-labs-settings qml6-module-qtquick-shapes qml6-module-qttest
     xvfb libgl1-mesa-dri fonts-inter fonts-noto-core fonts-noto-cjk
     # the shell's log archive is read back by unzip; autostart entries by desktop-file-validate

@@ -2,15 +2,13 @@
 // shows from the moment the window is mapped until the program draws its
 // first frame. The test's own thread draws nothing meanwhile (its event loop
 // does not run), so what is read back is the background alone.
+#include "../support/xvfbdisplay.h"
 #include "app/windowbackground.h"
 
-#include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QtGui/qguiapplication_platform.h>
@@ -22,13 +20,12 @@
 
 namespace {
 
-QString displayName;
-
 // The colour of one pixel of the window as the X server holds it, once the
 // window is mapped; invalid when it was not mapped within the limit.
 QColor shownPixel(QQuickWindow &window, int x, int y)
 {
-    xcb_connection_t *reader = xcb_connect(displayName.toLatin1().constData(), nullptr);
+    // The test's own display, as DISPLAY names it.
+    xcb_connection_t *reader = xcb_connect(nullptr, nullptr);
     const auto close = qScopeGuard([reader] { xcb_disconnect(reader); });
     if (xcb_connection_has_error(reader))
         return {};
@@ -103,52 +100,8 @@ void TestWindowBackground::shownBeforeTheFirstFrame()
 
 int main(int argc, char *argv[])
 {
-    // A display of this test's own: Xvfb writes the number it took to fd 3.
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return 2;
-    const QString numberFile = dir.filePath(QStringLiteral("display"));
-    QProcess display;
-    // Its output would hold the test's pipes open should it outlive the
-    // test; -terminate ends it with the test's last connection.
-    display.setStandardOutputFile(QProcess::nullDevice());
-    display.setStandardErrorFile(QProcess::nullDevice());
-    display.start(QStringLiteral("/bin/sh"),
-                  { QStringLiteral("-c"),
-                    QStringLiteral("exec Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp "
-                                   "-terminate 3>\"$1\""),
-                    QStringLiteral("sh"), numberFile });
-    if (!display.waitForStarted(10000)) {
-        qWarning("Xvfb did not start: %s", qPrintable(display.errorString()));
-        return 2;
-    }
-    for (int attempt = 0; attempt < 600 && displayName.isEmpty(); ++attempt) {
-        QFile file(numberFile);
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray text = file.readAll();
-            if (text.endsWith('\n'))
-                displayName = QLatin1Char(':') + QString::fromLatin1(text.trimmed());
-        }
-        if (displayName.isEmpty())
-            QThread::msleep(50);
-    }
-    if (displayName.isEmpty()) {
-        qWarning("Xvfb gave no display");
-        return 2;
-    }
-    qputenv("DISPLAY", displayName.toLatin1());
-    qputenv("QT_QPA_PLATFORM", "xcb");
     // No GL needed to show a background.
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    int result = 0;
-    {
-        QGuiApplication app(argc, argv);
-        TestWindowBackground test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    display.terminate();
-    display.waitForFinished(10000);
-    return result;
+    return execOnOwnDisplay<TestWindowBackground>(argc, argv, QSGRendererInterface::Software);
 }
 
 #include "tst_windowbackground.moc"

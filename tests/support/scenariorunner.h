@@ -29,8 +29,9 @@ class SecureQSettings;
 // lines (Qt's offscreen "failed to acquire GL context" among them) do not
 // count. Check with problems() at the end of a scenario.
 //
-// Screenshots show no blur, shadow or glow: Qt5Compat.GraphicalEffects draw
-// nothing without GL. Those are for the real-use suite under Xvfb with Mesa.
+// Screenshots show no blur, shadow, glow or tinted picture: the window's
+// shader effects draw nothing without GL. Those are for the real-use suite
+// under Xvfb with Mesa.
 //
 // Screenshots go to the folder named by CORVANE_SCENARIO_SHOTS (kept, for CI
 // to collect), else to a private temporary folder removed with the runner.

@@ -74,7 +74,7 @@ AbstractButton {
             }
 
             // Made only for a tinted picture: most pills draw theirs as it is,
-            // and load no effects module for it.
+            // and make no effect for it.
             Loader {
                 anchors.fill: parent
                 active: root.leftImageColor.a !== 0

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import PageEnum 1.0
 import Style 1.0
 import "../Config"
@@ -139,7 +138,7 @@ ListViewType {
                 visible: false
             }
 
-            ColorOverlay {
+            TintedImageType {
                 anchors.fill: alertImage
                 source: alertImage
                 color: CorvaneStyle.color.statusWarning

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 
 // Blurs what lies behind this item (part of `sourceItem`) and tints it.
 Item {
@@ -35,11 +34,22 @@ Item {
         radius: root.radius
     }
 
-    OpacityMask {
+    ShaderEffectSource {
+        id: maskTexture
+
+        anchors.fill: parent
+        visible: false
+        sourceItem: mask
+    }
+
+    // The blurred part within the rounded corners.
+    ShaderEffect {
+        readonly property Item source: blur
+        readonly property Item maskSource: maskTexture
+
         anchors.fill: parent
         visible: root.sourceItem !== null
-        source: blur
-        maskSource: mask
+        fragmentShader: "qrc:/shaders/mask.frag.qsb"
     }
 
     Rectangle {

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Style 1.0
 
 // One of each kind of thing the pages draw, plainly and at a fade's opacity,
@@ -72,14 +71,14 @@ Item {
                     mipmap: false
                 }
 
-                ColorOverlay {
+                TintedImageType {
                     width: 16
                     height: 16
                     source: icon
                     color: CorvaneStyle.color.iconDefault
                 }
 
-                RectangularGlow {
+                RoundedGlowType {
                     width: 16
                     height: 16
                     glowRadius: 4

@@ -1,9 +1,8 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Style 1.0
 
 // A glowing ring round a circular item, such as the connect button.
-RectangularGlow {
+RoundedGlowType {
     id: root
 
     property bool active: true

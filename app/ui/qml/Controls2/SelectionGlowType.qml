@@ -1,9 +1,8 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Style 1.0
 
 // The soft light round a selected card.
-RectangularGlow {
+RoundedGlowType {
     id: root
 
     property bool selected: true

@@ -1,9 +1,8 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Style 1.0
 
 // A soft drop shadow under a rounded item; placed behind it.
-RectangularGlow {
+RoundedGlowType {
     id: root
 
     property Item target: parent

@@ -1,8 +1,10 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 
-// A picture drawn in one colour: `source` (an item, hidden itself) tinted
-// with `color`. Kept in a file of its own so that a page loads the effects
-// module only when it tints a picture (see HomeInfoButton).
-ColorOverlay {
+// A picture drawn in one colour: the opaque parts of `source` (an Image or
+// another item that gives a texture, hidden itself) filled with `color`.
+ShaderEffect {
+    property Item source
+    property color color: "transparent"
+
+    fragmentShader: "qrc:/shaders/tint.frag.qsb"
 }
