@@ -1,18 +1,16 @@
 #pragma once
 
-#include <QFile>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QString>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 // An X server of a test's own (Xvfb) for as long as this lives. It takes a
-// free display number itself and writes it to a file; -terminate ends it with
-// the test's last connection should the test die first.
+// free display number itself and writes it to our pipe; -terminate ends it
+// with the test's last connection should the test die first.
 class XvfbDisplay
 {
 public:
@@ -26,41 +24,30 @@ public:
     // with the reason in errorString().
     QString start(const QString &screen = QStringLiteral("640x480x24"))
     {
-        if (!m_dir.isValid()) {
-            m_error = QStringLiteral("no temporary folder");
-            return QString();
-        }
-        const QString numberFile = m_dir.filePath(QStringLiteral("display"));
-        // Its output would hold the test's pipes open should it outlive it.
-        m_server.setStandardOutputFile(QProcess::nullDevice());
+        // Only the display number comes down the pipe: the server's own
+        // output goes nowhere.
         m_server.setStandardErrorFile(QProcess::nullDevice());
         m_server.start(QStringLiteral("/bin/sh"),
                        { QStringLiteral("-c"),
-                         QStringLiteral("exec Xvfb -displayfd 3 -screen 0 \"$2\" -nolisten tcp "
-                                        "-terminate 3>\"$1\""),
-                         QStringLiteral("sh"), numberFile, screen });
-        if (!m_server.waitForStarted(10000)) {
-            m_error = QStringLiteral("Xvfb did not start: ") + m_server.errorString();
-            return QString();
+                         QStringLiteral("exec Xvfb -displayfd 3 -screen 0 \"$1\" -nolisten tcp "
+                                        "-terminate 3>&1 >/dev/null"),
+                         QStringLiteral("sh"), screen });
+        const QDeadlineTimer deadline(30000);
+        while (!m_server.canReadLine() &&
+               m_server.waitForReadyRead(int(deadline.remainingTime()))) { }
+        if (m_server.canReadLine()) {
+            const QByteArray number = m_server.readLine().trimmed();
+            if (!number.isEmpty())
+                return QLatin1Char(':') + QString::fromLatin1(number);
         }
-        for (int attempt = 0; attempt < 600; ++attempt) {
-            QFile file(numberFile);
-            if (file.open(QIODevice::ReadOnly)) {
-                const QByteArray text = file.readAll();
-                if (text.endsWith('\n'))
-                    return QLatin1Char(':') + QString::fromLatin1(text.trimmed());
-            }
-            if (m_server.state() == QProcess::NotRunning)
-                break;
-            QThread::msleep(50);
-        }
-        m_error = QStringLiteral("Xvfb gave no display");
+        m_error = m_server.state() == QProcess::NotRunning
+                ? QStringLiteral("Xvfb did not start or ended: ") + m_server.errorString()
+                : QStringLiteral("Xvfb gave no display");
         return QString();
     }
     QString errorString() const { return m_error; }
 
 private:
-    QTemporaryDir m_dir;
     QProcess m_server;
     QString m_error;
 };
