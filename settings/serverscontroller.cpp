@@ -1,6 +1,7 @@
 #include "settings/serverscontroller.h"
 
 #include "core/containerutils.h"
+#include "core/largepages.h"
 #include "core/piecework.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
@@ -294,9 +295,9 @@ QList<ServerDescription>
 ServersController::buildServerDescriptions(const QList<SecureServersRepository::Entry> &entries,
                                            bool useCorvaneDns)
 {
-    // Each row reads its whole entry; a long list's rows are made in pieces
-    // on several cores.
-    static constexpr qsizetype rowsPerPiece = 1000;
+    // Each row reads what it shows of its entry; a long list's rows are made
+    // in pieces on several cores, small enough that the cores end together.
+    static constexpr qsizetype rowsPerPiece = 250;
     const qsizetype pieces = (entries.size() + rowsPerPiece - 1) / rowsPerPiece;
     const auto rowsOf = [&](qsizetype piece) {
         QList<ServerDescription> rows;
@@ -305,7 +306,7 @@ ServersController::buildServerDescriptions(const QList<SecureServersRepository::
         for (qsizetype i = piece * rowsPerPiece; i < end; ++i) {
             const SecureServersRepository::Entry &entry = entries.at(i);
             std::optional<ServerDescription> row = visitEntry(
-                    SecureServersRepository::plainJson(entry.json),
+                    corvane::rowPartOf(SecureServersRepository::plainJson(entry.json)),
                     std::optional<ServerDescription>(), [&](const auto &typed, ConfigType) {
                         return std::optional<ServerDescription>(
                                 corvane::buildServerDescription(typed, useCorvaneDns));
@@ -320,7 +321,7 @@ ServersController::buildServerDescriptions(const QList<SecureServersRepository::
     if (pieces <= 1)
         return rowsOf(0);
     QList<ServerDescription> descriptions;
-    descriptions.reserve(entries.size());
+    largePages::reserveMapped(descriptions, entries.size());
     for (QList<ServerDescription> &rows : pieceWork::map(pieces, rowsOf))
         descriptions.append(std::move(rows));
     return descriptions;

@@ -6,6 +6,7 @@
 #include "configs/wireguardclientvalues.h"
 #include "core/containerutils.h"
 #include "core/cryptoutils.h"
+#include "core/largepages.h"
 #include "core/protocolconstants.h"
 #include "models/containersmodel.h"
 #include "models/serversmodel.h"
@@ -28,6 +29,16 @@ const ServerDescription &emptyDescription()
 {
     static const ServerDescription empty;
     return empty;
+}
+
+// A copy of the rows that shares nothing with them: the model's, so that a
+// row changed later in either list copies that row alone.
+QList<ServerDescription> unsharedCopy(const QList<ServerDescription> &rows)
+{
+    QList<ServerDescription> copy;
+    largePages::reserveMapped(copy, rows.size());
+    copy.append(rows);
+    return copy;
 }
 
 bool anyFromGateway(const QList<ServerDescription> &descriptions)
@@ -703,8 +714,7 @@ void ServersUiController::buildOnWorker(quint64 revision,
             });
     watcher->setFuture(QtConcurrent::run([build = std::move(build)] {
         RowsAndModelCopy rows{ build(), {} };
-        rows.second = rows.first;
-        rows.second.detach();
+        rows.second = unsharedCopy(rows.first);
         return rows;
     }));
 }
@@ -722,10 +732,8 @@ void ServersUiController::applyDescriptions(QList<ServerDescription> description
     if (!m_processedServerId.isEmpty() && !isListed(m_processedServerId))
         setProcessedServerId(QString());
 
-    if (!forModel) {
-        forModel = m_descriptions;
-        forModel->detach();
-    }
+    if (!forModel)
+        forModel = unsharedCopy(m_descriptions);
     m_serversModel->updateModel(std::move(*forModel), defaultId);
 
     if (!m_processedServerId.isEmpty()) {
