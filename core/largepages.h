@@ -60,6 +60,14 @@ inline bool mapNow(void *data, qsizetype size)
 
 // Room for `count` elements in `list`, its pages mapped before they are
 // filled (see mapNow); for lists of thousands of elements.
+// A buffer of several megabytes about to be written for the first time:
+// large pages where the kernel gives them, all mapped at once.
+inline void preferAndMapNow(char *data, qsizetype size)
+{
+    prefer(data, size);
+    mapNow(data, size);
+}
+
 template <typename T> void reserveMapped(QList<T> &list, qsizetype count)
 {
     list.reserve(count);

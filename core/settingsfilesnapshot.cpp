@@ -115,8 +115,7 @@ struct ByteSink
     explicit ByteSink(qsizetype capacity)
         : out(capacity + copyBlock, Qt::Uninitialized), end(out.data())
     {
-        largePages::prefer(out.data(), out.size());
-        largePages::mapNow(out.data(), out.size());
+        largePages::preferAndMapNow(out.data(), out.size());
     }
     bool appendUnit(char16_t unit)
     {
@@ -913,8 +912,7 @@ bool SettingsFileSnapshot::load(const QString &path,
         // Large pages, mapped at once: a file of 14 MB was read and looked
         // over in 13 ms so, in 25 ms with large pages faulted in one by one,
         // and in 60 ms with small ones.
-        largePages::prefer(m_data.data(), m_data.size());
-        largePages::mapNow(m_data.data(), m_data.size());
+        largePages::preferAndMapNow(m_data.data(), m_data.size());
         qsizetype got = 0;
         while (got < m_data.size()) {
             const qint64 read = file.read(m_data.data() + got, qMin(piece, m_data.size() - got));
