@@ -84,6 +84,13 @@ private slots:
                 << QString::fromUtf8(R"({"inbounds":{},"outbounds":[]})") << int(Xray)
                 << ErrorCode::ImportInvalidConfigError << true;
         QTest::newRow("OpenVPN") << kOpenVpn << int(OpenVpn) << ErrorCode::NoError << true;
+        // Recognised by its directives, then refused with the cause.
+        QTest::newRow("OpenVPN with a named device")
+                << QStringLiteral("client\ndev myvpn\ndev-type tun\nremote 203.0.113.4 1194\n")
+                << int(OpenVpn) << ErrorCode::NoError << true;
+        QTest::newRow("OpenVPN with a static key")
+                << QStringLiteral("dev tun\nremote 203.0.113.4 1194\nsecret static.key\n")
+                << int(OpenVpn) << ErrorCode::ImportInvalidConfigError << true;
         QTest::newRow("OpenVPN with dev tap") << QStringLiteral("client\ndev tap\n") << int(OpenVpn)
                                               << ErrorCode::NoError << true;
         QTest::newRow("OpenVPN mentioning containers is tried as own JSON")
@@ -116,6 +123,34 @@ private slots:
                 << QString::fromUtf8("{\"config_version\":1,\"api_endpoint\":\"https://"
                                      "198.51.100.71/\",\"auth_data\":{}}")
                 << int(Corvane) << ErrorCode::LegacyApiV1NotSupportedError << true;
+    }
+
+    // What is refused says why, whatever the file holds besides.
+    void reasonsNameTheCause_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("OpenVPN static key from a file")
+                << QStringLiteral("dev tun\nremote 203.0.113.4 1194\nsecret /nonexistent/s.key\n")
+                << "static key (secret)";
+        QTest::newRow("OpenVPN static key inline")
+                << QStringLiteral("client\ndev tun\nremote 203.0.113.4 1194\n<secret>\nx\n"
+                                  "</secret>\n")
+                << "static key (secret)";
+        QTest::newRow("WireGuard without a peer")
+                << QStringLiteral("[Interface]\nPrivateKey = x\nAddress = 10.0.0.2/32\n")
+                << "no [Peer] section";
+    }
+
+    void reasonsNameTheCause()
+    {
+        QFETCH(QString, data);
+        QFETCH(QString, reason);
+        Importer importer;
+        const ImportController::ImportResult result =
+                importer.controller().extractConfigFromData(data, QString());
+        QCOMPARE(result.errorCode, ErrorCode::ImportInvalidConfigError);
+        QVERIFY2(result.errorDetail.contains(reason), qPrintable(result.errorDetail));
     }
 
     void recognition()
