@@ -547,10 +547,22 @@ QJsonObject ImportController::extractLinkConfig(const QString &data, int &config
         if (!server.isEmpty())
             return server;
     }
-    // Base64 holds no "@": a vmess link with one is of the URL form, and its
-    // reader's reason is the one the user gets.
-    if (data.startsWith(QLatin1String("vmess://")) && data.contains(QLatin1Char('@')))
-        return asServer(readVmessUrlLink(data, alias, error, fresh()), ConfigTypes::Xray, alias);
+    // A vmess link with "@" is of the URL form; the JSON form is tried after
+    // it, and when that fails too the user gets the URL form's reason.
+    if (data.startsWith(QLatin1String("vmess://")) && data.contains(QLatin1Char('@'))) {
+        server = asServer(readVmessUrlLink(data, alias, error, fresh()), ConfigTypes::Xray, alias);
+        if (!server.isEmpty())
+            return server;
+        const QString urlReason = error;
+        const LinkReport urlReport = report;
+        server = asServer(readVmessBase64Link(data, alias, error, fresh()), ConfigTypes::Xray,
+                          alias);
+        if (!server.isEmpty())
+            return server;
+        error = urlReason;
+        report = urlReport;
+        return {};
+    }
     if (data.startsWith(QLatin1String("vmess://"))) {
         server = asServer(readVmessBase64Link(data, alias, error, fresh()), ConfigTypes::Xray,
                           alias);

@@ -382,7 +382,9 @@ QList<std::pair<QString, QJsonObject>> Deserialize(const QString &link, QString 
 
     const QJsonArray servers = document.value(QLatin1String("servers")).toArray();
     result.reserve(servers.size());
+    int number = 0;
     for (const QJsonValue &element : servers) {
+        ++number;
         if (!element.isObject()) {
             logs.append(QCoreApplication::translate(
                     "QObject", "Skipping invalid ssd server: server must be an object"));
@@ -408,7 +410,8 @@ QList<std::pair<QString, QJsonObject>> Deserialize(const QString &link, QString 
         // Where a server is skipped, the user learns which one.
         const QString which = entry.value(QLatin1String("remarks")).isString()
                 ? entry.value(QLatin1String("remarks")).toString()
-                : server.address;
+                : !server.address.isEmpty() ? server.address
+                                            : QStringLiteral("#%1").arg(number);
         const auto skip = [&logs, &which](const QString &why) {
             logs.append(QCoreApplication::translate("QObject",
                                                     "The subscription's server %1 was "

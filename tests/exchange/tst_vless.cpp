@@ -164,12 +164,13 @@ void tst_Vless::deserialize_data()
             << parse(R"({"protocol":"vless","settings":{"vnext":[{"address":"h","port":1,
             "users":[{"id":"U","encryption":"none"}]}]},"streamSettings":{"network":"http"}})")
             << keep;
-    // Q keeps an escape of "%" that D decodes: the ws host is Q, its path D.
+    // Every value is decoded once: an escaped "%" arrives as "%", in the
+    // host as in the path.
     QTest::newRow("Q against D decoding")
             << "vless://U@h:1?type=ws&host=a%2541&path=%2Fb%2541"
             << parse(R"({"protocol":"vless","settings":{"vnext":[{"address":"h","port":1,
             "users":[{"id":"U","encryption":"none"}]}]},"streamSettings":{"network":"ws",
-            "wsSettings":{"path":"/b%41","headers":{"Host":"a%2541"}}}})")
+            "wsSettings":{"path":"/b%41","headers":{"Host":"a%41"}}}})")
             << keep;
     QTest::newRow("grpc multi mode, service name decoded once more")
             << "vless://U@h:1?type=grpc&serviceName=svc%2Fone&mode=multi"
