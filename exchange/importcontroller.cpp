@@ -21,6 +21,7 @@
 #include "exchange/trojan.h"
 #include "exchange/vless.h"
 #include "exchange/vmess.h"
+#include "server/openvpnconfigurator.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
 
@@ -36,6 +37,7 @@
 #include <QSet>
 #include <QUrl>
 
+#include <algorithm>
 #include <optional>
 
 using corvane::DockerContainer;
@@ -291,6 +293,37 @@ ErrorCode judgeXrayDocument(const QString &text, QString &detail, QStringList &n
     }
     notice << lines;
     return ErrorCode::NoError;
+}
+
+// The rewrite every connection makes, of the profile as it is and then as
+// the connection edits it first (resolvers filled in, its routing lines
+// replaced, the program's own script lines added): what either refuses,
+// every connection would refuse. The edit keeps each line where it was, so a
+// refusal names the user's own line (one past the end for what the end of
+// the file leaves open). The directives left out are those of the profile
+// as it is.
+OpenVpnProfileSanitizer::Result rewriteAsConnecting(const QString &profile, bool fromGateway)
+{
+    const QString script =
+            OpenVpnProfileSanitizer::ownDnsScript(QCoreApplication::applicationDirPath());
+    const OpenVpnProfileSanitizer::Result asItIs =
+            OpenVpnProfileSanitizer::rewrite(profile, script);
+    if (!asItIs.ok())
+        return asItIs;
+    corvane::OpenVpnProtocolConfig openVpn;
+    openVpn.clientConfig = corvane::OpenVpnClientConfig{ profile, QString(), false };
+    corvane::ConnectionSettings settings;
+    settings.dnsSettings = { QStringLiteral("1.1.1.1"), QStringLiteral("1.0.0.1") };
+    settings.isApiConfig = fromGateway;
+    OpenVpnConfigurator configurator(nullptr);
+    const QString edited =
+            configurator.processConfigWithLocalSettings(settings, corvane::ProtocolConfig(openVpn))
+                    .nativeConfig();
+    OpenVpnProfileSanitizer::Result asConnecting = OpenVpnProfileSanitizer::rewrite(edited, script);
+    if (asConnecting.ok())
+        return asItIs;
+    asConnecting.line = std::min(asConnecting.line, int(profile.count(QLatin1Char('\n')) + 1));
+    return asConnecting;
 }
 
 bool startsWithLinkScheme(const QString &text)
@@ -687,11 +720,10 @@ ImportController::extractFromDataUnbounded(const QString &data, const QString &c
             result.errorDetail = inlined.error;
             break;
         }
-        // Judged now by the rewrite every connection makes: what it would
-        // refuse is refused here, with its reason.
-        const OpenVpnProfileSanitizer::Result rewritten = OpenVpnProfileSanitizer::rewrite(
-                inlined.profile,
-                OpenVpnProfileSanitizer::ownDnsScript(QCoreApplication::applicationDirPath()));
+        // Judged now as every connection judges it: what it would refuse is
+        // refused here, with its reason.
+        const OpenVpnProfileSanitizer::Result rewritten =
+                rewriteAsConnecting(inlined.profile, false);
         if (!rewritten.ok()) {
             result.errorCode = ErrorCode::ImportOpenVpnProfileRefused;
             // Its line in the file as the user has it, not in the inlined copy.
@@ -813,9 +845,8 @@ ErrorCode ImportController::processCorvaneConfig(QJsonObject &config, QString &e
                 config = QJsonObject();
                 return ErrorCode::ImportInvalidConfigError;
             }
-            const OpenVpnProfileSanitizer::Result rewritten = OpenVpnProfileSanitizer::rewrite(
-                    openVpn.clientConfig->config,
-                    OpenVpnProfileSanitizer::ownDnsScript(QCoreApplication::applicationDirPath()));
+            const OpenVpnProfileSanitizer::Result rewritten = rewriteAsConnecting(
+                    openVpn.clientConfig->config, serverConfigUtils::isServerFromApi(config));
             if (!rewritten.ok()) {
                 errorDetail = openVpnRefusalText(rewritten, rewritten.line);
                 config = QJsonObject();

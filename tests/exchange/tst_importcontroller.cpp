@@ -91,6 +91,13 @@ private slots:
         QTest::newRow("OpenVPN with a static key")
                 << QStringLiteral("dev tun\nremote 203.0.113.4 1194\nsecret static.key\n")
                 << int(OpenVpn) << ErrorCode::ImportInvalidConfigError << true;
+        // Judged as the connection edits it: filters that name the lines the
+        // edit replaces stay whole and pass.
+        QTest::newRow("OpenVPN filtering what the connection edits")
+                << QStringLiteral("client\ndev tun\nremote 203.0.113.4 1194\n"
+                                  "pull-filter ignore \"redirect-gateway\"\n"
+                                  "pull-filter ignore \"block-outside-dns\"\n")
+                << int(OpenVpn) << ErrorCode::NoError << true;
         QTest::newRow("OpenVPN with dev tap") << QStringLiteral("client\ndev tap\n") << int(OpenVpn)
                                               << ErrorCode::NoError << true;
         QTest::newRow("OpenVPN mentioning containers is tried as own JSON")
