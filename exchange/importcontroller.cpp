@@ -421,6 +421,20 @@ std::optional<QString> openVpnClientProblem(const QString &profile)
     return std::nullopt;
 }
 
+// Why openvpn would not start a client that names no way to authenticate
+// itself (no certificate, no PKCS#12 file, no user name and password), as
+// openvpn says it; nothing when the profile names one.
+std::optional<QString> missingClientAuthentication(const QString &profile)
+{
+    const QSet<QString> names = openVpnDirectiveNames(profile);
+    for (const char *name : { "cert", "pkcs12", "auth-user-pass", "management-external-cert" }) {
+        if (names.contains(QLatin1String(name)))
+            return std::nullopt;
+    }
+    return ImportController::tr("The profile names no way for the client to authenticate: "
+                                "use cert and key, pkcs12 or auth-user-pass.");
+}
+
 ConfigTypes checkConfigFormat(const QString &text)
 {
     const auto has = [&text](const char *needle) {
@@ -728,6 +742,11 @@ ImportController::extractFromDataUnbounded(const QString &data, const QString &c
             result.errorCode = ErrorCode::ImportOpenVpnProfileRefused;
             // Its line in the file as the user has it, not in the inlined copy.
             result.errorDetail = openVpnRefusalText(rewritten, inlined.sourceLine(rewritten.line));
+            break;
+        }
+        if (const std::optional<QString> problem = missingClientAuthentication(inlined.profile)) {
+            result.errorCode = ErrorCode::ImportInvalidConfigError;
+            result.errorDetail = *problem;
             break;
         }
         result.config = extractOpenVpnConfig(inlined.profile);
