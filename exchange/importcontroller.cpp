@@ -4,8 +4,10 @@
 #include "configs/openvpnlinereading.h"
 #include "configs/openvpnprofilesanitizer.h"
 #include "configs/openvpnprotocolconfig.h"
+#include "configs/sanitizenativeconfig.h"
 #include "configs/serverconfigutils.h"
 #include "configs/wireguardclientvalues.h"
+#include "configs/xrayprotocolconfig.h"
 #include "core/configkeys.h"
 #include "core/containerutils.h"
 #include "core/dnsserveraddress.h"
@@ -19,6 +21,7 @@
 #include "exchange/trojan.h"
 #include "exchange/vless.h"
 #include "exchange/vmess.h"
+#include "server/openvpnconfigurator.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
 
@@ -31,8 +34,10 @@
 #include <QPair>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 
+#include <algorithm>
 #include <optional>
 
 using corvane::DockerContainer;
@@ -207,6 +212,120 @@ QString openVpnRefusalText(const OpenVpnProfileSanitizer::Result &rewritten, int
             .arg(QString::number(line), why);
 }
 
+// A member of an Xray document as the engine finds it: its keys in any
+// letter case.
+QJsonValue engineMember(const QJsonObject &object, QLatin1StringView name)
+{
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+            return it.value();
+    return {};
+}
+
+// The tags of outbounds the document sends traffic to by name: routing rules
+// and the balancers' tag prefixes.
+bool namedByRouting(const QJsonObject &document, const QString &tag)
+{
+    if (tag.isEmpty())
+        return false;
+    const QJsonObject routing = engineMember(document, QLatin1StringView("routing")).toObject();
+    const QJsonArray rules = engineMember(routing, QLatin1StringView("rules")).toArray();
+    for (const QJsonValue &rule : rules)
+        if (engineMember(rule.toObject(), QLatin1StringView("outboundTag")).toString() == tag)
+            return true;
+    const QJsonArray balancers = engineMember(routing, QLatin1StringView("balancers")).toArray();
+    for (const QJsonValue &balancer : balancers) {
+        const QJsonArray selector =
+                engineMember(balancer.toObject(), QLatin1StringView("selector")).toArray();
+        for (const QJsonValue &prefix : selector)
+            if (!prefix.toString().isEmpty() && tag.startsWith(prefix.toString()))
+                return true;
+    }
+    return false;
+}
+
+// An Xray document judged by the check every connection makes, before it is
+// stored: what the connection refuses is refused; an outbound that would carry
+// traffic (the first, the default one, or one routing names) and that the
+// connection leaves out refuses the document naming it, for the engine would
+// otherwise send that traffic out directly; every other part left out gets a
+// notice line. Names keys, protocols and transports, never values.
+ErrorCode judgeXrayDocument(const QString &text, QString &detail, QStringList &notice)
+{
+    const corvane::NativeConfigCheck checked = corvane::checkNativeConfig(text);
+    if (!checked.ok()) {
+        detail = ImportController::tr("The connection refuses this Xray document: %1.")
+                         .arg(checked.reason);
+        return checked.error;
+    }
+    const QJsonObject document = QJsonDocument::fromJson(text.toUtf8()).object();
+    const QJsonArray outbounds = engineMember(document, QLatin1StringView("outbounds")).toArray();
+    static const QRegularExpression wholeOutbound(QStringLiteral("^outbounds\\[(\\d+)\\]$"));
+    QStringList lines;
+    for (const QString &path : checked.dropped) {
+        const QRegularExpressionMatch match = wholeOutbound.match(path);
+        if (!match.hasMatch()) {
+            lines << ImportController::tr("The document's %1 is left out when connecting.")
+                             .arg(path);
+            continue;
+        }
+        const qsizetype index = match.captured(1).toLongLong();
+        const QJsonObject outbound = outbounds.at(index).toObject();
+        const QJsonObject stream =
+                engineMember(outbound, QLatin1StringView("streamSettings")).toObject();
+        QStringList kind{ engineMember(outbound, QLatin1StringView("protocol")).toString() };
+        for (const char *key : { "network", "security" }) {
+            const QString value = engineMember(stream, QLatin1StringView(key)).toString();
+            if (!value.isEmpty())
+                kind << QStringLiteral("%1 %2").arg(QLatin1String(key), value);
+        }
+        kind.removeAll(QString());
+        const QString named = QStringLiteral("%1 (%2)").arg(path, kind.join(QLatin1String(", ")));
+        if (index == 0 ||
+            namedByRouting(document, engineMember(outbound, QLatin1StringView("tag")).toString())) {
+            detail = ImportController::tr("The document's outbound %1 carries traffic, and the "
+                                          "connection does not carry its protocol or transport.")
+                             .arg(named);
+            return ErrorCode::ImportSettingNotCarriedError;
+        }
+        lines << ImportController::tr("The document's outbound %1 is left out when connecting.")
+                         .arg(named);
+    }
+    notice << lines;
+    return ErrorCode::NoError;
+}
+
+// The rewrite every connection makes, of the profile as it is and then as
+// the connection edits it first (resolvers filled in, its routing lines
+// replaced, the program's own script lines added): what either refuses,
+// every connection would refuse. The edit keeps each line where it was, so a
+// refusal names the user's own line (one past the end for what the end of
+// the file leaves open). The directives left out are those of the profile
+// as it is.
+OpenVpnProfileSanitizer::Result rewriteAsConnecting(const QString &profile, bool fromGateway)
+{
+    const QString script =
+            OpenVpnProfileSanitizer::ownDnsScript(QCoreApplication::applicationDirPath());
+    const OpenVpnProfileSanitizer::Result asItIs =
+            OpenVpnProfileSanitizer::rewrite(profile, script);
+    if (!asItIs.ok())
+        return asItIs;
+    corvane::OpenVpnProtocolConfig openVpn;
+    openVpn.clientConfig = corvane::OpenVpnClientConfig{ profile, QString(), false };
+    corvane::ConnectionSettings settings;
+    settings.dnsSettings = { QStringLiteral("1.1.1.1"), QStringLiteral("1.0.0.1") };
+    settings.isApiConfig = fromGateway;
+    OpenVpnConfigurator configurator(nullptr);
+    const QString edited =
+            configurator.processConfigWithLocalSettings(settings, corvane::ProtocolConfig(openVpn))
+                    .nativeConfig();
+    OpenVpnProfileSanitizer::Result asConnecting = OpenVpnProfileSanitizer::rewrite(edited, script);
+    if (asConnecting.ok())
+        return asItIs;
+    asConnecting.line = std::min(asConnecting.line, int(profile.count(QLatin1Char('\n')) + 1));
+    return asConnecting;
+}
+
 bool startsWithLinkScheme(const QString &text)
 {
     static const QStringList schemes = {
@@ -251,6 +370,71 @@ bool startsWithLinkOrKeyScheme(const QString &text)
     return startsWithLinkScheme(text) || text.startsWith(kKeyScheme);
 }
 
+// The directive names of an OpenVPN profile, inline blocks ("<cert>") by
+// their tag; the lines inside a block are its data.
+QSet<QString> openVpnDirectiveNames(const QString &profile)
+{
+    QSet<QString> names;
+    QString blockEnd;
+    for (const QString &line : profile.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (!blockEnd.isEmpty()) {
+            if (trimmed == blockEnd)
+                blockEnd.clear();
+            continue;
+        }
+        if (trimmed.size() > 2 && trimmed.startsWith(QLatin1Char('<')) &&
+            trimmed.endsWith(QLatin1Char('>')) && !trimmed.startsWith(QLatin1String("</"))) {
+            const QString tag = trimmed.mid(1, trimmed.size() - 2);
+            names.insert(tag);
+            if (tag != QLatin1String("connection"))
+                blockEnd = QStringLiteral("</%1>").arg(tag);
+            continue;
+        }
+        const QString name = openVpnLineReading::directiveName(line);
+        if (!name.isEmpty())
+            names.insert(name);
+    }
+    return names;
+}
+
+// A profile openvpn reads as its own: a tunnel device and a client's role,
+// or a static key, named by directives (not in a comment or a block).
+bool isOpenVpnProfile(const QString &text)
+{
+    const QSet<QString> names = openVpnDirectiveNames(text);
+    return names.contains(QStringLiteral("dev")) &&
+            (names.contains(QStringLiteral("client")) ||
+             names.contains(QStringLiteral("tls-client")) ||
+             names.contains(QStringLiteral("secret")));
+}
+
+// Why openvpn could not start this client though every line passes the
+// rewrite: the cause, in the interface's language; nothing when it can.
+std::optional<QString> openVpnClientProblem(const QString &profile)
+{
+    const QSet<QString> names = openVpnDirectiveNames(profile);
+    const auto has = [&names](const char *name) { return names.contains(QLatin1String(name)); };
+    if (has("secret"))
+        return ImportController::tr("The profile uses a static key (secret) instead of TLS, "
+                                    "which this program does not carry.");
+    return std::nullopt;
+}
+
+// Why openvpn would not start a client that names no way to authenticate
+// itself (no certificate, no PKCS#12 file, no user name and password), as
+// openvpn says it; nothing when the profile names one.
+std::optional<QString> missingClientAuthentication(const QString &profile)
+{
+    const QSet<QString> names = openVpnDirectiveNames(profile);
+    for (const char *name : { "cert", "pkcs12", "auth-user-pass", "management-external-cert" }) {
+        if (names.contains(QLatin1String(name)))
+            return std::nullopt;
+    }
+    return ImportController::tr("The profile names no way for the client to authenticate: "
+                                "use cert and key, pkcs12 or auth-user-pass.");
+}
+
 ConfigTypes checkConfigFormat(const QString &text)
 {
     const auto has = [&text](const char *needle) {
@@ -261,13 +445,13 @@ ConfigTypes checkConfigFormat(const QString &text)
     if (has("containers") || has("api_key") || has("auth_data") ||
         (has("hostName") && has("userName") && has("password")))
         return ConfigTypes::Corvane;
-    // WireGuard's tools read section names in any letter case.
-    if (text.contains(QLatin1String("[Interface]"), Qt::CaseInsensitive) &&
-        text.contains(QLatin1String("[Peer]"), Qt::CaseInsensitive))
+    // WireGuard's tools read section names in any letter case. A file
+    // without a [Peer] section is still one, refused with that reason.
+    if (text.contains(QLatin1String("[Interface]"), Qt::CaseInsensitive))
         return ConfigTypes::WireGuard;
     if (has("inbounds") && has("outbounds"))
         return ConfigTypes::Xray;
-    if (has("client") && (has("dev tun") || has("dev tap")))
+    if (isOpenVpnProfile(text))
         return ConfigTypes::OpenVpn;
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
     if (document.isObject() && document.object().value(QLatin1String("serverConfig")).isObject())
@@ -390,9 +574,17 @@ QJsonObject ImportController::extractLinkConfig(const QString &data, int &config
             return QJsonObject();
         const QString text =
                 QString::fromUtf8(QJsonDocument(xrayConfig).toJson(QJsonDocument::Compact));
+        QStringList notice;
+        const ErrorCode judged = judgeXrayDocument(text, error, notice);
+        if (judged != ErrorCode::NoError) {
+            report.settingNotCarried = judged == ErrorCode::ImportSettingNotCarriedError;
+            return QJsonObject();
+        }
         const QJsonObject server = extractXrayConfig(text, int(type), prefix);
-        if (!server.isEmpty())
+        if (!server.isEmpty()) {
             configType = int(type);
+            report.notice << notice;
+        }
         return server;
     };
 
@@ -402,10 +594,21 @@ QJsonObject ImportController::extractLinkConfig(const QString &data, int &config
         if (!server.isEmpty())
             return server;
     }
+    // A vmess link with "@" is of the URL form; the JSON form is tried after
+    // it, and when that fails too the user gets the URL form's reason.
     if (data.startsWith(QLatin1String("vmess://")) && data.contains(QLatin1Char('@'))) {
         server = asServer(readVmessUrlLink(data, alias, error, fresh()), ConfigTypes::Xray, alias);
         if (!server.isEmpty())
             return server;
+        const QString urlReason = error;
+        const LinkReport urlReport = report;
+        server = asServer(readVmessBase64Link(data, alias, error, fresh()), ConfigTypes::Xray,
+                          alias);
+        if (!server.isEmpty())
+            return server;
+        error = urlReason;
+        report = urlReport;
+        return {};
     }
     if (data.startsWith(QLatin1String("vmess://"))) {
         server = asServer(readVmessBase64Link(data, alias, error, fresh()), ConfigTypes::Xray,
@@ -429,11 +632,16 @@ QJsonObject ImportController::extractLinkConfig(const QString &data, int &config
         fresh();
         const QList<QPair<QString, QJsonObject>> servers = readSsdSubscription(data, errors);
         // Only the first server of a subscription is imported; servers it
-        // skipped are named in the notice.
+        // skipped, and the others it lists, are named in the notice.
         if (!servers.isEmpty()) {
             server = asServer(servers.first().second, ConfigTypes::ShadowSocks, QString());
             if (!server.isEmpty()) {
-                report.notice = errors;
+                QStringList notice = errors;
+                for (qsizetype i = 1; i < servers.size(); ++i)
+                    notice << tr("The subscription's server %1 was not imported: only its first "
+                                 "server is.")
+                                      .arg(servers.at(i).first);
+                report.notice = notice + report.notice;
                 return server;
             }
         }
@@ -513,6 +721,11 @@ ImportController::extractFromDataUnbounded(const QString &data, const QString &c
         break;
     }
     case ConfigTypes::OpenVpn: {
+        if (const std::optional<QString> problem = openVpnClientProblem(text)) {
+            result.errorCode = ErrorCode::ImportInvalidConfigError;
+            result.errorDetail = *problem;
+            break;
+        }
         // The files it names are read now, so the stored profile is whole.
         const openVpnProfileFiles::InlinedProfile inlined =
                 openVpnProfileFiles::inlineFiles(text, profileFolder);
@@ -521,15 +734,19 @@ ImportController::extractFromDataUnbounded(const QString &data, const QString &c
             result.errorDetail = inlined.error;
             break;
         }
-        // Judged now by the rewrite every connection makes: what it would
-        // refuse is refused here, with its reason.
-        const OpenVpnProfileSanitizer::Result rewritten = OpenVpnProfileSanitizer::rewrite(
-                inlined.profile,
-                OpenVpnProfileSanitizer::ownDnsScript(QCoreApplication::applicationDirPath()));
+        // Judged now as every connection judges it: what it would refuse is
+        // refused here, with its reason.
+        const OpenVpnProfileSanitizer::Result rewritten =
+                rewriteAsConnecting(inlined.profile, false);
         if (!rewritten.ok()) {
             result.errorCode = ErrorCode::ImportOpenVpnProfileRefused;
             // Its line in the file as the user has it, not in the inlined copy.
             result.errorDetail = openVpnRefusalText(rewritten, inlined.sourceLine(rewritten.line));
+            break;
+        }
+        if (const std::optional<QString> problem = missingClientAuthentication(inlined.profile)) {
+            result.errorCode = ErrorCode::ImportInvalidConfigError;
+            result.errorDetail = *problem;
             break;
         }
         result.config = extractOpenVpnConfig(inlined.profile);
@@ -552,11 +769,17 @@ ImportController::extractFromDataUnbounded(const QString &data, const QString &c
             result.errorCode = ErrorCode::ImportInvalidConfigError;
         break;
     }
-    case ConfigTypes::Xray:
+    case ConfigTypes::Xray: {
         result.config = extractXrayConfig(text, int(ConfigTypes::Xray), QString());
-        if (result.config.isEmpty())
+        if (result.config.isEmpty()) {
             result.errorCode = ErrorCode::ImportInvalidConfigError;
+            break;
+        }
+        QStringList notice;
+        result.errorCode = judgeXrayDocument(text, result.errorDetail, notice);
+        result.notice = notice.join(QLatin1Char('\n'));
         break;
+    }
     case ConfigTypes::Backup:
         result.errorCode = ErrorCode::ImportBackupFileUseRestoreInstead;
         break;
@@ -590,16 +813,19 @@ bool ImportController::checkOwnEntry(ImportResult &result) const
         result.config = QJsonObject();
         return false;
     }
-    result.errorCode = processCorvaneConfig(result.config, result.errorDetail);
+    QStringList notice;
+    result.errorCode = processCorvaneConfig(result.config, result.errorDetail, notice);
     if (result.errorCode != ErrorCode::NoError) {
         result.config = QJsonObject();
         return false;
     }
+    result.notice = notice.join(QLatin1Char('\n'));
     checkForMaliciousStrings(result.config, result.maliciousWarningText);
     return true;
 }
 
-ErrorCode ImportController::processCorvaneConfig(QJsonObject &config, QString &errorDetail) const
+ErrorCode ImportController::processCorvaneConfig(QJsonObject &config, QString &errorDetail,
+                                                 QStringList &notice) const
 {
     // Resolvers of the entry: only address literals are kept; the connection
     // then uses the program's own.
@@ -631,14 +857,38 @@ ErrorCode ImportController::processCorvaneConfig(QJsonObject &config, QString &e
                             .toObject());
             if (!openVpn.clientConfig)
                 continue;
-            const OpenVpnProfileSanitizer::Result rewritten = OpenVpnProfileSanitizer::rewrite(
-                    openVpn.clientConfig->config,
-                    OpenVpnProfileSanitizer::ownDnsScript(QCoreApplication::applicationDirPath()));
+            if (const std::optional<QString> problem = openVpn.clientConfig->config.isEmpty()
+                        ? std::nullopt
+                        : openVpnClientProblem(openVpn.clientConfig->config)) {
+                errorDetail = *problem;
+                config = QJsonObject();
+                return ErrorCode::ImportInvalidConfigError;
+            }
+            const OpenVpnProfileSanitizer::Result rewritten = rewriteAsConnecting(
+                    openVpn.clientConfig->config, serverConfigUtils::isServerFromApi(config));
             if (!rewritten.ok()) {
                 errorDetail = openVpnRefusalText(rewritten, rewritten.line);
                 config = QJsonObject();
                 return ErrorCode::ImportOpenVpnProfileRefused;
             }
+            continue;
+        }
+        if (container == DockerContainer::Xray || container == DockerContainer::SSXray) {
+            // The document the connection will hand to the engine, judged as
+            // the connection judges it.
+            const corvane::XrayProtocolConfig xray = corvane::XrayProtocolConfig::fromJson(
+                    element.value(ContainerUtils::containerTypeToProtocolString(container))
+                            .toObject());
+            if (!xray.clientConfig || xray.clientConfig->config.isEmpty())
+                continue;
+            QStringList lines;
+            const ErrorCode judged =
+                    judgeXrayDocument(xray.clientConfig->config, errorDetail, lines);
+            if (judged != ErrorCode::NoError) {
+                config = QJsonObject();
+                return judged;
+            }
+            notice << lines;
             continue;
         }
         if (container != DockerContainer::WireGuard && container != DockerContainer::Cwg &&
@@ -875,6 +1125,18 @@ bool isCarriedWireGuardKey(const QString &key)
     return carriedWireGuardKeys().contains(key);
 }
 
+// The section a key this program reads belongs in, as wg and wg-quick place
+// them: "Interface" or "Peer".
+QLatin1StringView sectionOfWireGuardKey(const QString &key)
+{
+    static const QStringList peerKeys{
+        QStringLiteral("PublicKey"),           QStringLiteral("PresharedKey"),
+        QStringLiteral("AllowedIPs"),          QStringLiteral("Endpoint"),
+        QStringLiteral("PersistentKeepalive"),
+    };
+    return peerKeys.contains(key) ? QLatin1StringView("Peer") : QLatin1StringView("Interface");
+}
+
 // The keys whose lines add up rather than replace each other.
 bool accumulatesInWireGuardFile(const QString &key)
 {
@@ -896,13 +1158,15 @@ QJsonObject ImportController::extractWireGuardConfig(const QString &data, int &c
 
     // The value of each key and the line it stood on (1-based), read as
     // wg-quick reads a file: keys in any letter case, a later line wins, and
-    // Address, AllowedIPs and DNS lines add to what came before. Lines of a
-    // section this program does not know are not read.
+    // Address, AllowedIPs and DNS lines add to what came before (an empty
+    // one adds nothing). A section wg does not know, a line outside any
+    // section, or a key this program reads placed in the other section makes
+    // wg refuse the file, and so it is refused here, naming the line.
     QHash<QString, QString> values;
     QHash<QString, int> lineOf;
     QStringList leftOut;
     int peers = 0;
-    bool inUnknownSection = false;
+    QString section;
     const QStringList lines = data.split(QLatin1Char('\n'));
     for (qsizetype index = 0; index < lines.size(); ++index) {
         QString line = lines.at(index);
@@ -911,36 +1175,53 @@ QJsonObject ImportController::extractWireGuardConfig(const QString &data, int &c
         if (hash >= 0)
             line.truncate(hash);
         line = line.trimmed();
+        if (line.isEmpty())
+            continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            const QString section = line.mid(1, line.size() - 2).trimmed();
-            inUnknownSection =
-                    section.compare(QLatin1String("Interface"), Qt::CaseInsensitive) != 0 &&
-                    section.compare(QLatin1String("Peer"), Qt::CaseInsensitive) != 0;
-            if (inUnknownSection)
-                importControllerLogger().info()
-                        << "Ignoring the lines of an unknown section on line" << index + 1;
-            else if (section.compare(QLatin1String("Peer"), Qt::CaseInsensitive) == 0)
+            const QString name = line.mid(1, line.size() - 2).trimmed();
+            if (name.compare(QLatin1String("Interface"), Qt::CaseInsensitive) == 0) {
+                section = QStringLiteral("Interface");
+            } else if (name.compare(QLatin1String("Peer"), Qt::CaseInsensitive) == 0) {
+                section = QStringLiteral("Peer");
                 ++peers;
+            } else {
+                return refuse(tr("Line %1: WireGuard knows no section [%2].")
+                                      .arg(index + 1)
+                                      .arg(name.left(64)));
+            }
             continue;
         }
-        if (inUnknownSection)
-            continue;
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (equals <= 0)
             continue;
         const QString key = wireGuardFileKey(line.left(equals).trimmed());
         const QString value = line.mid(equals + 1).trimmed();
+        if (section.isEmpty())
+            return refuse(
+                    tr("Line %1 (%2) stands before any section.").arg(index + 1).arg(key.left(64)));
         if (!isCarriedWireGuardKey(key)) {
             if (!leftOut.contains(key))
                 leftOut << key;
             continue;
         }
-        if (accumulatesInWireGuardFile(key) && values.contains(key) && !value.isEmpty())
-            values.insert(key, values.value(key) + QLatin1Char(',') + value);
-        else
+        if (sectionOfWireGuardKey(key) != section)
+            return refuse(tr("Line %1 (%2) belongs in the [%3] section, not in [%4].")
+                                  .arg(index + 1)
+                                  .arg(key, sectionOfWireGuardKey(key), section));
+        if (accumulatesInWireGuardFile(key)) {
+            if (value.isEmpty())
+                continue;
+            if (values.contains(key))
+                values.insert(key, values.value(key) + QLatin1Char(',') + value);
+            else
+                values.insert(key, value);
+        } else {
             values.insert(key, value);
+        }
         lineOf.insert(key, int(index + 1));
     }
+    if (peers == 0)
+        return refuse(tr("The file has no [Peer] section: it names no server to connect to."));
     for (const QString &key : leftOut)
         notice << tr("The file's %1 setting is not carried and was left out.").arg(key);
     if (peers > 1)

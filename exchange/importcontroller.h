@@ -101,8 +101,11 @@ private:
     // Refuses (empties config, says why in errorDetail, returns the code) a
     // WireGuard-family client part whose values do not parse (900) and an
     // OpenVPN profile the connection's rewrite refuses (912), every container
-    // checked; drops resolvers that are not address literals.
-    corvane::ErrorCode processCorvaneConfig(QJsonObject &config, QString &errorDetail) const;
+    // checked; refuses an Xray document the connection refuses or that would
+    // lose an outbound carrying traffic (notice gets the other parts the
+    // connection leaves out); drops resolvers that are not address literals.
+    corvane::ErrorCode processCorvaneConfig(QJsonObject &config, QString &errorDetail,
+                                            QStringList &notice) const;
     QJsonObject extractOpenVpnConfig(const QString &data) const;
     // Sets configType to WireGuard or Cwg on success; on refusal, errorDetail
     // says why, naming the line.

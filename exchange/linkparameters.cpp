@@ -108,12 +108,13 @@ bool RecordingQuery::has(const char *key) const
 QString RecordingQuery::q(const char *key) const
 {
     m_read.insert(QLatin1String(key));
-    return m_query.queryItemValue(QLatin1String(key));
+    return m_query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
 }
 
 QString RecordingQuery::d(const char *key) const
 {
-    return QUrl::fromPercentEncoding(q(key).toUtf8());
+    m_read.insert(QLatin1String(key));
+    return QUrl::fromPercentEncoding(m_query.queryItemValue(QLatin1String(key)).toUtf8());
 }
 
 QString RecordingQuery::f(const char *key) const

@@ -49,9 +49,10 @@ struct Parameter
     const char *what = nullptr;
 };
 
-// A link's parameters in the readings the readers use: F fully decoded, Q as
-// Qt's query reader gives it (pretty-decoded), D the Q form percent-decoded
-// once more (paths, keys and names that other writers encode twice).
+// A link's parameters in the readings the readers use: Q and F percent-decoded
+// once (so "%2C", "%3A" and "%2B" arrive as ",", ":" and "+"), D Qt's
+// pretty-decoded form percent-decoded once more (paths, keys and names that
+// other writers encode twice).
 //
 // Every parameter read is recorded, so what a link names and nothing read is
 // left out with a word rather than in silence.

@@ -39,6 +39,7 @@ constexpr linkParameters::Parameter ssParameters[] = {
     { "alpn", Use::Hint },
     { "path", Use::Hint },
     { "host", Use::Hint },
+    // Refused above unless it says "none".
     { "headerType", Use::Hint },
 };
 
@@ -65,6 +66,11 @@ bool isKnownCipher(const QString &method)
 } // namespace
 
 namespace ss {
+
+std::span<const linkParameters::Parameter> Parameters()
+{
+    return ssParameters;
+}
 
 QString Serialize(const ShadowSocksServerObject &server, const QString &alias)
 {
@@ -143,6 +149,18 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
                     report);
             return {};
         }
+        // Raw TCP's HTTP camouflage: the server expects it and the connection
+        // does not carry it.
+        const QString header =
+                query.queryItemValue(QStringLiteral("headerType"), QUrl::FullyDecoded);
+        if (!header.isEmpty() && header != QLatin1String("none")) {
+            errorMessage = linkParameters::notCarried(
+                    QCoreApplication::translate("QObject",
+                                                "a camouflage header on raw TCP (headerType=%1)")
+                            .arg(header),
+                    report);
+            return {};
+        }
         if (const std::optional<QString> refusal =
                     linkParameters::check(query, ssParameters, report)) {
             errorMessage = *refusal;
@@ -164,7 +182,25 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
         server.method = userInfo.left(colon);
         server.password = userInfo.mid(colon + 1);
     } else {
-        // Older form: base64(method:password@host:port)
+        // Older form: base64(method:password@host:port), perhaps with a query
+        // after it; a plugin there is refused by name as in the newer form.
+        const qsizetype question = rest.indexOf(QLatin1Char('?'));
+        if (question >= 0) {
+            const QUrlQuery query(rest.mid(question + 1));
+            rest.truncate(question);
+            if (query.hasQueryItem(QStringLiteral("plugin"))) {
+                errorMessage =
+                        QCoreApplication::translate("QObject", "The ss plugin %1 is not supported")
+                                .arg(query.queryItemValue(QStringLiteral("plugin"),
+                                                          QUrl::FullyDecoded)
+                                             .section(QLatin1Char(';'), 0, 0));
+                return {};
+            }
+            if (report) {
+                for (const auto &item : query.queryItems(QUrl::FullyDecoded))
+                    report->notice << linkParameters::leftOut(item.first);
+            }
+        }
         QString text = QString::fromUtf8(QByteArray::fromBase64(rest.toUtf8()));
         const qsizetype colon = text.indexOf(QLatin1Char(':'));
         if (colon < 0)
@@ -231,11 +267,20 @@ bool exists(const QJsonValue &value)
     return !value.isNull() && !value.isUndefined();
 }
 
-// A port field: an integer in 0..65535, else -1.
+// A port field: an integer in 0..65535, as a number or as decimal text,
+// else -1.
 int portOf(const QJsonValue &value)
 {
-    const int port = value.toInt(-1);
-    return port >= 0 && port <= 65535 ? port : -1;
+    if (value.isString()) {
+        const QString text = value.toString().trimmed();
+        bool digits = !text.isEmpty() && text.size() <= 5;
+        for (const QChar c : text)
+            digits = digits && c >= u'0' && c <= u'9';
+        const int port = digits ? text.toInt() : -1;
+        return port <= 65535 ? port : -1;
+    }
+    const double number = value.toDouble(-1);
+    return number >= 0 && number <= 65535 && number == double(int(number)) ? int(number) : -1;
 }
 
 } // namespace
@@ -319,6 +364,13 @@ QList<std::pair<QString, QJsonObject>> Deserialize(const QString &link, QString 
         return result;
     }
 
+    // A plugin wraps the traffic in a program of its own, which we do not run.
+    if (exists(document.value(QLatin1String("plugin")))) {
+        logs.append(QCoreApplication::translate("QObject", "The ss plugin %1 is not supported")
+                            .arg(document.value(QLatin1String("plugin")).toString().left(64)));
+        return result;
+    }
+
     if (!mustExist("servers"))
         return result;
     if (!document.value(QLatin1String("servers")).isArray()) {
@@ -330,7 +382,9 @@ QList<std::pair<QString, QJsonObject>> Deserialize(const QString &link, QString 
 
     const QJsonArray servers = document.value(QLatin1String("servers")).toArray();
     result.reserve(servers.size());
+    int number = 0;
     for (const QJsonValue &element : servers) {
+        ++number;
         if (!element.isObject()) {
             logs.append(QCoreApplication::translate(
                     "QObject", "Skipping invalid ssd server: server must be an object"));
@@ -353,23 +407,57 @@ QList<std::pair<QString, QJsonObject>> Deserialize(const QString &link, QString 
 
         ShadowSocksServerObject server;
         server.address = entry.value(QLatin1String("server")).toString();
+        // Where a server is skipped, the user learns which one.
+        const QString which = entry.value(QLatin1String("remarks")).isString()
+                ? entry.value(QLatin1String("remarks")).toString()
+                : !server.address.isEmpty() ? server.address
+                                            : QStringLiteral("#%1").arg(number);
+        const auto skip = [&logs, &which](const QString &why) {
+            logs.append(QCoreApplication::translate("QObject",
+                                                    "The subscription's server %1 was "
+                                                    "skipped: %2")
+                                .arg(which.left(64), why));
+        };
+        // A plugin wraps the traffic in a program of its own, which we do not run.
+        if (exists(entry.value(QLatin1String("plugin")))) {
+            skip(QCoreApplication::translate("QObject", "The ss plugin %1 is not supported")
+                         .arg(entry.value(QLatin1String("plugin")).toString().left(64)));
+            continue;
+        }
+        // A server's own cipher and password replace the subscription's.
         server.method = encryption;
         server.password = password;
+        const QJsonValue ownCipher = entry.value(QLatin1String("encryption"));
+        if (exists(ownCipher)) {
+            if (!ownCipher.isString() || !isKnownCipher(ownCipher.toString())) {
+                skip(linkParameters::notCarried(
+                        QCoreApplication::translate("QObject", "the cipher %1")
+                                .arg(ownCipher.toString().left(64)),
+                        nullptr));
+                continue;
+            }
+            server.method = ownCipher.toString();
+        }
+        const QJsonValue ownPassword = entry.value(QLatin1String("password"));
+        if (exists(ownPassword)) {
+            if (!ownPassword.isString() || ownPassword.toString().isEmpty()) {
+                skip(QCoreApplication::translate("QObject", "its password is not text."));
+                continue;
+            }
+            server.password = ownPassword.toString();
+        }
         // A server's own port that is no port is not replaced by the
         // subscription's: that would reach another service, or nothing.
         const QJsonValue portValue = entry.value(QLatin1String("port"));
-        const int ownPort = entry.contains(QLatin1String("port")) ? portOf(portValue) : -1;
-        if (portValue.isDouble() && ownPort < 0) {
-            logs.append(QCoreApplication::translate(
-                    "QObject",
-                    "Skipping invalid ssd server: its port must lie between 1 and 65535"));
+        const int ownPort = exists(portValue) ? portOf(portValue) : -1;
+        if (exists(portValue) && ownPort < 1) {
+            skip(QCoreApplication::translate("QObject", "The port must lie between 1 and 65535"));
             continue;
         }
-        server.port = ownPort >= 0 ? ownPort : defaultPort;
+        server.port = ownPort >= 1 ? ownPort : defaultPort;
         // A server without an address or a port cannot be reached.
         if (server.address.isEmpty() || server.port == 0) {
-            logs.append(QCoreApplication::translate(
-                    "QObject", "Skipping invalid ssd server: no address or no port"));
+            skip(QCoreApplication::translate("QObject", "no address or no port."));
             continue;
         }
 

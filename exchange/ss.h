@@ -34,6 +34,10 @@ QString Serialize(const ShadowSocksServerObject &server, const QString &alias);
 QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage,
                         LinkReport *report = nullptr);
 
+// The reader's table: one row per parameter it knows, and what it does with
+// it; tests walk it row by row.
+std::span<const linkParameters::Parameter> Parameters();
+
 } // namespace ss
 
 namespace ssd {

@@ -190,6 +190,7 @@ QJsonObject GrpcObject::toJson() const
     DefaultSuppressingWriter<GrpcObject> w(*this);
     w.put("serviceName", &GrpcObject::serviceName);
     w.put("multiMode", &GrpcObject::multiMode);
+    w.put("authority", &GrpcObject::authority);
     return w.result();
 }
 

@@ -186,6 +186,7 @@ struct GrpcObject
 {
     QString serviceName;
     bool multiMode = false;
+    QString authority;
 
     bool operator==(const GrpcObject &) const = default;
     QJsonObject toJson() const;

@@ -144,9 +144,13 @@ QJsonObject streamSettingsOf(const RecordingQuery &query)
     const char *settings = security == QLatin1String("xtls") ? "xtlsSettings"
             : security == QLatin1String("tls")               ? "tlsSettings"
                                                              : "realitySettings";
+    // Older links name the server name "peer"; "sni" wins when both are there.
     if (query.has("sni"))
         QJsonIO::SetValue(stream, query.q("sni"), QJsonIOPath(settings, "serverName"));
-    if (query.has("alpn")) {
+    else if (query.has("peer"))
+        QJsonIO::SetValue(stream, query.q("peer"), QJsonIOPath(settings, "serverName"));
+    // REALITY takes no ALPN list: left unread, it is named in the notice.
+    if (query.has("alpn") && security != QLatin1String("reality")) {
         QStringList alpn = query.d("alpn").split(',');
         alpn.removeAll(QStringLiteral("h2"));
         QJsonIO::SetValue(stream, QJsonArray::fromStringList(alpn), QJsonIOPath(settings, "alpn"));
@@ -172,6 +176,11 @@ QJsonObject streamSettingsOf(const RecordingQuery &query)
 }
 
 } // namespace
+
+std::span<const linkParameters::Parameter> Parameters()
+{
+    return trojanParameters;
+}
 
 QString Serialize(const TrojanObject &server, const QString &alias)
 {

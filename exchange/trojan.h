@@ -32,4 +32,8 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
 // takes it back.
 TrojanObject ServerOf(const QString &link);
 
+// The reader's table: one row per parameter it knows, and what it does with
+// it; tests walk it row by row.
+std::span<const linkParameters::Parameter> Parameters();
+
 } // namespace corvane::serialization::trojan

@@ -12,6 +12,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 namespace corvane::serialization::vless {
 
 namespace {
@@ -53,6 +55,30 @@ constexpr linkParameters::Parameter vlessParameters[] = {
     { "quicSecurity", Use::Carried },
     { "key", Use::Carried },
     { "ech", Use::Refused, QT_TRANSLATE_NOOP("QObject", "Encrypted Client Hello (ech)") },
+    // XHTTP settings some writers give as parameters of their own rather
+    // than inside "extra": read as "extra" reads them.
+    { "headers", Use::Carried },
+    { "noGRPCHeader", Use::Carried },
+    { "noSSEHeader", Use::Carried },
+    { "xPaddingObfsMode", Use::Carried },
+    { "xPaddingBytes", Use::Carried },
+    { "xPaddingKey", Use::Carried },
+    { "xPaddingHeader", Use::Carried },
+    { "xPaddingPlacement", Use::Carried },
+    { "xPaddingMethod", Use::Carried },
+    { "uplinkHTTPMethod", Use::Carried },
+    { "sessionIDPlacement", Use::Carried },
+    { "sessionIDKey", Use::Carried },
+    { "seqPlacement", Use::Carried },
+    { "seqKey", Use::Carried },
+    { "uplinkDataPlacement", Use::Carried },
+    { "uplinkDataKey", Use::Carried },
+    { "uplinkChunkSize", Use::Carried },
+    { "scMaxEachPostBytes", Use::Carried },
+    { "scMinPostsIntervalMs", Use::Carried },
+    { "scStreamUpServerSecs", Use::Carried },
+    { "scMaxBufferedPosts", Use::Carried },
+    { "xmux", Use::Carried },
 };
 
 enum class ExtraKind { Flag, Text, Range, Whole, Headers, Xmux };
@@ -214,6 +240,41 @@ std::optional<QString> readXhttpExtra(const QString &text, QJsonObject &xhttp, L
     return std::nullopt;
 }
 
+// An XHTTP setting given as a parameter of its own, as the JSON value of
+// "extra" would hold it; a text of the wrong kind stays text and is refused
+// with the others.
+QJsonValue xhttpParameterValue(ExtraKind kind, const QString &text)
+{
+    const auto digitsOnly = [&text] {
+        return !text.isEmpty() && text.size() <= 15 &&
+                std::all_of(text.begin(), text.end(),
+                            [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    switch (kind) {
+    case ExtraKind::Flag:
+        if (text == QLatin1String("true") || text == QLatin1String("1"))
+            return true;
+        if (text == QLatin1String("false") || text == QLatin1String("0"))
+            return false;
+        break;
+    case ExtraKind::Whole:
+    case ExtraKind::Range:
+        if (digitsOnly())
+            return double(text.toLongLong());
+        break;
+    case ExtraKind::Headers:
+    case ExtraKind::Xmux: {
+        const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+        if (document.isObject())
+            return document.object();
+        break;
+    }
+    case ExtraKind::Text:
+        break;
+    }
+    return text;
+}
+
 // Qt's tolerant setters read "%41" as an escape of "A": a literal "%" is
 // written as "%25" first, so every reader gets the text back as it was.
 QString literalPercent(QString text)
@@ -284,6 +345,12 @@ QString Serialize(const VlessServerObject &server, const QString &alias)
         add("authority", server.authority);
     if ((xhttp || server.network == QLatin1String("grpc")) && !server.mode.isEmpty())
         add("mode", server.mode);
+    if (server.network == QLatin1String("kcp")) {
+        if (!server.seed.isEmpty())
+            add("seed", server.seed);
+        if (!server.headerType.isEmpty() && server.headerType != QLatin1String("none"))
+            add("headerType", server.headerType);
+    }
     // Other tools carry the rest of the XHTTP settings as one JSON object.
     if (xhttp && !server.xhttpExtra.isEmpty())
         add("extra",
@@ -367,6 +434,10 @@ std::optional<VlessServerObject> ServerOf(const QJsonObject &outbound, QString &
         const QJsonObject ws = objectAt(stream, "wsSettings");
         server.path = textAt(ws, "path", QString());
         server.host = textAt(objectAt(ws, "headers"), "Host", QString());
+    } else if (server.network == QLatin1String("kcp")) {
+        const QJsonObject kcp = objectAt(stream, "kcpSettings");
+        server.seed = textAt(kcp, "seed", QString());
+        server.headerType = textAt(objectAt(kcp, "header"), "type", QString());
     } else if (server.network == QLatin1String("grpc")) {
         const QJsonObject grpc = objectAt(stream, "grpcSettings");
         server.serviceName = textAt(grpc, "serviceName", QString());
@@ -377,6 +448,11 @@ std::optional<VlessServerObject> ServerOf(const QJsonObject &outbound, QString &
             server.mode = multiMode.toBool() ? QStringLiteral("multi") : QStringLiteral("gun");
     }
     return server;
+}
+
+std::span<const linkParameters::Parameter> Parameters()
+{
+    return vlessParameters;
 }
 
 QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage,
@@ -519,11 +595,27 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
         if (query.has("mode"))
             QJsonIO::SetValue(outbound, query.q("mode"),
                               QJsonIOPath("streamSettings", "xhttpSettings", "mode"));
-        if (query.has("extra")) {
+        // The settings given as parameters of their own win over the same
+        // ones inside "extra", as path, host and mode do.
+        QJsonObject own;
+        for (auto it = extraKinds().begin(); it != extraKinds().end(); ++it) {
+            const QByteArray name = it.key().toLatin1();
+            if (it.key() != QLatin1String("path") && it.key() != QLatin1String("host") &&
+                it.key() != QLatin1String("mode") && query.has(name.constData()))
+                own.insert(it.key(), xhttpParameterValue(it.value(), query.q(name.constData())));
+        }
+        if (query.has("extra") || !own.isEmpty()) {
+            QString extraText = query.has("extra") ? query.f("extra") : QStringLiteral("{}");
+            const QJsonDocument extraDocument = QJsonDocument::fromJson(extraText.toUtf8());
+            if (extraDocument.isObject() && !own.isEmpty()) {
+                QJsonObject merged = extraDocument.object();
+                for (auto it = own.begin(); it != own.end(); ++it)
+                    merged.insert(it.key(), it.value());
+                extraText = QString::fromUtf8(QJsonDocument(merged).toJson(QJsonDocument::Compact));
+            }
             QJsonObject stream = outbound.value(QLatin1String("streamSettings")).toObject();
             QJsonObject xhttp = stream.value(QLatin1String("xhttpSettings")).toObject();
-            if (const std::optional<QString> refusal =
-                        readXhttpExtra(query.f("extra"), xhttp, report)) {
+            if (const std::optional<QString> refusal = readXhttpExtra(extraText, xhttp, report)) {
                 errorMessage = *refusal;
                 return {};
             }
@@ -550,7 +642,8 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
     if (query.has("sni"))
         QJsonIO::SetValue(outbound, query.q("sni"),
                           QJsonIOPath("streamSettings", tlsObject, "serverName"));
-    if (query.has("alpn")) {
+    // REALITY takes no ALPN list: left unread, it is named in the notice.
+    if (query.has("alpn") && security != QLatin1String("reality")) {
         QStringList alpn = query.d("alpn").split(QLatin1Char(','));
         alpn.removeAll(QStringLiteral("h2"));
         if (!alpn.isEmpty())

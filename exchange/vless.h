@@ -34,4 +34,8 @@ std::optional<VlessServerObject> ServerOf(const QJsonObject &outbound, QString &
 QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage,
                         LinkReport *report = nullptr);
 
+// The reader's table: one row per parameter it knows, and what it does with
+// it; tests walk it row by row.
+std::span<const linkParameters::Parameter> Parameters();
+
 } // namespace corvane::serialization::vless

@@ -36,6 +36,9 @@ struct VlessServerObject
     QString mldsa65Verify;
     // gRPC's authority header ("authority").
     QString authority;
+    // mKCP's seed and packet camouflage ("seed", "headerType").
+    QString seed;
+    QString headerType;
     // Every XHTTP setting beyond path, host and mode, as the engine names
     // them ("extra", a JSON object).
     QJsonObject xhttpExtra;

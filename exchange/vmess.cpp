@@ -116,12 +116,13 @@ void upgradeFirstVersion(QJsonObject &object)
 const QStringList &vmessJsonKeys()
 {
     static const QStringList keys{
-        QStringLiteral("v"),       QStringLiteral("ps"),   QStringLiteral("add"),
-        QStringLiteral("port"),    QStringLiteral("id"),   QStringLiteral("aid"),
-        QStringLiteral("alterId"), QStringLiteral("scy"),  QStringLiteral("net"),
-        QStringLiteral("type"),    QStringLiteral("host"), QStringLiteral("path"),
-        QStringLiteral("tls"),     QStringLiteral("sni"),  QStringLiteral("alpn"),
-        QStringLiteral("fp"),      QStringLiteral("mode"),
+        QStringLiteral("v"),         QStringLiteral("ps"),   QStringLiteral("add"),
+        QStringLiteral("port"),      QStringLiteral("id"),   QStringLiteral("aid"),
+        QStringLiteral("alterId"),   QStringLiteral("scy"),  QStringLiteral("net"),
+        QStringLiteral("type"),      QStringLiteral("host"), QStringLiteral("path"),
+        QStringLiteral("tls"),       QStringLiteral("sni"),  QStringLiteral("alpn"),
+        QStringLiteral("fp"),        QStringLiteral("mode"), QStringLiteral("seed"),
+        QStringLiteral("authority"),
     };
     return keys;
 }
@@ -167,7 +168,8 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
                      QStringLiteral("auto"), QStringLiteral("none"), QStringLiteral("zero") });
     QString type = settle(object, QStringLiteral("type"),
                           { QStringLiteral("none"), QStringLiteral("http"), QStringLiteral("srtp"),
-                            QStringLiteral("utp"), QStringLiteral("wechat-video") });
+                            QStringLiteral("utp"), QStringLiteral("wechat-video"),
+                            QStringLiteral("dtls"), QStringLiteral("wireguard") });
     static const QList<QString> transports{
         QStringLiteral("tcp"),  QStringLiteral("http"),  QStringLiteral("h2"),
         QStringLiteral("ws"),   QStringLiteral("kcp"),   QStringLiteral("quic"),
@@ -213,7 +215,8 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
             : (quic ? QStringLiteral("none") : QString());
     // Packet camouflage only means something to the packet transports.
     if ((type == QLatin1String("srtp") || type == QLatin1String("utp") ||
-         type == QLatin1String("wechat-video")) &&
+         type == QLatin1String("wechat-video") || type == QLatin1String("dtls") ||
+         type == QLatin1String("wireguard")) &&
         !quic && net != QLatin1String("kcp"))
         type = QStringLiteral("none");
     // Some writers put the alter id under its long name.
@@ -233,6 +236,20 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
     StreamSettingsObject stream;
     if (net == QLatin1String("tcp")) {
         stream.tcpSettings.header.type = type;
+        // The HTTP camouflage's request: the host list and the path, as the
+        // other transports give them.
+        if (type == QLatin1String("http")) {
+            QList<QString> hosts;
+            for (const QString &piece : host.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                hosts.append(piece.trimmed());
+            if (!hosts.isEmpty())
+                stream.tcpSettings.header.request.headers.insert(QStringLiteral("Host"), hosts);
+            QList<QString> paths;
+            for (const QString &piece : path.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                paths.append(piece.trimmed());
+            if (!paths.isEmpty())
+                stream.tcpSettings.header.request.path = paths;
+        }
     } else if (net == QLatin1String("http") || net == QLatin1String("h2")) {
         for (const QString &piece : host.split(QLatin1Char(','), Qt::SkipEmptyParts))
             stream.httpSettings.host.append(piece.trimmed());
@@ -243,12 +260,22 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
             stream.wsSettings.headers.insert(QStringLiteral("Host"), host);
     } else if (net == QLatin1String("kcp")) {
         stream.kcpSettings.header.type = type;
+        // Writers give the seed as "seed" or, for mKCP, in "path".
+        const QString seed = textOf(object.value(QLatin1String("seed")));
+        stream.kcpSettings.seed = !seed.isEmpty() ? seed
+                : object.contains(QLatin1String("path"))
+                ? textOf(object.value(QLatin1String("path")))
+                : QString();
     } else if (quic) {
         stream.quicSettings.security = host;
         stream.quicSettings.key = path;
         stream.quicSettings.header.type = type;
     } else if (net == QLatin1String("grpc")) {
         stream.grpcSettings.serviceName = path;
+        stream.grpcSettings.multiMode =
+                textOf(object.value(QLatin1String("mode"))) == QLatin1String("multi");
+        const QString authority = textOf(object.value(QLatin1String("authority")));
+        stream.grpcSettings.authority = !authority.isEmpty() ? authority : host;
     } else if (net == QLatin1String("xhttp")) {
         // Writers put the XHTTP mode under "mode" or, as the header type of
         // other transports, under "type".
@@ -281,7 +308,9 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
         for (auto it = object.begin(); it != object.end(); ++it) {
             const bool tlsOnly = it.key() == QLatin1String("sni") ||
                     it.key() == QLatin1String("alpn") || it.key() == QLatin1String("fp");
-            const bool blank = textOf(it.value()).trimmed().isEmpty();
+            // An object or an array has no text, but is something left out.
+            const bool blank = !it.value().isObject() && !it.value().isArray() &&
+                    textOf(it.value()).trimmed().isEmpty();
             if ((!vmessJsonKeys().contains(it.key()) || (tlsOnly && tls != QLatin1String("tls"))) &&
                 !blank)
                 report->notice << linkParameters::leftOut(it.key());
@@ -329,9 +358,17 @@ QString Serialize(const StreamSettingsObject &transfer, const VMessServerObject 
     }
 
     if (network == QLatin1String("tcp")) {
-        object.insert(QLatin1String("type"), transfer.tcpSettings.header.type);
+        const transfer::TCPHeader_Internal &header = transfer.tcpSettings.header;
+        object.insert(QLatin1String("type"), header.type);
+        if (header.type == QLatin1String("http")) {
+            object.insert(QLatin1String("host"),
+                          header.request.headers.value(QStringLiteral("Host")).join(u','));
+            object.insert(QLatin1String("path"), header.request.path.join(u','));
+        }
     } else if (network == QLatin1String("kcp")) {
         object.insert(QLatin1String("type"), transfer.kcpSettings.header.type);
+        if (!transfer.kcpSettings.seed.isEmpty())
+            object.insert(QLatin1String("seed"), transfer.kcpSettings.seed);
     } else if (network == QLatin1String("quic")) {
         object.insert(QLatin1String("type"), transfer.quicSettings.header.type);
         object.insert(QLatin1String("host"), transfer.quicSettings.security);
@@ -346,6 +383,10 @@ QString Serialize(const StreamSettingsObject &transfer, const VMessServerObject 
         object.insert(QLatin1String("path"), transfer.httpSettings.path);
     } else if (network == QLatin1String("grpc")) {
         object.insert(QLatin1String("path"), transfer.grpcSettings.serviceName);
+        if (transfer.grpcSettings.multiMode)
+            object.insert(QLatin1String("mode"), QStringLiteral("multi"));
+        if (!transfer.grpcSettings.authority.isEmpty())
+            object.insert(QLatin1String("authority"), transfer.grpcSettings.authority);
     }
     if (object.value(QLatin1String("type")).toString().isEmpty())
         object.insert(QLatin1String("type"), QStringLiteral("none"));

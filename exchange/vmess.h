@@ -31,6 +31,10 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
 QString Serialize(const StreamSettingsObject &transfer, const VMessServerObject &server,
                   const QString &alias);
 
+// The keys of the base64-JSON form the reader reads; others are named in
+// the notice.
+const QStringList &vmessJsonKeys();
+
 } // namespace vmess
 
 // The URL form: vmess://<transport>[+tls]:<id>-<alterId>@<host>:<port>?<query>#<name>.

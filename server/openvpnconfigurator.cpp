@@ -1,5 +1,6 @@
 #include "server/openvpnconfigurator.h"
 
+#include "configs/openvpnlinereading.h"
 #include "core/containerutils.h"
 #include "core/logger.h"
 #include "core/protocolconstants.h"
@@ -28,6 +29,7 @@
 #include <openssl/x509.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 using corvane::ErrorCode;
@@ -99,16 +101,63 @@ OpenVpnProtocolConfig *openVpnWithClient(ProtocolConfig &config)
     return openVpn && openVpn->clientConfig ? openVpn : nullptr;
 }
 
+// Empties each directive line that `drop` selects by its words, as OpenVPN
+// reads them, and leaves every other line whole: a directive named inside
+// another one's argument ("pull-filter ignore "redirect-gateway"") is not
+// that directive. The emptied lines stay, so later refusals name the lines
+// the user has. Lines inside inline blocks are data, not directives; a line
+// whose words are unclear is left for the connection's rewrite to refuse.
+QString withoutDirectiveLines(const QString &profile,
+                              const std::function<bool(const QStringList &)> &drop)
+{
+    QStringList lines = profile.split(QLatin1Char('\n'));
+    QString blockEnd;
+    for (QString &line : lines) {
+        const QStringView body = QStringView(line).endsWith(u'\r') ? QStringView(line).chopped(1)
+                                                                   : QStringView(line);
+        const QStringView trimmed = openVpnLineReading::trimmedBlanks(body);
+        if (!blockEnd.isEmpty()) {
+            if (trimmed == blockEnd)
+                blockEnd.clear();
+            continue;
+        }
+        if (trimmed.startsWith(u'<') && trimmed.endsWith(u'>') && !trimmed.startsWith(u"</")) {
+            const QStringView tag = trimmed.mid(1, trimmed.size() - 2);
+            if (tag != u"connection")
+                blockEnd = QStringLiteral("</%1>").arg(tag);
+            continue;
+        }
+        if (openVpnLineReading::directiveName(body).isEmpty())
+            continue;
+        bool firstQuoted = false;
+        QString reason;
+        const std::optional<QStringList> words =
+                openVpnLineReading::words(body, firstQuoted, reason);
+        if (words && !words->isEmpty() && drop(*words))
+            line.clear();
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString withoutDirective(const QString &profile, QLatin1StringView name)
+{
+    return withoutDirectiveLines(profile, [name](const QStringList &words) {
+        QString first = words.first();
+        if (first.startsWith(QLatin1String("--")))
+            first.remove(0, 2);
+        return first == name;
+    });
+}
+
 // Steps shared by the connection and the export rewrite: DNS filled in, every
 // redirect-gateway line emptied, the secondary DNS line dropped behind the
 // DNS container.
 QString routedDnsText(const QString &profile, const corvane::DnsSettings &dns)
 {
-    static const QRegularExpression redirect(QStringLiteral("redirect-gateway.*"));
     QString text = profile;
     text.replace(QLatin1String("$PRIMARY_DNS"), dns.primaryDns);
     text.replace(QLatin1String("$SECONDARY_DNS"), dns.secondaryDns);
-    text.replace(redirect, QString());
+    text = withoutDirective(text, QLatin1StringView("redirect-gateway"));
     return OpenVpnConfigurator::removeSecondaryDnsLine(text, dns);
 }
 
@@ -315,7 +364,7 @@ QString OpenVpnConfigurator::buildProfile(QString text, const ConnectionData &da
         text.remove(QLatin1String("<tls-auth>"));
         text.remove(QLatin1String("</tls-auth>"));
     }
-    text.remove(QLatin1String("block-outside-dns"));
+    text = withoutDirective(text, QLatin1StringView("block-outside-dns"));
     return text;
 }
 
@@ -326,12 +375,15 @@ QString OpenVpnConfigurator::removeSecondaryDnsLine(const QString &profile,
         dns.secondaryDns.isEmpty())
         return profile;
     // The address literally and whole: 1.1.1.1 must not cut a line naming
-    // 1.1.1.10 or 1x1x1x1.
-    const QRegularExpression line(QStringLiteral("dhcp-option DNS %1(?!\\S)")
-                                          .arg(QRegularExpression::escape(dns.secondaryDns)));
-    QString text = profile;
-    text.replace(line, QString());
-    return text;
+    // 1.1.1.10 or 1x1x1x1, nor another directive that quotes the line.
+    const QString address = dns.secondaryDns;
+    return withoutDirectiveLines(profile, [&address](const QStringList &words) {
+        QString first = words.first();
+        if (first.startsWith(QLatin1String("--")))
+            first.remove(0, 2);
+        return words.size() == 3 && first == QLatin1String("dhcp-option") &&
+                words.at(1) == QLatin1String("DNS") && words.at(2) == address;
+    });
 }
 
 ProtocolConfig OpenVpnConfigurator::createConfig(const corvane::ServerCredentials &credentials,
@@ -405,7 +457,7 @@ OpenVpnConfigurator::processConfigWithLocalSettings(const corvane::ConnectionSet
         else if (settings.routeMode == corvane::route_mode_ns::VpnAllExceptSites)
             text += QLatin1String("\nredirect-gateway ipv6 !ipv4 bypass-dhcp\nblock-ipv6\n");
     }
-    text.remove(QLatin1String("block-outside-dns"));
+    text = withoutDirective(text, QLatin1StringView("block-outside-dns"));
     text += QStringLiteral("\nscript-security 2\nup %1/update-resolv-conf.sh\ndown "
                            "%1/update-resolv-conf.sh\n")
                     .arg(QCoreApplication::applicationDirPath());
@@ -422,7 +474,7 @@ OpenVpnConfigurator::processConfigWithExportSettings(const corvane::ExportSettin
         return protocolConfig;
     QString text = routedDnsText(openVpn->clientConfig->config, settings.dnsSettings);
     text += QLatin1String("\nredirect-gateway def1 ipv6 bypass-dhcp\nblock-ipv6\n");
-    text.remove(QLatin1String("block-outside-dns"));
+    text = withoutDirective(text, QLatin1StringView("block-outside-dns"));
     openVpn->clientConfig->config = text;
     return protocolConfig;
 }

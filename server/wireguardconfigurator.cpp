@@ -403,9 +403,56 @@ WireguardConfigurator::processConfigWithLocalSettings(const corvane::ConnectionS
     return ConfiguratorBase::processConfigWithLocalSettings(settings, std::move(protocolConfig));
 }
 
+namespace {
+
+// The exported file carries the client's MTU as an "MTU =" line of its
+// [Interface] section, unless the file gives one already; a stored value
+// that is not a number from 576 to 65535 is not written.
+QString withClientMtu(const QString &text, const QString &mtu)
+{
+    bool ok = false;
+    const int value = mtu.trimmed().toInt(&ok);
+    if (!ok || value < 576 || value > 65535)
+        return text;
+    QStringList lines = text.split(QLatin1Char('\n'));
+    qsizetype interfaceLine = -1;
+    bool inInterface = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            inInterface = line.compare(QLatin1String("[Interface]"), Qt::CaseInsensitive) == 0;
+            if (inInterface && interfaceLine < 0)
+                interfaceLine = i;
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (inInterface && equals > 0 &&
+            line.left(equals).trimmed().compare(QLatin1String("MTU"), Qt::CaseInsensitive) == 0)
+            return text;
+    }
+    if (interfaceLine < 0)
+        return text;
+    lines.insert(interfaceLine + 1, QStringLiteral("MTU = %1").arg(value));
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
 corvane::ProtocolConfig
 WireguardConfigurator::processConfigWithExportSettings(const corvane::ExportSettings &settings,
                                                        corvane::ProtocolConfig protocolConfig)
 {
-    return ConfiguratorBase::processConfigWithExportSettings(settings, std::move(protocolConfig));
+    protocolConfig =
+            ConfiguratorBase::processConfigWithExportSettings(settings, std::move(protocolConfig));
+    QString mtu;
+    if (const auto *wireGuard =
+                std::get_if<corvane::WireGuardProtocolConfig>(&protocolConfig.variant);
+        wireGuard && wireGuard->clientConfig)
+        mtu = wireGuard->clientConfig->mtu;
+    else if (const auto *cwg = std::get_if<corvane::CwgProtocolConfig>(&protocolConfig.variant);
+             cwg && cwg->clientConfig)
+        mtu = cwg->clientConfig->mtu;
+    if (!mtu.isEmpty())
+        protocolConfig.setNativeConfig(withClientMtu(protocolConfig.nativeConfig(), mtu));
+    return protocolConfig;
 }

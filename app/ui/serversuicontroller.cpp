@@ -221,9 +221,21 @@ bool ServersUiController::isDefaultServerDefaultContainerHasSplitTunneling() con
     }
     case DockerContainer::OpenVpn: {
         const corvane::OpenVpnProtocolConfig *ovpn = config.getOpenVpnProtocolConfig();
-        return ovpn && ovpn->clientConfig && !ovpn->clientConfig->config.isEmpty() &&
-                !ovpn->clientConfig->config.contains(QLatin1String("redirect-gateway"),
-                                                     Qt::CaseSensitive);
+        if (!ovpn || !ovpn->clientConfig || ovpn->clientConfig->config.isEmpty())
+            return false;
+        // Only a redirect-gateway directive of its own routes everything: a
+        // line that names it in its arguments (a pull-filter) or a comment
+        // does not.
+        const QStringList lines = ovpn->clientConfig->config.split(QLatin1Char('\n'));
+        return std::none_of(lines.begin(), lines.end(), [](const QString &line) {
+            QStringView name = QStringView(line).trimmed();
+            const auto blank =
+                    std::find_if(name.begin(), name.end(), [](QChar c) { return c.isSpace(); });
+            name = name.first(blank - name.begin());
+            if (name.startsWith(u"--"))
+                name = name.sliced(2);
+            return name == u"redirect-gateway";
+        });
     }
     default:
         return false;

@@ -19,7 +19,8 @@ const QString kWireGuard =
                        "AllowedIPs = 0.0.0.0/0\n");
 const QString kXray = QString::fromUtf8(R"({"inbounds":[{"port":10808,"protocol":"socks"}],
         "outbounds":[{"protocol":"vless","settings":{"vnext":[{"address":"203.0.113.9"}]}}]})");
-const QString kOpenVpn = QStringLiteral("client\ndev tun\nremote 203.0.113.4 1194\n");
+const QString kOpenVpn =
+        QStringLiteral("client\ndev tun\nremote 203.0.113.4 1194\nauth-user-pass\n");
 
 QString text(const QJsonObject &object)
 {
@@ -84,8 +85,27 @@ private slots:
                 << QString::fromUtf8(R"({"inbounds":{},"outbounds":[]})") << int(Xray)
                 << ErrorCode::ImportInvalidConfigError << true;
         QTest::newRow("OpenVPN") << kOpenVpn << int(OpenVpn) << ErrorCode::NoError << true;
-        QTest::newRow("OpenVPN with dev tap") << QStringLiteral("client\ndev tap\n") << int(OpenVpn)
-                                              << ErrorCode::NoError << true;
+        // Recognised by its directives, then refused with the cause.
+        QTest::newRow("OpenVPN with a named device")
+                << QStringLiteral("client\ndev myvpn\ndev-type tun\nremote 203.0.113.4 1194\n"
+                                  "auth-user-pass\n")
+                << int(OpenVpn) << ErrorCode::NoError << true;
+        QTest::newRow("OpenVPN with a static key")
+                << QStringLiteral("dev tun\nremote 203.0.113.4 1194\nsecret static.key\n")
+                << int(OpenVpn) << ErrorCode::ImportInvalidConfigError << true;
+        // Judged as the connection edits it: filters that name the lines the
+        // edit replaces stay whole and pass.
+        QTest::newRow("OpenVPN filtering what the connection edits")
+                << QStringLiteral("client\ndev tun\nremote 203.0.113.4 1194\nauth-user-pass\n"
+                                  "pull-filter ignore \"redirect-gateway\"\n"
+                                  "pull-filter ignore \"block-outside-dns\"\n")
+                << int(OpenVpn) << ErrorCode::NoError << true;
+        QTest::newRow("OpenVPN with dev tap") << QStringLiteral("client\ndev tap\nauth-user-pass\n")
+                                              << int(OpenVpn) << ErrorCode::NoError << true;
+        // openvpn refuses a client that names no way to authenticate itself.
+        QTest::newRow("OpenVPN without client authentication")
+                << QStringLiteral("client\ndev tun\nremote 203.0.113.4 1194\n") << int(OpenVpn)
+                << ErrorCode::ImportInvalidConfigError << true;
         QTest::newRow("OpenVPN mentioning containers is tried as own JSON")
                 << QStringLiteral("# containers\n") + kOpenVpn << int(Corvane)
                 << ErrorCode::ImportInvalidConfigError << true;
@@ -116,6 +136,37 @@ private slots:
                 << QString::fromUtf8("{\"config_version\":1,\"api_endpoint\":\"https://"
                                      "198.51.100.71/\",\"auth_data\":{}}")
                 << int(Corvane) << ErrorCode::LegacyApiV1NotSupportedError << true;
+    }
+
+    // What is refused says why, whatever the file holds besides.
+    void reasonsNameTheCause_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("OpenVPN static key from a file")
+                << QStringLiteral("dev tun\nremote 203.0.113.4 1194\nsecret /nonexistent/s.key\n")
+                << "static key (secret)";
+        QTest::newRow("OpenVPN static key inline")
+                << QStringLiteral("client\ndev tun\nremote 203.0.113.4 1194\n<secret>\nx\n"
+                                  "</secret>\n")
+                << "static key (secret)";
+        QTest::newRow("OpenVPN without client authentication")
+                << QStringLiteral("client\ndev tun\nremote 203.0.113.4 1194\n")
+                << "no way for the client to authenticate";
+        QTest::newRow("WireGuard without a peer")
+                << QStringLiteral("[Interface]\nPrivateKey = x\nAddress = 10.0.0.2/32\n")
+                << "no [Peer] section";
+    }
+
+    void reasonsNameTheCause()
+    {
+        QFETCH(QString, data);
+        QFETCH(QString, reason);
+        Importer importer;
+        const ImportController::ImportResult result =
+                importer.controller().extractConfigFromData(data, QString());
+        QCOMPARE(result.errorCode, ErrorCode::ImportInvalidConfigError);
+        QVERIFY2(result.errorDetail.contains(reason), qPrintable(result.errorDetail));
     }
 
     void recognition()

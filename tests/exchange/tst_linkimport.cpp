@@ -193,7 +193,7 @@ void tst_LinkImport::refusedLinks_data()
     QTest::newRow("ssd whose only server has port 0")
             << "ssd://" + b64(R"({"airport":"P","port":0,"encryption":"aes-128-gcm","password":"p",
                               "servers":[{"server":"203.0.113.1"}]})")
-            << "Skipping invalid ssd server: no address or no port";
+            << "The subscription's server 203.0.113.1 was skipped: no address or no port.";
 }
 
 void tst_LinkImport::refusedLinks()

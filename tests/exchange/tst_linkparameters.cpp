@@ -9,9 +9,12 @@
 #include "linktestsupport.h"
 #include "tests/exchange/exchangetestsupport.h"
 
+#include <QHash>
 #include <QJsonArray>
+
 #include <QRegularExpression>
 #include <QTest>
+#include <functional>
 
 using namespace corvane::serialization;
 using corvane::ErrorCode;
@@ -116,6 +119,11 @@ private slots:
     void importCodesAndNotice_data();
     void importCodesAndNotice();
     void ssdServerPortOutOfRange();
+    void ssdServersOwnSettings();
+    void everyRowOfEveryTable_data();
+    void everyRowOfEveryTable();
+    void everyVmessJsonKey_data();
+    void everyVmessJsonKey();
 };
 
 void tst_LinkParameters::carried_data()
@@ -199,6 +207,8 @@ void tst_LinkParameters::refused_data()
     QTest::newRow("ss ws transport")
             << ssLink("type=ws&path=%2Fws&host=h.example") << "transport ws over Shadowsocks";
     QTest::newRow("ss unknown cipher") << ssLink(QString(), "rabbit-256") << "cipher rabbit-256";
+    QTest::newRow("ss raw http header")
+            << ssLink("type=tcp&headerType=http&host=a.example") << "headerType=http";
 }
 
 void tst_LinkParameters::refused()
@@ -224,6 +234,11 @@ void tst_LinkParameters::leftOutWithANotice_data()
     QTest::newRow("vless seed without kcp") << vlessLink("type=ws&seed=x") << "seed";
     QTest::newRow("trojan allowInsecure") << trojanLink("allowInsecure=1") << "allowInsecure";
     QTest::newRow("trojan fast open") << trojanLink("tfo=1") << "tfo";
+    // REALITY takes no ALPN list; the connection would drop it.
+    QTest::newRow("vless alpn under REALITY")
+            << vlessLink("security=reality&pbk=" + kPbk + "&alpn=h3") << "alpn";
+    QTest::newRow("trojan alpn under REALITY")
+            << trojanLink("security=reality&pbk=" + kPbk + "&alpn=h3") << "alpn";
     QTest::newRow("ss sni without TLS") << ssLink("sni=h.example") << "sni";
     QTest::newRow("ss unknown parameter") << ssLink("zzz=1") << "zzz";
     QTest::newRow("vmess unknown key")
@@ -273,6 +288,15 @@ void tst_LinkParameters::reasonsNameTheCause_data()
                                    << port;
     QTest::newRow("vmess URL form port 70000")
             << "vmess://ws:" + kId + "-0@h.example:70000#n" << port;
+    QTest::newRow("vless xhttp setting of its own, wrong kind")
+            << vlessLink("type=xhttp&noSSEHeader=maybe")
+            << "The link's XHTTP setting \"noSSEHeader\" has a value of the wrong kind.";
+    QTest::newRow("ss older form with a plugin")
+            << "ss://" +
+                    QString::fromLatin1(
+                            ("aes-256-gcm:" + kPassword + "@h.example:8388").toUtf8().toBase64()) +
+                    "?plugin=obfs-local%3Bobfs%3Dhttp#n"
+            << "The ss plugin obfs-local is not supported";
 }
 
 void tst_LinkParameters::reasonsNameTheCause()
@@ -352,6 +376,13 @@ void tst_LinkParameters::importCodesAndNotice_data()
     QTest::newRow("link that cannot be read")
             << "vless://" + kId + "@h.example:70000#n" << ErrorCode::ImportInvalidConfigError
             << "between 1 and 65535";
+    // The URL form's own reason, not the JSON form's.
+    QTest::newRow("vmess URL form refused")
+            << "vmess://kcp+tls:" + kId + "-0@h.example:70000#n"
+            << ErrorCode::ImportInvalidConfigError << "^The port must lie between 1 and 65535$";
+    QTest::newRow("vmess URL form, transport not known")
+            << "vmess://hysteria:" + kId + "-0@h.example:443#n"
+            << ErrorCode::ImportInvalidConfigError << "hysteria";
     QTest::newRow("accepted, with a notice")
             << vlessLink("security=none&zzz=1") << ErrorCode::NoError << "\"zzz\" was left out";
 }
@@ -387,13 +418,376 @@ void tst_LinkParameters::ssdServerPortOutOfRange()
                     "settings.servers[0].address"),
              QJsonValue("b.example"));
     QCOMPARE(logs,
-             QStringList{ "Skipping invalid ssd server: its port must lie between 1 and 65535" });
+             QStringList{ "The subscription's server a.example was skipped: The port "
+                          "must lie between 1 and 65535" });
 
     exchangetest::Importer importer;
     const ImportController::ImportResult result =
             importer.controller().extractConfigFromData(link, QString());
     QCOMPARE(result.errorCode, ErrorCode::NoError);
     QVERIFY2(result.notice.contains("between 1 and 65535"), qPrintable(result.notice));
+}
+
+// A server's own cipher, password and port (a number or numeric text) are
+// its own; a server with a plugin is skipped by name; the servers after the
+// first are named in the import's notice.
+void tst_LinkParameters::ssdServersOwnSettings()
+{
+    const QString link = "ssd://" +
+            linktest::base64Of(R"({"airport":"P","port":8388,"encryption":"aes-256-gcm",)"
+                               R"("password":"pw","servers":[)"
+                               R"({"server":"a.example","port":"8443","password":"own",)"
+                               R"("encryption":"chacha20-ietf-poly1305"},)"
+                               R"({"server":"b.example","plugin":"obfs-local"},)"
+                               R"({"server":"c.example","remarks":"third"}]})");
+    QString group;
+    QStringList logs;
+    const auto servers = ssd::Deserialize(link, group, logs);
+    QCOMPARE(servers.size(), 2);
+    const QJsonObject first =
+            servers.first().second.value("outbounds").toArray().first().toObject();
+    QCOMPARE(leafAt(first, "settings.servers[0].port"), QJsonValue(8443));
+    QCOMPARE(leafAt(first, "settings.servers[0].password"), QJsonValue("own"));
+    QCOMPARE(leafAt(first, "settings.servers[0].method"), QJsonValue("chacha20-ietf-poly1305"));
+    QCOMPARE(logs,
+             QStringList{ "The subscription's server b.example was skipped: The ss plugin "
+                          "obfs-local is not supported" });
+
+    exchangetest::Importer importer;
+    const ImportController::ImportResult result =
+            importer.controller().extractConfigFromData(link, QString());
+    QCOMPARE(result.errorCode, ErrorCode::NoError);
+    QVERIFY2(result.notice.contains("b.example"), qPrintable(result.notice));
+    QVERIFY2(result.notice.contains("third"), qPrintable(result.notice));
+    QVERIFY(!result.notice.contains("own"));
+}
+
+namespace {
+
+// How one parameter of a reader's table is tried: the parameters that make
+// it mean something, its value as a link writes it, and where the stored
+// outbound holds it (empty: the test only sees it read, not noticed).
+struct RowCase
+{
+    QString context;
+    QString value;
+    QString path;
+    QJsonValue expected;
+};
+
+const QString kRealityBase = "security=reality&pbk=" + kPbk;
+
+const QHash<QString, RowCase> &vlessCases()
+{
+    static const QHash<QString, RowCase> cases{
+        { "type", { "", "ws", "streamSettings.network", "ws" } },
+        { "encryption", { "", "none", "settings.vnext[0].users[0].encryption", "none" } },
+        { "security", { "", "tls", "streamSettings.security", "tls" } },
+        { "flow",
+          { "security=tls", "xtls-rprx-vision", "settings.vnext[0].users[0].flow",
+            "xtls-rprx-vision" } },
+        { "sni",
+          { "security=tls", "front.example", "streamSettings.tlsSettings.serverName",
+            "front.example" } },
+        { "alpn",
+          { "security=tls", "http%2F1.1", "streamSettings.tlsSettings.alpn[0]", "http/1.1" } },
+        { "fp", { "security=tls", "chrome", "streamSettings.tlsSettings.fingerprint", "chrome" } },
+        { "pbk", { "security=reality", kPbk, "streamSettings.realitySettings.publicKey", kPbk } },
+        { "sid", { kRealityBase, "ab12", "streamSettings.realitySettings.shortId", "ab12" } },
+        { "spx", { kRealityBase, "%2Fsp", "streamSettings.realitySettings.spiderX", "/sp" } },
+        { "spiderX", { kRealityBase, "%2Fsp", "streamSettings.realitySettings.spiderX", "/sp" } },
+        { "pqv", { kRealityBase, "cHE", "streamSettings.realitySettings.mldsa65Verify", "cHE" } },
+        { "pcs",
+          { "security=tls", "AB%3ACD", "streamSettings.tlsSettings.pinnedPeerCertSha256",
+            "AB:CD" } },
+        { "path", { "type=ws", "%2Fp", "streamSettings.wsSettings.path", "/p" } },
+        // A list decoded once: the engine gets two hosts.
+        { "host",
+          { "type=http", "a.example%2Cb.example", "streamSettings.httpSettings.host[1]",
+            "b.example" } },
+        { "mode", { "type=xhttp", "packet-up", "streamSettings.xhttpSettings.mode", "packet-up" } },
+        { "extra",
+          { "type=xhttp", "%7B%22noSSEHeader%22%3Atrue%7D",
+            "streamSettings.xhttpSettings.noSSEHeader", true } },
+        { "serviceName", { "type=grpc", "svc", "streamSettings.grpcSettings.serviceName", "svc" } },
+        { "authority",
+          { "type=grpc", "front.example", "streamSettings.grpcSettings.authority",
+            "front.example" } },
+        { "seed", { "type=kcp", "a%2Bb", "streamSettings.kcpSettings.seed", "a+b" } },
+        { "headerType",
+          { "type=kcp", "wireguard", "streamSettings.kcpSettings.header.type", "wireguard" } },
+        { "quicSecurity",
+          { "type=quic", "aes-128-gcm", "streamSettings.quicSettings.security", "aes-128-gcm" } },
+        { "key",
+          { "type=quic&quicSecurity=aes-128-gcm", "k%2B1", "streamSettings.quicSettings.key",
+            "k+1" } },
+        { "ech", { "security=tls", "AEX", "", QJsonValue() } },
+        // XHTTP settings as parameters of their own.
+        { "headers",
+          { "type=xhttp", "%7B%22X-A%22%3A%22b%22%7D", "streamSettings.xhttpSettings.headers.X-A",
+            "b" } },
+        { "noGRPCHeader",
+          { "type=xhttp", "true", "streamSettings.xhttpSettings.noGRPCHeader", true } },
+        { "noSSEHeader", { "type=xhttp", "1", "streamSettings.xhttpSettings.noSSEHeader", true } },
+        { "xPaddingObfsMode",
+          { "type=xhttp", "false", "streamSettings.xhttpSettings.xPaddingObfsMode", false } },
+        { "xPaddingBytes",
+          { "type=xhttp", "100-1000", "streamSettings.xhttpSettings.xPaddingBytes", "100-1000" } },
+        { "xPaddingKey", { "type=xhttp", "k", "streamSettings.xhttpSettings.xPaddingKey", "k" } },
+        { "xPaddingHeader",
+          { "type=xhttp", "X-P", "streamSettings.xhttpSettings.xPaddingHeader", "X-P" } },
+        { "xPaddingPlacement",
+          { "type=xhttp", "header", "streamSettings.xhttpSettings.xPaddingPlacement", "header" } },
+        { "xPaddingMethod",
+          { "type=xhttp", "m", "streamSettings.xhttpSettings.xPaddingMethod", "m" } },
+        { "uplinkHTTPMethod",
+          { "type=xhttp", "PUT", "streamSettings.xhttpSettings.uplinkHTTPMethod", "PUT" } },
+        { "sessionIDPlacement",
+          { "type=xhttp", "header", "streamSettings.xhttpSettings.sessionIDPlacement", "header" } },
+        { "sessionIDKey", { "type=xhttp", "k", "streamSettings.xhttpSettings.sessionIDKey", "k" } },
+        { "seqPlacement",
+          { "type=xhttp", "header", "streamSettings.xhttpSettings.seqPlacement", "header" } },
+        { "seqKey", { "type=xhttp", "k", "streamSettings.xhttpSettings.seqKey", "k" } },
+        { "uplinkDataPlacement",
+          { "type=xhttp", "body", "streamSettings.xhttpSettings.uplinkDataPlacement", "body" } },
+        { "uplinkDataKey",
+          { "type=xhttp", "k", "streamSettings.xhttpSettings.uplinkDataKey", "k" } },
+        { "uplinkChunkSize",
+          { "type=xhttp", "1000", "streamSettings.xhttpSettings.uplinkChunkSize", 1000 } },
+        { "scMaxEachPostBytes",
+          { "type=xhttp", "1000000", "streamSettings.xhttpSettings.scMaxEachPostBytes", 1000000 } },
+        { "scMinPostsIntervalMs",
+          { "type=xhttp", "10-50", "streamSettings.xhttpSettings.scMinPostsIntervalMs", "10-50" } },
+        { "scStreamUpServerSecs",
+          { "type=xhttp", "20-80", "streamSettings.xhttpSettings.scStreamUpServerSecs", "20-80" } },
+        { "scMaxBufferedPosts",
+          { "type=xhttp", "30", "streamSettings.xhttpSettings.scMaxBufferedPosts", 30 } },
+        { "xmux",
+          { "type=xhttp", "%7B%22maxConcurrency%22%3A%2216-32%22%7D",
+            "streamSettings.xhttpSettings.xmux.maxConcurrency", "16-32" } },
+    };
+    return cases;
+}
+
+const QHash<QString, RowCase> &trojanCases()
+{
+    static const QHash<QString, RowCase> cases{
+        { "type", { "", "ws", "streamSettings.network", "ws" } },
+        { "security", { "", "tls", "streamSettings.security", "tls" } },
+        { "sni",
+          { "", "front.example", "streamSettings.tlsSettings.serverName", "front.example" } },
+        // The older name of the server name.
+        { "peer",
+          { "", "front.example", "streamSettings.tlsSettings.serverName", "front.example" } },
+        { "alpn", { "", "http%2F1.1", "streamSettings.tlsSettings.alpn[0]", "http/1.1" } },
+        { "fp", { "", "chrome", "streamSettings.tlsSettings.fingerprint", "chrome" } },
+        { "pbk", { "security=reality", kPbk, "streamSettings.realitySettings.publicKey", kPbk } },
+        { "sid", { kRealityBase, "ab12", "streamSettings.realitySettings.shortId", "ab12" } },
+        { "spx", { kRealityBase, "%2Fsp", "streamSettings.realitySettings.spiderX", "/sp" } },
+        { "spiderX", { kRealityBase, "%2Fsp", "streamSettings.realitySettings.spiderX", "/sp" } },
+        { "pqv", { kRealityBase, "cHE", "streamSettings.realitySettings.mldsa65Verify", "cHE" } },
+        { "pcs", { "", "AB%3ACD", "streamSettings.tlsSettings.pinnedPeerCertSha256", "AB:CD" } },
+        { "path", { "type=ws", "%2Fp", "streamSettings.wsSettings.path", "/p" } },
+        { "host",
+          { "type=http", "a.example%2Cb.example", "streamSettings.httpSettings.host[1]",
+            "b.example" } },
+        { "seed", { "type=kcp", "a%2Bb", "streamSettings.kcpSettings.seed", "a+b" } },
+        { "headerType", { "type=kcp", "dtls", "streamSettings.kcpSettings.header.type", "dtls" } },
+        { "quicSecurity",
+          { "type=quic", "aes-128-gcm", "streamSettings.quicSettings.security", "aes-128-gcm" } },
+        { "key",
+          { "type=quic&quicSecurity=aes-128-gcm", "k%2B1", "streamSettings.quicSettings.key",
+            "k+1" } },
+        { "serviceName", { "type=grpc", "svc", "streamSettings.grpcSettings.serviceName", "svc" } },
+        { "mode", { "type=grpc", "multi", "streamSettings.grpcSettings.multiMode", true } },
+        { "authority",
+          { "type=grpc", "front.example", "streamSettings.grpcSettings.authority",
+            "front.example" } },
+        { "allowInsecure", { "", "1", "", QJsonValue() } },
+        { "allowInsecureHostname", { "", "1", "", QJsonValue() } },
+        { "allowInsecureCertificate", { "", "1", "", QJsonValue() } },
+        { "tfo", { "", "1", "", QJsonValue() } },
+        { "sessionTicket", { "", "1", "", QJsonValue() } },
+        { "ech", { "", "AEX", "", QJsonValue() } },
+    };
+    return cases;
+}
+
+const QHash<QString, RowCase> &ssCases()
+{
+    static const QHash<QString, RowCase> cases{
+        { "security", { "", "none", "", QJsonValue() } },
+        { "type", { "", "tcp", "", QJsonValue() } },
+        { "sni", { "", "front.example", "", QJsonValue() } },
+        { "fp", { "", "chrome", "", QJsonValue() } },
+        { "alpn", { "", "h3", "", QJsonValue() } },
+        { "path", { "", "%2Fp", "", QJsonValue() } },
+        { "host", { "", "a.example", "", QJsonValue() } },
+        { "headerType", { "", "none", "", QJsonValue() } },
+    };
+    return cases;
+}
+
+} // namespace
+
+// Each row of each reader's table, tried on a link made for it: a carried
+// parameter arrives in the stored outbound and is not named in the notice, a
+// refused one refuses the link naming what it is, a hint is named in the
+// notice. A row the test has no case for fails, so the table and the test
+// cannot drift apart; a name no table knows is named in the notice.
+void tst_LinkParameters::everyRowOfEveryTable_data()
+{
+    using linkParameters::Use;
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("use");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QJsonValue>("expected");
+
+    const auto add = [](const char *reader, std::span<const linkParameters::Parameter> table,
+                        const QHash<QString, RowCase> &cases,
+                        const std::function<QString(const QString &)> &make) {
+        for (const linkParameters::Parameter &row : table) {
+            const QString name = QLatin1String(row.name);
+            const QString tag = QStringLiteral("%1 %2").arg(QLatin1String(reader), name);
+            if (!cases.contains(name))
+                QFAIL(qPrintable(tag + " has no case in this test"));
+            const RowCase c = cases.value(name);
+            const QString query =
+                    (c.context.isEmpty() ? QString() : c.context + '&') + name + '=' + c.value;
+            QTest::newRow(qPrintable(tag))
+                    << make(query) << name << int(row.use)
+                    << (row.what ? QString::fromUtf8(row.what) : QString()) << c.path << c.expected;
+        }
+        QTest::newRow(qPrintable(QStringLiteral("%1 unknown").arg(QLatin1String(reader))))
+                << make("zzz=1") << "zzz" << int(Use::Hint) << QString() << QString()
+                << QJsonValue();
+    };
+    add("vless", vless::Parameters(), vlessCases(), vlessLink);
+    add("trojan", trojan::Parameters(), trojanCases(), trojanLink);
+    add("ss", ss::Parameters(), ssCases(), [](const QString &q) { return ssLink(q); });
+}
+
+void tst_LinkParameters::everyRowOfEveryTable()
+{
+    using linkParameters::Use;
+    QFETCH(QString, link);
+    QFETCH(QString, name);
+    QFETCH(int, use);
+    QFETCH(QString, what);
+    QFETCH(QString, path);
+    QFETCH(QJsonValue, expected);
+    const Reading r = readLink(link);
+    const bool named = r.report.notice.join('\n').contains('"' + name + '"');
+    switch (Use(use)) {
+    case Use::Refused:
+        QVERIFY(r.outbound.isEmpty());
+        QVERIFY(r.report.settingNotCarried);
+        QVERIFY2(r.error.contains(what), qPrintable(r.error));
+        break;
+    case Use::Hint:
+        QVERIFY2(!r.outbound.isEmpty(), qPrintable(r.error));
+        QVERIFY2(named, qPrintable(r.report.notice.join('\n')));
+        break;
+    case Use::Carried:
+    case Use::Conditional:
+        QVERIFY2(!r.outbound.isEmpty(), qPrintable(r.error));
+        QVERIFY2(!named, qPrintable(r.report.notice.join('\n')));
+        if (!path.isEmpty())
+            QCOMPARE(leafAt(r.outbound, path), expected);
+        break;
+    }
+}
+
+// Each key the vmess JSON reader reads, tried the same way: it arrives in
+// the outbound and is not named in the notice.
+void tst_LinkParameters::everyVmessJsonKey_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QJsonValue>("expected");
+
+    struct JsonCase
+    {
+        const char *context; // JSON members, without braces
+        QJsonValue value;
+        const char *path;
+        QJsonValue expected;
+    };
+    const QHash<QString, JsonCase> cases{
+        { "v", { "", "2", "", QJsonValue() } },
+        { "ps", { "", "name", "", QJsonValue() } },
+        { "add", { "", "other.example", "settings.vnext[0].address", "other.example" } },
+        { "port", { "", "8443", "settings.vnext[0].port", 8443 } },
+        { "id", { "", kId, "settings.vnext[0].users[0].id", kId } },
+        { "aid", { "", "4", "settings.vnext[0].users[0].alterId", 4 } },
+        { "alterId", { "", "4", "settings.vnext[0].users[0].alterId", 4 } },
+        { "scy",
+          { "", "chacha20-poly1305", "settings.vnext[0].users[0].security", "chacha20-poly1305" } },
+        { "net", { "", "ws", "streamSettings.network", "ws" } },
+        { "type", { R"("net":"kcp",)", "dtls", "streamSettings.kcpSettings.header.type", "dtls" } },
+        { "host",
+          { R"("net":"tcp","type":"http",)", "a.example",
+            "streamSettings.tcpSettings.header.request.headers.Host[0]", "a.example" } },
+        { "path",
+          { R"("net":"tcp","type":"http","host":"a.example",)", "/p",
+            "streamSettings.tcpSettings.header.request.path[0]", "/p" } },
+        { "tls", { "", "tls", "streamSettings.security", "tls" } },
+        { "sni",
+          { R"("tls":"tls",)", "front.example", "streamSettings.tlsSettings.serverName",
+            "front.example" } },
+        { "alpn",
+          { R"("tls":"tls",)", "http/1.1", "streamSettings.tlsSettings.alpn[0]", "http/1.1" } },
+        { "fp",
+          { R"("tls":"tls",)", "chrome", "streamSettings.tlsSettings.fingerprint", "chrome" } },
+        { "mode",
+          { R"("net":"grpc","path":"svc",)", "multi", "streamSettings.grpcSettings.multiMode",
+            true } },
+        { "seed", { R"("net":"kcp",)", "a+b", "streamSettings.kcpSettings.seed", "a+b" } },
+        { "authority",
+          { R"("net":"grpc","path":"svc",)", "front.example",
+            "streamSettings.grpcSettings.authority", "front.example" } },
+    };
+    for (const QString &key : vmess::vmessJsonKeys()) {
+        if (!cases.contains(key))
+            QFAIL(qPrintable("vmess key " + key + " has no case in this test"));
+        const JsonCase c = cases.value(key);
+        QJsonObject object =
+                QJsonDocument::fromJson(QByteArray("{") + c.context +
+                                        R"("v":"2","add":"h.example","port":"443","id":")" +
+                                        kId.toLatin1() + "\"}")
+                        .object();
+        object.insert(key, c.value);
+        QTest::newRow(qPrintable("vmess " + key))
+                << "vmess://" + linktest::base64Of(QJsonDocument(object).toJson()) << key
+                << QString::fromLatin1(c.path) << c.expected;
+    }
+    const auto unknown = [](const char *member) {
+        return "vmess://" +
+                linktest::base64Of(QByteArray(R"({"v":"2","add":"h.example","port":"443","id":")") +
+                                   kId.toLatin1() + "\"," + member + "}");
+    };
+    QTest::newRow("vmess unknown object") << unknown(R"("zzz":{"a":1})") << "zzz"
+                                          << "!" << QJsonValue();
+    QTest::newRow("vmess unknown array") << unknown(R"("zzz":[1])") << "zzz"
+                                         << "!" << QJsonValue();
+}
+
+void tst_LinkParameters::everyVmessJsonKey()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, name);
+    QFETCH(QString, path);
+    QFETCH(QJsonValue, expected);
+    const Reading r = readLink(link);
+    QVERIFY2(!r.outbound.isEmpty(), qPrintable(r.error));
+    const bool named = r.report.notice.join('\n').contains('"' + name + '"');
+    // "!" marks a key that must be named.
+    QCOMPARE(named, path == "!");
+    if (!path.isEmpty() && path != "!")
+        QCOMPARE(leafAt(r.outbound, path), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_LinkParameters)

@@ -223,8 +223,7 @@ private slots:
         QTest::newRow("MTU given") << ::wireGuardFile(QStringLiteral("MTU = 1280\n")) << "client"
                                    << "mtu" << QJsonValue("1280");
         QTest::newRow("the later line wins")
-                << ::wireGuardFile(QStringLiteral("MTU = 1280\n"), QStringLiteral("MTU = 1300\n"))
-                << "client"
+                << ::wireGuardFile(QStringLiteral("MTU = 1280\nMTU = 1300\n")) << "client"
                 << "mtu" << QJsonValue("1300");
         QTest::newRow("one DNS address")
                 << ::wireGuardFile(QStringLiteral("DNS = 1.1.1.1\n")) << "entry"
@@ -241,6 +240,13 @@ private slots:
                 << "client"
                 << "allowed_ips"
                 << QJsonValue(QJsonArray{ "0.0.0.0/0", "::/0", "10.0.0.0/8", "192.168.0.0/16" });
+        // wg-quick adds nothing for an empty line of a list.
+        QTest::newRow("an empty DNS line keeps the earlier ones")
+                << ::wireGuardFile(QStringLiteral("DNS = 1.1.1.1\nDNS =\n")) << "entry"
+                << "dns1" << QJsonValue("1.1.1.1");
+        QTest::newRow("an empty Address line keeps the earlier one")
+                << ::wireGuardFile(QStringLiteral("Address =\n")) << "client"
+                << "client_ip" << QJsonValue("10.8.1.2/32");
         QTest::newRow("no keepalive") << ::wireGuardFile() << "client"
                                       << "persistent_keep_alive" << absent;
     }
@@ -336,6 +342,25 @@ private slots:
         QTest::newRow("IPv6 endpoint port with a sign")
                 << ::wireGuardFile({}, {}, QStringLiteral("[2001:db8::1]:+51000"))
                 << "^Line 8 \\(Endpoint\\)";
+        // wg refuses the whole file: its lines are not merged into another section.
+        QTest::newRow("a section after the peer that WireGuard does not know")
+                << ::wireGuardFile() + QStringLiteral("[Beer]\nAddress = 10.9.9.9/32\n")
+                << "^Line 9: WireGuard knows no section \\[Beer\\]";
+        QTest::newRow("a section WireGuard does not know")
+                << ::wireGuardFile(QStringLiteral("[Foo]\n"))
+                << "^Line 4: WireGuard knows no section \\[Foo\\]";
+        QTest::newRow("an address under the peer")
+                << ::wireGuardFile({}, QStringLiteral("Address = 10.9.0.2/32\n"))
+                << "^Line 9 \\(Address\\) belongs in the \\[Interface\\] section";
+        QTest::newRow("a peer's key under the interface")
+                << ::wireGuardFile(QStringLiteral("Endpoint = 203.0.113.6:51820\n"))
+                << "^Line 4 \\(Endpoint\\) belongs in the \\[Peer\\] section";
+        QTest::newRow("a line before any section") << "MTU = 1280\n" + ::wireGuardFile()
+                                                   << "^Line 1 \\(MTU\\) stands before any section";
+        QTest::newRow("no peer section")
+                << QStringLiteral("[Interface]\nPrivateKey = %1\nAddress = 10.8.1.2/32\n")
+                           .arg(keys().privateKey)
+                << "no \\[Peer\\] section";
         QTest::newRow("three peers")
                 << ::wireGuardFile(
                            {},
@@ -519,15 +544,6 @@ private slots:
                                                         << "client_ip" << QJsonValue("10.8.1.2/32");
         QTest::newRow("comments after values: endpoint") << commented << "wireguard"
                                                          << "port" << QJsonValue(51821);
-        const QString beer =
-                ::wireGuardFile() +
-                QStringLiteral(
-                        "[Beer]\nAddress = 10.9.9.9/32\nMTU = 1280\nPostUp = touch /tmp/x\n");
-        QTest::newRow("unknown section not merged: address")
-                << beer << "wireguard"
-                << "client_ip" << QJsonValue("10.8.1.2/32");
-        QTest::newRow("unknown section not merged: MTU") << beer << "wireguard"
-                                                         << "mtu" << QJsonValue("1376");
         QString twoAddresses = ::wireGuardFile(QStringLiteral("MTU = 1420\n"));
         twoAddresses.replace("10.8.1.2/32", "10.8.1.2/32, fd42:42:42::2/128");
         QTest::newRow("keep-alive off")

@@ -360,6 +360,24 @@ void tst_ShareLinkRealPeer::fetchesThroughV2rayServer_data()
     QTest::newRow("vmess json first version ws")
             << R"(vmess-json:{"ps":"n","add":"127.0.0.1","port":{PORT},"id":"{ID}","net":"ws","host":"/old;{SNI}"})"
             << "vmess" << QByteArray(R"({"network":"ws","wsSettings":{"path":"/old"}})") << false;
+    // mKCP's seed and a camouflage the reader once turned into "none".
+    QTest::newRow("vmess json kcp seed and dtls")
+            << R"(vmess-json:{"v":2,"ps":"n","add":"127.0.0.1","port":{PORT},"id":"{ID}","net":"kcp","type":"dtls","seed":"s+1"})"
+            << "vmess"
+            << QByteArray(
+                       R"({"network":"kcp","kcpSettings":{"seed":"s+1","header":{"type":"dtls"}}})")
+            << true;
+    QTest::newRow("vmess json kcp seed in path")
+            << R"(vmess-json:{"v":2,"ps":"n","add":"127.0.0.1","port":{PORT},"id":"{ID}","net":"kcp","type":"wireguard","path":"kseed"})"
+            << "vmess"
+            << QByteArray(
+                       R"({"network":"kcp","kcpSettings":{"seed":"kseed","header":{"type":"wireguard"}}})")
+            << true;
+    QTest::newRow("vmess json tcp http header with host and path")
+            << R"(vmess-json:{"v":2,"ps":"n","add":"127.0.0.1","port":{PORT},"id":"{ID}","net":"tcp","type":"http","host":"{SNI}","path":"/th"})"
+            << "vmess" << QByteArray(R"({"network":"tcp","tcpSettings":{"header":{"type":"http",
+                             "request":{"path":["/th"]}}}})")
+            << false;
     QTest::newRow("vmess url tcp") << "vmess://tcp:{ID}-0@127.0.0.1:{PORT}#n"
                                    << "vmess" << QByteArray(R"({"network":"tcp"})") << false;
     QTest::newRow("vmess url ws tls")
@@ -375,6 +393,16 @@ void tst_ShareLinkRealPeer::fetchesThroughV2rayServer_data()
     QTest::newRow("trojan tcp, tls by default")
             << "trojan://{PASS}@127.0.0.1:{PORT}?sni={SNI}#n"
             << "trojan" << QByteArray(R"({"network":"tcp","security":"tls"})") << false;
+    // Older links name the TLS server name "peer".
+    QTest::newRow("trojan peer names the server")
+            << "trojan://{PASS}@127.0.0.1:{PORT}?peer={SNI}#n"
+            << "trojan" << QByteArray(R"({"network":"tcp","security":"tls"})") << false;
+    // A "+" written as "%2B" reaches the engine as "+".
+    QTest::newRow("trojan kcp seed percent-encoded")
+            << "trojan://{PASS}@127.0.0.1:{PORT}?sni={SNI}&type=kcp&seed=a%2Bb"
+            << "trojan"
+            << QByteArray(R"({"network":"kcp","security":"tls","kcpSettings":{"seed":"a+b"}})")
+            << true;
     QTest::newRow("trojan ws tls")
             << "trojan://"
                "{PASS}@127.0.0.1:{PORT}?security=tls&sni={SNI}&type=ws&path=%2Ftw&host={SNI}"

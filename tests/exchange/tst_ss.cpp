@@ -291,11 +291,13 @@ void tst_Ss::ssdReads_data()
                               QJsonObject{ { "server", "c" }, { "port", QJsonValue::Null } },
                               QJsonObject{ { "server", "d" }, { "port", 70000 } },
                               QJsonObject{ { "server", "e" }, { "port", 0 } } })
-            << QStringList{ "Prov - a:8388 (rate 1)", "Prov - b:443 (rate 1)",
+            << QStringList{ "Prov - a:8388 (rate 1)", "Prov - b:8388 (rate 1)",
                             "Prov - c:443 (rate 1)" }
-            << QList<int>{ 8388, 443, 443 }
-            << QStringList{ "Skipping invalid ssd server: its port must lie between 1 and 65535",
-                            "Skipping invalid ssd server: no address or no port" };
+            << QList<int>{ 8388, 8388, 443 }
+            << QStringList{ "The subscription's server d was skipped: The port must lie between 1 "
+                            "and 65535",
+                            "The subscription's server e was skipped: The port must lie between 1 "
+                            "and 65535" };
     QTest::newRow("skipped servers")
             << subscription({ 5, QJsonObject{ { "remarks", "x" } },
                               QJsonObject{ { "server", QJsonValue::Null } },
@@ -317,13 +319,13 @@ void tst_Ss::ssdReads_data()
     zero.insert("port", 0);
     QTest::newRow("top-level port 0, remarks not a text: port 0 skipped")
             << zero << QStringList() << QList<int>()
-            << QStringList{ "Skipping invalid ssd server: no address or no port" };
+            << QStringList{ "The subscription's server h was skipped: no address or no port." };
     QJsonObject ownPort = subscription({ QJsonObject{ { "server", "h" }, { "port", 8388 } },
                                          QJsonObject{ { "server", "" } } });
     ownPort.insert("port", 0);
     QTest::newRow("top-level port 0, own port used; empty server skipped")
             << ownPort << QStringList{ "Prov - h:8388 (rate 1)" } << QList<int>{ 8388 }
-            << QStringList{ "Skipping invalid ssd server: no address or no port" };
+            << QStringList{ "The subscription's server #2 was skipped: no address or no port." };
     QJsonObject percent = subscription(
             { QJsonObject{ { "server", "h" }, { "remarks", "50%1 %3 off" }, { "ratio", 1.25 } } });
     percent.insert("airport", "%2 Air");
@@ -396,7 +398,7 @@ void tst_Ss::ssdRefuses_data()
                              << "Invalid ssd link: json: field port must exist";
     QTest::newRow("port 70000") << with("port", 70000) << "Prov" << badPort;
     QTest::newRow("port -5") << with("port", -5) << "Prov" << badPort;
-    QTest::newRow("port as text") << with("port", "443") << "Prov" << badPort;
+    QTest::newRow("port as text with letters") << with("port", "44x") << "Prov" << badPort;
     QTest::newRow("port 1.5") << with("port", 1.5) << "Prov" << badPort;
     QTest::newRow("no encryption") << without("encryption") << "Prov"
                                    << "Invalid ssd link: json: field encryption must exist";

@@ -281,10 +281,11 @@ void tst_Trojan::peerIsDeprecated()
     const QByteArray printed = capture.out() + capture.err();
     capture.restore();
     QVERIFY2(printed.contains("use of 'peer' in trojan url is deprecated"), printed.constData());
-    // The old name of the server only reaches the object, not the stream.
+    // The old name of the server is the TLS server name.
     QJsonObject outbound;
     QVERIFY(linktest::frameError(r.config, "trojan", &outbound).isEmpty());
-    QCOMPARE(outbound.value("streamSettings").toObject(), json(R"({"security":"tls"})"));
+    QCOMPARE(outbound.value("streamSettings").toObject(),
+             json(R"({"security":"tls","tlsSettings":{"serverName":"p.test"}})"));
 }
 
 void tst_Trojan::serialize_data()

@@ -164,12 +164,13 @@ void tst_Vless::deserialize_data()
             << parse(R"({"protocol":"vless","settings":{"vnext":[{"address":"h","port":1,
             "users":[{"id":"U","encryption":"none"}]}]},"streamSettings":{"network":"http"}})")
             << keep;
-    // Q keeps an escape of "%" that D decodes: the ws host is Q, its path D.
+    // Every value is decoded once: an escaped "%" arrives as "%", in the
+    // host as in the path.
     QTest::newRow("Q against D decoding")
             << "vless://U@h:1?type=ws&host=a%2541&path=%2Fb%2541"
             << parse(R"({"protocol":"vless","settings":{"vnext":[{"address":"h","port":1,
             "users":[{"id":"U","encryption":"none"}]}]},"streamSettings":{"network":"ws",
-            "wsSettings":{"path":"/b%41","headers":{"Host":"a%2541"}}}})")
+            "wsSettings":{"path":"/b%41","headers":{"Host":"a%41"}}}})")
             << keep;
     QTest::newRow("grpc multi mode, service name decoded once more")
             << "vless://U@h:1?type=grpc&serviceName=svc%2Fone&mode=multi"
@@ -419,6 +420,16 @@ void tst_Vless::roundTrip_data()
     QTest::newRow("tls over ws") << tls << parse(R"({"network":"ws","security":"tls","tlsSettings":{
             "serverName":"www.example.com","fingerprint":"chrome"}})")
                                  << "xtls-rprx-vision";
+    // The user's mKCP seed and camouflage leave with the link and come back.
+    VlessServerObject kcp = server("vpn.example.org", 443);
+    kcp.security = "none";
+    kcp.network = "kcp";
+    kcp.seed = "s+1 %2B";
+    kcp.headerType = "wechat-video";
+    QTest::newRow("mKCP seed and header")
+            << kcp << parse(R"({"network":"kcp","kcpSettings":{"seed":"s+1 %2B",
+                   "header":{"type":"wechat-video"}}})")
+            << "";
 }
 
 void tst_Vless::roundTrip()
@@ -441,6 +452,11 @@ void tst_Vless::roundTrip()
     QCOMPARE(user.value("id").toString(), object.id);
     QCOMPARE(user.value("flow").toString(), flow);
     QCOMPARE(compact(outbound.value("streamSettings").toObject()), compact(stream));
+    // What the export reads from a stored outbound is what it wrote.
+    const std::optional<VlessServerObject> back = vless::ServerOf(outbound, error);
+    QVERIFY2(back, qPrintable(error));
+    QCOMPARE(back->seed, object.seed);
+    QCOMPARE(back->headerType, object.headerType);
 }
 
 void tst_Vless::pythonReadsOurLinks()

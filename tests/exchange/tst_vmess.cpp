@@ -152,14 +152,21 @@ void tst_Vmess::base64Form_data()
             << "n"
             << json(R"({"address":"h","port":1,"users":[{"id":"u","security":"aes-128-gcm"}]})")
             << json(R"({"tcpSettings":{"header":{"type":"http"}}})");
-    QTest::newRow("tcp http header")
+    // The camouflage's request carries the host and the path, beside the
+    // browser's headers it always sends.
+    QTest::newRow("tcp http header with host and path")
             << b64Link(R"({"v":2,"ps":"n","add":"h","port":1,"id":"u","net":"tcp","type":"http",
-                           "host":"ignored","path":"/ignored"})")
+                           "host":"a.example","path":"/p"})")
             << ""
             << ""
             << "n"
             << json(R"({"address":"h","port":1,"users":[{"id":"u","security":"aes-128-gcm"}]})")
-            << json(R"({"tcpSettings":{"header":{"type":"http"}}})");
+            << json(R"({"tcpSettings":{"header":{"request":{"headers":{
+                   "Accept-Encoding":["gzip, deflate"],"Connection":["keep-alive"],
+                   "Host":["a.example"],"Pragma":["no-cache"],"User-Agent":[
+                   "Mozilla/5.0 (Windows NT 10.0; WOW64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/53.0.2785.143 Safari/537.36",
+                   "Mozilla/5.0 (iPhone; CPU iPhone OS 10_0_2 like Mac OS X) AppleWebKit/601.1 (KHTML, like Gecko) CriOS/53.0.2785.109 Mobile/14A456 Safari/601.1.46"]},
+                   "path":["/p"]},"type":"http"}}})");
     QTest::newRow("kcp keeps srtp")
             << b64Link(R"({"v":2,"ps":"n","add":"h","port":1,"id":"u","net":"kcp","type":"srtp"})")
             << ""

@@ -102,6 +102,7 @@ private slots:
     void localSettings();
     void exportSettings_data();
     void exportSettings();
+    void exportReadsBack();
     void otherConfigurationsPassUnchanged();
     void localProfilePassesTheRunnersRewrite();
     void registered();
@@ -280,7 +281,22 @@ void tst_OpenVpnConfigurator::localSettings_data()
     QTest::newRow("several redirect-gateway lines, one new")
             << "redirect-gateway def1\nverb 3\n  redirect-gateway local\n"
             << "8.8.8.8"
-            << "8.8.4.4" << false << false << 0 << "\nverb 3\n  \n" + all;
+            << "8.8.4.4" << false << false << 0 << "\nverb 3\n\n" + all;
+    // Only the directives themselves go: a line that names one in its
+    // arguments, a comment, or a block's data stays whole.
+    const QString quoting = QStringLiteral("pull-filter ignore \"redirect-gateway\"\n"
+                                           "pull-filter ignore \"block-outside-dns\"\n"
+                                           "pull-filter ignore \"dhcp-option DNS 1.1.1.1\"\n"
+                                           "# redirect-gateway def1\n"
+                                           "<tls-crypt>\nblock-outside-dns\n</tls-crypt>\n");
+    QTest::newRow("directives named inside other lines stay")
+            << "--redirect-gateway def1\r\n" + quoting + "block-outside-dns\n"
+            << "172.29.172.254"
+            << "1.1.1.1" << false << true << 0 << "\n" + quoting + "\n";
+    QTest::newRow("gateway-issued profile, quoted directive stays")
+            << quoting + "block-outside-dns\n"
+            << "8.8.8.8"
+            << "8.8.4.4" << true << false << 0 << quoting + "\n";
     QTest::newRow("split, all sites")
             << tpl << "8.8.8.8"
             << "8.8.4.4" << false << true << int(route_mode_ns::VpnAllSites)
@@ -379,6 +395,32 @@ void tst_OpenVpnConfigurator::exportSettings()
     QCOMPARE(
             profileOf(configurator.processConfigWithExportSettings(settings, withProfile(profile))),
             expected);
+}
+
+// What an export writes is read back whole by the rewrite every import and
+// connection makes, also for a profile whose filters name the removed lines.
+void tst_OpenVpnConfigurator::exportReadsBack()
+{
+    const QString profile = QStringLiteral("client\ndev tun\nremote 192.0.2.1 1194\n"
+                                           "redirect-gateway def1 bypass-dhcp\n"
+                                           "pull-filter ignore \"redirect-gateway\"\n"
+                                           "pull-filter ignore \"block-outside-dns\"\n"
+                                           "dhcp-option DNS $PRIMARY_DNS\n"
+                                           "dhcp-option DNS $SECONDARY_DNS\n"
+                                           "block-outside-dns\n"
+                                           "<ca>\n-----BEGIN CERTIFICATE-----\nMIIB\n"
+                                           "-----END CERTIFICATE-----\n</ca>\n");
+    OpenVpnConfigurator configurator(nullptr);
+    const QString exported = profileOf(configurator.processConfigWithExportSettings(
+            ExportSettings{ { QStringLiteral("8.8.8.8"), QStringLiteral("8.8.4.4") } },
+            withProfile(profile)));
+    const OpenVpnProfileSanitizer::Result rewritten = OpenVpnProfileSanitizer::rewrite(
+            exported,
+            OpenVpnProfileSanitizer::ownDnsScript(QCoreApplication::applicationDirPath()));
+    QVERIFY2(rewritten.ok(), qPrintable(rewritten.reason));
+    QVERIFY(rewritten.profile.contains(QLatin1String("pull-filter ignore redirect-gateway\n")));
+    QVERIFY(rewritten.profile.contains(QLatin1String("pull-filter ignore block-outside-dns\n")));
+    QCOMPARE(exported.count(QLatin1String("\nredirect-gateway ")), 1);
 }
 
 void tst_OpenVpnConfigurator::otherConfigurationsPassUnchanged()

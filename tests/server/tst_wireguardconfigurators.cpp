@@ -171,6 +171,8 @@ private slots:
     void readConfigLines_data();
     void readConfigLines();
     void dnsFilledOnlyWhenUsed();
+    void exportWritesTheClientMtu_data();
+    void exportWritesTheClientMtu();
 
     void wireGuardIssuance();
     void addressAfterHighestListed();
@@ -418,6 +420,54 @@ void TestWireguardConfigurator::dnsFilledOnlyWhenUsed()
     exported.dnsSettings = { QStringLiteral("9.9.9.9"), QStringLiteral("149.112.112.112") };
     QCOMPARE(configurator.processConfigWithExportSettings(exported, stored).nativeConfig(),
              QStringLiteral("[Interface]\nDNS = 9.9.9.9, 149.112.112.112\n"));
+}
+
+void TestWireguardConfigurator::exportWritesTheClientMtu_data()
+{
+    QTest::addColumn<bool>("cwg");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("mtu");
+    QTest::addColumn<QString>("expected");
+    const QString file = QStringLiteral("[Interface]\nAddress = 10.8.1.2/32\n\n[Peer]\n"
+                                        "PublicKey = k\n");
+    const QString withMtu = QStringLiteral("[Interface]\nMTU = 1280\nAddress = 10.8.1.2/32\n\n"
+                                           "[Peer]\nPublicKey = k\n");
+    QTest::newRow("WireGuard") << false << file << "1280" << withMtu;
+    QTest::newRow("CWG") << true << file << "1280" << withMtu;
+    QTest::newRow("the file's own MTU stays") << false << "[interface]\nmtu = 1420\n[Peer]\n"
+                                              << "1280"
+                                              << "[interface]\nmtu = 1420\n[Peer]\n";
+    QTest::newRow("no MTU stored") << false << file << "" << file;
+    QTest::newRow("a stored MTU that is no number") << false << file << "1280; id" << file;
+    QTest::newRow("a stored MTU out of range") << false << file << "70000" << file;
+}
+
+void TestWireguardConfigurator::exportWritesTheClientMtu()
+{
+    QFETCH(bool, cwg);
+    QFETCH(QString, text);
+    QFETCH(QString, mtu);
+    QFETCH(QString, expected);
+    corvane::ProtocolConfig stored;
+    if (cwg) {
+        corvane::CwgProtocolConfig config;
+        corvane::CwgClientConfig client;
+        client.config = text;
+        client.mtu = mtu;
+        config.setClientConfig(client);
+        stored = corvane::ProtocolConfig(config);
+    } else {
+        corvane::WireGuardProtocolConfig config;
+        corvane::WireGuardClientConfig client;
+        client.config = text;
+        client.mtu = mtu;
+        config.setClientConfig(client);
+        stored = corvane::ProtocolConfig(config);
+    }
+    WireguardConfigurator configurator(nullptr, cwg);
+    QCOMPARE(configurator.processConfigWithExportSettings(corvane::ExportSettings{}, stored)
+                     .nativeConfig(),
+             expected);
 }
 
 void TestWireguardConfigurator::wireGuardIssuance()

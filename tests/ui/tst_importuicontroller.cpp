@@ -34,7 +34,8 @@ const QString kWireGuard =
                        "AllowedIPs = 0.0.0.0/0\n");
 // A profile that runs a program: the recogniser warns about it.
 const QString kRiskyOpenVpn =
-        QStringLiteral("client\ndev tun\nremote 203.0.113.4 1194\nroute-up /tmp/x\n");
+        QStringLiteral("client\ndev tun\nremote 203.0.113.4 1194\nauth-user-pass\n"
+                       "route-up /tmp/x\n");
 const QString kEmptyObject = QStringLiteral("{\n}\n");
 
 QString vpnKey(const QJsonObject &entry)
@@ -420,7 +421,8 @@ void TestImportUiController::relaysRestoreRequest()
 void TestImportUiController::profileFilesReadFromItsFolder()
 {
     Fixture f;
-    const QString profile = QStringLiteral("client\ndev tun\nremote 203.0.113.4 1194\nca ca.crt\n");
+    const QString profile =
+            QStringLiteral("client\ndev tun\nremote 203.0.113.4 1194\nauth-user-pass\nca ca.crt\n");
     writeFile("ca.crt", "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n");
     QVERIFY(f.ui.extractConfigFromFile(writeFile("office.ovpn", profile.toUtf8())));
     const QString stored = QJsonDocument::fromJson(onlyContainer(pending(f.ui))
@@ -433,7 +435,7 @@ void TestImportUiController::profileFilesReadFromItsFolder()
                                    .value("config")
                                    .toString();
     QCOMPARE(stored,
-             QStringLiteral("client\ndev tun\nremote 203.0.113.4 1194\n<ca>\n"
+             QStringLiteral("client\ndev tun\nremote 203.0.113.4 1194\nauth-user-pass\n<ca>\n"
                             "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n"
                             "</ca>\n"));
 

@@ -770,6 +770,12 @@ void TestServersUiController::splitTunnelOfDefaultContainer_data()
             << openVpn("client\ndev tun\nroute 10.0.0.0 255.0.0.0\n") << true;
     QTest::newRow("OpenVPN with redirect-gateway")
             << openVpn("client\ndev tun\nredirect-gateway def1 bypass-dhcp\n") << false;
+    QTest::newRow("OpenVPN filtering the server's redirect-gateway")
+            << openVpn("client\ndev tun\npull-filter ignore \"redirect-gateway\"\n"
+                       "# redirect-gateway def1\nroute 10.0.0.0 255.0.0.0\n")
+            << true;
+    QTest::newRow("OpenVPN redirect-gateway written with dashes")
+            << openVpn("client\ndev tun\n  --redirect-gateway\tdef1\n") << false;
     QTest::newRow("OpenVPN empty profile") << openVpn(QString()) << false;
     QTest::newRow("OpenVPN nothing issued") << openVpn(QString(), false) << false;
     QTest::newRow("Xray never") << plain(DockerContainer::Xray) << false;
