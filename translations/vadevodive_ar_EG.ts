@@ -933,7 +933,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+144"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
         <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
         <translation>يحتوي عنوان IP للخادم على أكثر من فاصل منفذ &quot;:&quot;. اكتب عنوان IPv6 مع منفذ بالشكل [العنوان]:المنفذ</translation>
     </message>
@@ -2874,7 +2874,7 @@ Create one from the current settings.</source>
         <translation>توصيل المجلد بالجهاز</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Detailed instructions</source>
         <translation>تعليمات مفصّلة</translation>
     </message>
@@ -3459,19 +3459,14 @@ Create one from the current settings.</source>
         <translation>هل تريد بالتأكيد إلغاء ربط هذا الجهاز؟</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>سيؤدي هذا إلى إلغاء ربط الجهاز باشتراكك. يمكنك إعادة ربطه في أي وقت بالضغط على</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reload API config</source>
         <translation>إعادة تحميل تكوين API</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>in subscription settings on device.</source>
-        <translation>في إعدادات الاشتراك على الجهاز.</translation>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>سيؤدي هذا إلى إلغاء ربط الجهاز باشتراكك. يمكنك إعادة ربطه في أي وقت بالضغط على &quot;%1&quot; في إعدادات الاشتراك على الجهاز.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3759,20 +3754,15 @@ Create one from the current settings.</source>
         <translation>هل تريد بالتأكيد إلغاء ربط هذا الجهاز؟</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>سيؤدي هذا إلى إلغاء ربط الجهاز باشتراكك. يمكنك إعادة ربطه في أي وقت بالضغط على</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+269"/>
+        <location line="+2"/>
+        <location line="+271"/>
         <source>Reload API config</source>
         <translation>إعادة تحميل تكوين API</translation>
     </message>
     <message>
-        <location line="-269"/>
-        <source>in subscription settings on device.</source>
-        <translation>في إعدادات الاشتراك على الجهاز.</translation>
+        <location line="-271"/>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>سيؤدي هذا إلى إلغاء ربط الجهاز باشتراكك. يمكنك إعادة ربطه في أي وقت بالضغط على &quot;%1&quot; في إعدادات الاشتراك على الجهاز.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3876,7 +3866,7 @@ Create one from the current settings.</source>
         <translation>الدعم</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>How to connect on another device</source>
         <translation>كيفية الاتصال على جهاز آخر</translation>
     </message>
@@ -4537,7 +4527,7 @@ Create one from the current settings.</source>
         <translation>الوكيل المحلي يعمل بالفعل لـ «%1». أوقفه هناك لاستخدامه مع هذا الخادم</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Learn more</source>
         <translation>اعرف المزيد</translation>
     </message>
@@ -5453,7 +5443,7 @@ Create one from the current settings.</source>
         <translation>متطلبات مفتاح SSH: الأنواع المدعومة هي ED25519 وRSA بتنسيق PEM. الصق المفتاح الخاص كاملًا بما في ذلك سطرا BEGIN/END. إذا لم يعمل مفتاحك، فأنشئ مفتاحًا متوافقًا</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Don&apos;t have a server?</source>
         <translation>ليس لديك خادم؟</translation>
     </message>
@@ -5524,19 +5514,9 @@ Create one from the current settings.</source>
         <translation>تمت إضافة الخادم إلى التطبيق من قبل</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Corvane has detected that your server is currently </source>
-        <translation>اكتشف Corvane أن خادمك مشغول حاليًا </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>busy installing other software. Corvane installation </source>
-        <translation>بتثبيت برامج أخرى. سيتوقف تثبيت Corvane مؤقتًا </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>will pause until the server finishes installing other software</source>
-        <translation>إلى أن ينتهي الخادم من تثبيت البرامج الأخرى</translation>
+        <location line="+7"/>
+        <source>Corvane has detected that your server is currently busy installing other software. Corvane installation will pause until the server finishes installing other software</source>
+        <translation>اكتشف Corvane أن خادمك مشغول حاليًا بتثبيت برامج أخرى. سيتوقف تثبيت Corvane مؤقتًا إلى أن ينتهي الخادم من تثبيت البرامج الأخرى</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -7795,12 +7775,7 @@ For more detailed information, you can
 <context>
     <name>UpdateSupportDrawer</name>
     <message>
-        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+13"/>
-        <source>https://t.me/vadevodive</source>
-        <translation>https://t.me/vadevodive</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+30"/>
         <source>Support</source>
         <translation>الدعم</translation>
     </message>
@@ -7810,7 +7785,7 @@ For more detailed information, you can
         <translation>إذا تعذّر تثبيت التحديث، فراسلنا</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Telegram</source>
         <translation>Telegram</translation>
     </message>

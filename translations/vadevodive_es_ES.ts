@@ -933,7 +933,7 @@ No se puede desactivar para el servidor actual</translation>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+144"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
         <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
         <translation>La dirección IP del servidor tiene más de un separador de puerto &quot;:&quot;. Escribe una dirección IPv6 con puerto como [dirección]:puerto</translation>
     </message>
@@ -2874,7 +2874,7 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>Montar carpeta en el dispositivo</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Detailed instructions</source>
         <translation>Instrucciones detalladas</translation>
     </message>
@@ -3459,19 +3459,14 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>¿Seguro que quieres desvincular este dispositivo?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>El dispositivo se desvinculará de tu suscripción. Puedes volver a conectarlo cuando quieras pulsando</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reload API config</source>
         <translation>Recargar configuración de la API</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>in subscription settings on device.</source>
-        <translation>en los ajustes de la suscripción del dispositivo.</translation>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>El dispositivo se desvinculará de tu suscripción. Puedes volver a conectarlo cuando quieras pulsando &quot;%1&quot; en los ajustes de la suscripción del dispositivo.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3759,20 +3754,15 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>¿Seguro que quieres desvincular este dispositivo?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>El dispositivo se desvinculará de tu suscripción. Puedes volver a conectarlo cuando quieras pulsando</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+269"/>
+        <location line="+2"/>
+        <location line="+271"/>
         <source>Reload API config</source>
         <translation>Recargar configuración de la API</translation>
     </message>
     <message>
-        <location line="-269"/>
-        <source>in subscription settings on device.</source>
-        <translation>en los ajustes de la suscripción del dispositivo.</translation>
+        <location line="-271"/>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>El dispositivo se desvinculará de tu suscripción. Puedes volver a conectarlo cuando quieras pulsando &quot;%1&quot; en los ajustes de la suscripción del dispositivo.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3876,7 +3866,7 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>Soporte</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>How to connect on another device</source>
         <translation>Cómo conectarse en otro dispositivo</translation>
     </message>
@@ -4537,7 +4527,7 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>El proxy local ya está en ejecución para «%1». Desactívalo allí para usarlo con este servidor</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Learn more</source>
         <translation>Más información</translation>
     </message>
@@ -5445,7 +5435,7 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>Requisitos de la clave SSH: se admiten claves ED25519 y RSA en formato PEM. Pega la clave privada, incluidas las líneas BEGIN/END. Si tu clave no funciona, genera una compatible</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Don&apos;t have a server?</source>
         <translation>¿No tienes servidor?</translation>
     </message>
@@ -5516,19 +5506,9 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>El servidor ya se ha añadido a la aplicación</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Corvane has detected that your server is currently </source>
-        <translation>Corvane ha detectado que tu servidor está </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>busy installing other software. Corvane installation </source>
-        <translation>ocupado instalando otro software. La instalación de Corvane </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>will pause until the server finishes installing other software</source>
-        <translation>se pausará hasta que el servidor termine de instalar el otro software</translation>
+        <location line="+7"/>
+        <source>Corvane has detected that your server is currently busy installing other software. Corvane installation will pause until the server finishes installing other software</source>
+        <translation>Corvane ha detectado que tu servidor está ocupado instalando otro software. La instalación de Corvane se pausará hasta que el servidor termine de instalar el otro software</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -7787,12 +7767,7 @@ Encontrarás información más detallada
 <context>
     <name>UpdateSupportDrawer</name>
     <message>
-        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+13"/>
-        <source>https://t.me/vadevodive</source>
-        <translation>https://t.me/vadevodive</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+30"/>
         <source>Support</source>
         <translation>Soporte</translation>
     </message>
@@ -7802,7 +7777,7 @@ Encontrarás información más detallada
         <translation>Si la actualización no se instala, escríbenos</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Telegram</source>
         <translation>Telegram</translation>
     </message>

@@ -933,7 +933,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+144"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
         <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
         <translation>نشانی IP سرور بیش از یک جداکننده پورت «:» دارد. نشانی IPv6 همراه با پورت را به شکل [نشانی]:پورت بنویسید</translation>
     </message>
@@ -2874,7 +2874,7 @@ Create one from the current settings.</source>
         <translation>اتصال پوشه به دستگاه</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Detailed instructions</source>
         <translation>راهنمای کامل</translation>
     </message>
@@ -3459,19 +3459,14 @@ Create one from the current settings.</source>
         <translation>آیا مطمئن هستید که می‌خواهید اتصال این دستگاه را لغو کنید؟</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>با این کار، دستگاه از اشتراک شما جدا می‌شود. هر زمان بخواهید می‌توانید آن را دوباره وصل کنید؛ کافی است این گزینه را بزنید:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reload API config</source>
         <translation>بارگیری مجدد پیکربندی API</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>in subscription settings on device.</source>
-        <translation>در تنظیمات اشتراک روی دستگاه.</translation>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>با این کار، دستگاه از اشتراک شما جدا می‌شود. هر زمان بخواهید می‌توانید آن را با زدن «%1» در تنظیمات اشتراک روی دستگاه دوباره وصل کنید.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3759,20 +3754,15 @@ Create one from the current settings.</source>
         <translation>آیا مطمئن هستید که می‌خواهید اتصال این دستگاه را لغو کنید؟</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>با این کار، دستگاه از اشتراک شما جدا می‌شود. هر زمان بخواهید می‌توانید آن را دوباره وصل کنید؛ کافی است این گزینه را بزنید:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+269"/>
+        <location line="+2"/>
+        <location line="+271"/>
         <source>Reload API config</source>
         <translation>بارگیری مجدد پیکربندی API</translation>
     </message>
     <message>
-        <location line="-269"/>
-        <source>in subscription settings on device.</source>
-        <translation>در تنظیمات اشتراک روی دستگاه.</translation>
+        <location line="-271"/>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>با این کار، دستگاه از اشتراک شما جدا می‌شود. هر زمان بخواهید می‌توانید آن را با زدن «%1» در تنظیمات اشتراک روی دستگاه دوباره وصل کنید.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3876,7 +3866,7 @@ Create one from the current settings.</source>
         <translation>پشتیبانی</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>How to connect on another device</source>
         <translation>نحوهٔ اتصال در دستگاه دیگر</translation>
     </message>
@@ -4537,7 +4527,7 @@ Create one from the current settings.</source>
         <translation>پروکسی محلی از قبل برای «%1» در حال اجراست. برای استفاده با این سرور، آن را آنجا خاموش کنید</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Learn more</source>
         <translation>بیشتر بدانید</translation>
     </message>
@@ -5443,7 +5433,7 @@ Create one from the current settings.</source>
         <translation>شرایط کلید SSH: انواع پشتیبانی‌شده ED25519 و RSA در قالب PEM هستند. کلید خصوصی را همراه با خطوط BEGIN/END جای‌گذاری کنید. اگر کلید شما کار نکرد، یک کلید سازگار بسازید</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Don&apos;t have a server?</source>
         <translation>سرور ندارید؟</translation>
     </message>
@@ -5514,19 +5504,9 @@ Create one from the current settings.</source>
         <translation>این سرور قبلاً به برنامه اضافه شده است</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Corvane has detected that your server is currently </source>
-        <translation>Corvane تشخیص داده است که سرور شما در حال حاضر </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>busy installing other software. Corvane installation </source>
-        <translation>مشغول نصب نرم‌افزار دیگری است. نصب Corvane </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>will pause until the server finishes installing other software</source>
-        <translation>تا پایان نصب نرم‌افزار دیگر روی سرور متوقف می‌ماند</translation>
+        <location line="+7"/>
+        <source>Corvane has detected that your server is currently busy installing other software. Corvane installation will pause until the server finishes installing other software</source>
+        <translation>Corvane تشخیص داده است که سرور شما در حال حاضر مشغول نصب نرم‌افزار دیگری است. نصب Corvane تا پایان نصب نرم‌افزار دیگر روی سرور متوقف می‌ماند</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -7785,12 +7765,7 @@ For more detailed information, you can
 <context>
     <name>UpdateSupportDrawer</name>
     <message>
-        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+13"/>
-        <source>https://t.me/vadevodive</source>
-        <translation>https://t.me/vadevodive</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+30"/>
         <source>Support</source>
         <translation>پشتیبانی</translation>
     </message>
@@ -7800,7 +7775,7 @@ For more detailed information, you can
         <translation>اگر به‌روزرسانی نصب نشد، به ما پیام دهید</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Telegram</source>
         <translation>Telegram</translation>
     </message>

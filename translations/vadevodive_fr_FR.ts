@@ -933,7 +933,7 @@ Impossible à désactiver pour le serveur actuel</translation>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+144"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
         <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
         <translation>L’adresse IP du serveur contient plus d’un séparateur de port « : ». Écrivez une adresse IPv6 avec un port sous la forme [adresse]:port</translation>
     </message>
@@ -2874,7 +2874,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Monter le dossier sur l’appareil</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Detailed instructions</source>
         <translation>Instructions détaillées</translation>
     </message>
@@ -3459,19 +3459,14 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Voulez-vous vraiment dissocier cet appareil&#xa0;?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>L’appareil sera dissocié de votre abonnement. Vous pourrez le reconnecter à tout moment en appuyant sur</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reload API config</source>
         <translation>Recharger la configuration API</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>in subscription settings on device.</source>
-        <translation>dans les paramètres d’abonnement de l’appareil.</translation>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>L’appareil sera dissocié de votre abonnement. Vous pourrez le reconnecter à tout moment en appuyant sur « %1 » dans les paramètres d’abonnement de l’appareil.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3759,20 +3754,15 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Voulez-vous vraiment dissocier cet appareil&#xa0;?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>L’appareil sera dissocié de votre abonnement. Vous pourrez le reconnecter à tout moment en appuyant sur</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+269"/>
+        <location line="+2"/>
+        <location line="+271"/>
         <source>Reload API config</source>
         <translation>Recharger la configuration API</translation>
     </message>
     <message>
-        <location line="-269"/>
-        <source>in subscription settings on device.</source>
-        <translation>dans les paramètres d’abonnement de l’appareil.</translation>
+        <location line="-271"/>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>L’appareil sera dissocié de votre abonnement. Vous pourrez le reconnecter à tout moment en appuyant sur « %1 » dans les paramètres d’abonnement de l’appareil.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3876,7 +3866,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Assistance</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>How to connect on another device</source>
         <translation>Comment se connecter sur un autre appareil</translation>
     </message>
@@ -4537,7 +4527,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Le proxy local est déjà actif pour «&#xa0;%1&#xa0;». Désactivez-le là-bas pour l’utiliser avec ce serveur</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Learn more</source>
         <translation>En savoir plus</translation>
     </message>
@@ -5445,7 +5435,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Exigences de la clé SSH&#xa0;: les types ED25519 et RSA au format PEM sont pris en charge. Collez la clé privée, lignes BEGIN/END comprises. Si votre clé ne fonctionne pas, générez-en une compatible</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Don&apos;t have a server?</source>
         <translation>Vous n’avez pas de serveur&#xa0;?</translation>
     </message>
@@ -5516,19 +5506,9 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Le serveur a déjà été ajouté à l’application</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Corvane has detected that your server is currently </source>
-        <translation>Corvane a détecté que votre serveur est actuellement </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>busy installing other software. Corvane installation </source>
-        <translation>occupé à installer d’autres logiciels. L’installation de Corvane </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>will pause until the server finishes installing other software</source>
-        <translation>sera suspendue jusqu’à ce que le serveur ait fini d’installer les autres logiciels</translation>
+        <location line="+7"/>
+        <source>Corvane has detected that your server is currently busy installing other software. Corvane installation will pause until the server finishes installing other software</source>
+        <translation>Corvane a détecté que votre serveur est actuellement occupé à installer d’autres logiciels. L’installation de Corvane sera suspendue jusqu’à ce que le serveur ait fini d’installer les autres logiciels</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -7787,12 +7767,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>UpdateSupportDrawer</name>
     <message>
-        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+13"/>
-        <source>https://t.me/vadevodive</source>
-        <translation>https://t.me/vadevodive</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+30"/>
         <source>Support</source>
         <translation>Assistance</translation>
     </message>
@@ -7802,7 +7777,7 @@ Vous trouverez des informations plus détaillées
         <translation>Si la mise à jour ne s’installe pas, écrivez-nous</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Telegram</source>
         <translation>Telegram</translation>
     </message>

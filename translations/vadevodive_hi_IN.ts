@@ -933,7 +933,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+144"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
         <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
         <translation>सर्वर के IP पते में एक से अधिक पोर्ट विभाजक &quot;:&quot; हैं। पोर्ट के साथ IPv6 पता [पता]:पोर्ट के रूप में लिखें</translation>
     </message>
@@ -2874,7 +2874,7 @@ Create one from the current settings.</source>
         <translation>डिवाइस पर फ़ोल्डर माउंट करें</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Detailed instructions</source>
         <translation>विस्तृत निर्देश</translation>
     </message>
@@ -3459,19 +3459,14 @@ Create one from the current settings.</source>
         <translation>क्या आप वाकई इस डिवाइस को अनलिंक करना चाहते हैं?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>इससे डिवाइस आपकी सदस्यता से अनलिंक हो जाएगा। इसे कभी भी फिर से कनेक्ट करने के लिए दबाएँ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reload API config</source>
         <translation>API कॉन्फ़िगरेशन फिर से लोड करें</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>in subscription settings on device.</source>
-        <translation>(डिवाइस की सदस्यता सेटिंग्स में)।</translation>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>इससे डिवाइस आपकी सदस्यता से अनलिंक हो जाएगा। इसे कभी भी फिर से कनेक्ट करने के लिए डिवाइस की सदस्यता सेटिंग्स में &quot;%1&quot; दबाएँ।</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3759,20 +3754,15 @@ Create one from the current settings.</source>
         <translation>क्या आप वाकई इस डिवाइस को अनलिंक करना चाहते हैं?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>इससे डिवाइस आपकी सदस्यता से अनलिंक हो जाएगा। इसे कभी भी फिर से कनेक्ट करने के लिए दबाएँ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+269"/>
+        <location line="+2"/>
+        <location line="+271"/>
         <source>Reload API config</source>
         <translation>API कॉन्फ़िगरेशन फिर से लोड करें</translation>
     </message>
     <message>
-        <location line="-269"/>
-        <source>in subscription settings on device.</source>
-        <translation>(डिवाइस की सदस्यता सेटिंग्स में)।</translation>
+        <location line="-271"/>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>इससे डिवाइस आपकी सदस्यता से अनलिंक हो जाएगा। इसे कभी भी फिर से कनेक्ट करने के लिए डिवाइस की सदस्यता सेटिंग्स में &quot;%1&quot; दबाएँ।</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3876,7 +3866,7 @@ Create one from the current settings.</source>
         <translation>सहायता</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>How to connect on another device</source>
         <translation>दूसरे डिवाइस पर कैसे कनेक्ट करें</translation>
     </message>
@@ -4537,7 +4527,7 @@ Create one from the current settings.</source>
         <translation>लोकल प्रॉक्सी पहले से &quot;%1&quot; के लिए चल रही है। इस सर्वर के साथ उपयोग करने के लिए उसे वहाँ बंद करें</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Learn more</source>
         <translation>और जानें</translation>
     </message>
@@ -5445,7 +5435,7 @@ Create one from the current settings.</source>
         <translation>SSH कुंजी की शर्तें: समर्थित कुंजी प्रकार PEM फ़ॉर्मैट में ED25519 और RSA हैं। निजी कुंजी BEGIN/END पंक्तियों सहित चिपकाएँ। यदि आपकी कुंजी काम नहीं करती, तो एक संगत कुंजी जनरेट करें</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Don&apos;t have a server?</source>
         <translation>सर्वर नहीं है?</translation>
     </message>
@@ -5516,19 +5506,9 @@ Create one from the current settings.</source>
         <translation>यह सर्वर पहले ही ऐप में जोड़ा जा चुका है</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Corvane has detected that your server is currently </source>
-        <translation>Corvane ने पाया है कि आपका सर्वर अभी </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>busy installing other software. Corvane installation </source>
-        <translation>दूसरा सॉफ़्टवेयर इंस्टॉल करने में व्यस्त है। Corvane इंस्टॉलेशन </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>will pause until the server finishes installing other software</source>
-        <translation>तब तक रुका रहेगा जब तक सर्वर दूसरा सॉफ़्टवेयर इंस्टॉल करना पूरा नहीं कर लेता</translation>
+        <location line="+7"/>
+        <source>Corvane has detected that your server is currently busy installing other software. Corvane installation will pause until the server finishes installing other software</source>
+        <translation>Corvane ने पाया है कि आपका सर्वर अभी दूसरा सॉफ़्टवेयर इंस्टॉल करने में व्यस्त है। Corvane इंस्टॉलेशन तब तक रुका रहेगा जब तक सर्वर दूसरा सॉफ़्टवेयर इंस्टॉल करना पूरा नहीं कर लेता</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -7787,12 +7767,7 @@ For more detailed information, you can
 <context>
     <name>UpdateSupportDrawer</name>
     <message>
-        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+13"/>
-        <source>https://t.me/vadevodive</source>
-        <translation>https://t.me/vadevodive</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+30"/>
         <source>Support</source>
         <translation>सहायता</translation>
     </message>
@@ -7802,7 +7777,7 @@ For more detailed information, you can
         <translation>अगर अपडेट इंस्टॉल नहीं हो रहा, तो हमें संदेश भेजें</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Telegram</source>
         <translation>Telegram</translation>
     </message>

@@ -933,7 +933,7 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+144"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
         <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
         <translation>Alamat IP server memuat lebih dari satu pemisah port &quot;:&quot;. Tulis alamat IPv6 beserta port sebagai [alamat]:port</translation>
     </message>
@@ -2874,7 +2874,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Pasang folder di perangkat</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Detailed instructions</source>
         <translation>Petunjuk lengkap</translation>
     </message>
@@ -3459,19 +3459,14 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Yakin ingin melepaskan tautan perangkat ini?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>Perangkat akan dilepaskan dari langganan Anda. Anda dapat menautkannya kembali kapan saja dengan menekan</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reload API config</source>
         <translation>Muat ulang konfigurasi API</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>in subscription settings on device.</source>
-        <translation>di pengaturan langganan pada perangkat.</translation>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>Perangkat akan dilepaskan dari langganan Anda. Anda dapat menautkannya kembali kapan saja dengan menekan &quot;%1&quot; di pengaturan langganan pada perangkat.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3759,20 +3754,15 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Yakin ingin melepaskan tautan perangkat ini?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>Perangkat akan dilepaskan dari langganan Anda. Anda dapat menautkannya kembali kapan saja dengan menekan</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+269"/>
+        <location line="+2"/>
+        <location line="+271"/>
         <source>Reload API config</source>
         <translation>Muat ulang konfigurasi API</translation>
     </message>
     <message>
-        <location line="-269"/>
-        <source>in subscription settings on device.</source>
-        <translation>di pengaturan langganan pada perangkat.</translation>
+        <location line="-271"/>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>Perangkat akan dilepaskan dari langganan Anda. Anda dapat menautkannya kembali kapan saja dengan menekan &quot;%1&quot; di pengaturan langganan pada perangkat.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3876,7 +3866,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Dukungan</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>How to connect on another device</source>
         <translation>Cara terhubung di perangkat lain</translation>
     </message>
@@ -4537,7 +4527,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Proxy lokal sudah berjalan untuk &quot;%1&quot;. Matikan di sana untuk memakainya dengan server ini</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Learn more</source>
         <translation>Pelajari lebih lanjut</translation>
     </message>
@@ -5443,7 +5433,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Persyaratan kunci SSH: jenis kunci yang didukung adalah ED25519 dan RSA dalam format PEM. Tempel kunci privat beserta baris BEGIN/END. Jika kunci Anda tidak berfungsi, buat kunci yang kompatibel</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Don&apos;t have a server?</source>
         <translation>Belum punya server?</translation>
     </message>
@@ -5514,19 +5504,9 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Server ini sudah ditambahkan ke aplikasi</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Corvane has detected that your server is currently </source>
-        <translation>Corvane mendeteksi bahwa server Anda sedang </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>busy installing other software. Corvane installation </source>
-        <translation>sibuk menginstal perangkat lunak lain. Instalasi Corvane </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>will pause until the server finishes installing other software</source>
-        <translation>akan dijeda hingga server selesai menginstal perangkat lunak lain</translation>
+        <location line="+7"/>
+        <source>Corvane has detected that your server is currently busy installing other software. Corvane installation will pause until the server finishes installing other software</source>
+        <translation>Corvane mendeteksi bahwa server Anda sedang sibuk menginstal perangkat lunak lain. Instalasi Corvane akan dijeda hingga server selesai menginstal perangkat lunak lain</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -7785,12 +7765,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>UpdateSupportDrawer</name>
     <message>
-        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+13"/>
-        <source>https://t.me/vadevodive</source>
-        <translation>https://t.me/vadevodive</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+30"/>
         <source>Support</source>
         <translation>Dukungan</translation>
     </message>
@@ -7800,7 +7775,7 @@ Informasi lebih lengkap dapat
         <translation>Jika pembaruan tidak mau terinstal, kirimi kami pesan</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Telegram</source>
         <translation>Telegram</translation>
     </message>

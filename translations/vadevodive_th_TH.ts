@@ -933,7 +933,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+144"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
         <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
         <translation>ที่อยู่ IP ของเซิร์ฟเวอร์มีตัวคั่นพอร์ต &quot;:&quot; มากกว่าหนึ่งตัว ให้เขียนที่อยู่ IPv6 พร้อมพอร์ตเป็น [ที่อยู่]:พอร์ต</translation>
     </message>
@@ -2874,7 +2874,7 @@ Create one from the current settings.</source>
         <translation>เมานต์โฟลเดอร์บนอุปกรณ์</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Detailed instructions</source>
         <translation>คำแนะนำโดยละเอียด</translation>
     </message>
@@ -3459,19 +3459,14 @@ Create one from the current settings.</source>
         <translation>ต้องการยกเลิกการเชื่อมโยงอุปกรณ์นี้ใช่หรือไม่</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>อุปกรณ์จะถูกยกเลิกการเชื่อมโยงจากการสมัครสมาชิกของคุณ คุณเชื่อมต่ออีกครั้งได้ทุกเมื่อโดยกด</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reload API config</source>
         <translation>โหลดการกำหนดค่า API ใหม่</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>in subscription settings on device.</source>
-        <translation>ในการตั้งค่าการสมัครสมาชิกบนอุปกรณ์</translation>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>อุปกรณ์จะถูกยกเลิกการเชื่อมโยงจากการสมัครสมาชิกของคุณ คุณเชื่อมต่ออีกครั้งได้ทุกเมื่อโดยกด &quot;%1&quot; ในการตั้งค่าการสมัครสมาชิกบนอุปกรณ์</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3759,20 +3754,15 @@ Create one from the current settings.</source>
         <translation>ต้องการยกเลิกการเชื่อมโยงอุปกรณ์นี้ใช่หรือไม่</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>อุปกรณ์จะถูกยกเลิกการเชื่อมโยงจากการสมัครสมาชิกของคุณ คุณเชื่อมต่ออีกครั้งได้ทุกเมื่อโดยกด</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+269"/>
+        <location line="+2"/>
+        <location line="+271"/>
         <source>Reload API config</source>
         <translation>โหลดการกำหนดค่า API ใหม่</translation>
     </message>
     <message>
-        <location line="-269"/>
-        <source>in subscription settings on device.</source>
-        <translation>ในการตั้งค่าการสมัครสมาชิกบนอุปกรณ์</translation>
+        <location line="-271"/>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>อุปกรณ์จะถูกยกเลิกการเชื่อมโยงจากการสมัครสมาชิกของคุณ คุณเชื่อมต่ออีกครั้งได้ทุกเมื่อโดยกด &quot;%1&quot; ในการตั้งค่าการสมัครสมาชิกบนอุปกรณ์</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3876,7 +3866,7 @@ Create one from the current settings.</source>
         <translation>ฝ่ายสนับสนุน</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>How to connect on another device</source>
         <translation>วิธีเชื่อมต่อบนอุปกรณ์อื่น</translation>
     </message>
@@ -4537,7 +4527,7 @@ Create one from the current settings.</source>
         <translation>พร็อกซีในเครื่องทำงานอยู่สำหรับ &quot;%1&quot; แล้ว ปิดที่นั่นก่อนเพื่อใช้กับเซิร์ฟเวอร์นี้</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Learn more</source>
         <translation>ดูข้อมูลเพิ่มเติม</translation>
     </message>
@@ -5443,7 +5433,7 @@ Create one from the current settings.</source>
         <translation>ข้อกำหนดของคีย์ SSH: รองรับคีย์ประเภท ED25519 และ RSA ในรูปแบบ PEM วางคีย์ส่วนตัวรวมทั้งบรรทัด BEGIN/END หากคีย์ใช้ไม่ได้ ให้สร้างคีย์ที่เข้ากันได้ใหม่</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Don&apos;t have a server?</source>
         <translation>ยังไม่มีเซิร์ฟเวอร์ใช่ไหม</translation>
     </message>
@@ -5514,19 +5504,9 @@ Create one from the current settings.</source>
         <translation>เพิ่มเซิร์ฟเวอร์นี้ลงในแอปพลิเคชันแล้ว</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Corvane has detected that your server is currently </source>
-        <translation>Corvane ตรวจพบว่าขณะนี้ </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>busy installing other software. Corvane installation </source>
-        <translation>เซิร์ฟเวอร์ของคุณกำลังติดตั้งซอฟต์แวร์อื่นอยู่ การติดตั้ง Corvane </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>will pause until the server finishes installing other software</source>
-        <translation>จะหยุดชั่วคราวจนกว่าเซิร์ฟเวอร์จะติดตั้งซอฟต์แวร์อื่นเสร็จ</translation>
+        <location line="+7"/>
+        <source>Corvane has detected that your server is currently busy installing other software. Corvane installation will pause until the server finishes installing other software</source>
+        <translation>Corvane ตรวจพบว่าขณะนี้เซิร์ฟเวอร์ของคุณกำลังติดตั้งซอฟต์แวร์อื่นอยู่ การติดตั้ง Corvane จะหยุดชั่วคราวจนกว่าเซิร์ฟเวอร์จะติดตั้งซอฟต์แวร์อื่นเสร็จ</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -7785,12 +7765,7 @@ For more detailed information, you can
 <context>
     <name>UpdateSupportDrawer</name>
     <message>
-        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+13"/>
-        <source>https://t.me/vadevodive</source>
-        <translation>https://t.me/vadevodive</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+30"/>
         <source>Support</source>
         <translation>ฝ่ายสนับสนุน</translation>
     </message>
@@ -7800,7 +7775,7 @@ For more detailed information, you can
         <translation>หากติดตั้งอัปเดตไม่ได้ โปรดส่งข้อความถึงเรา</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Telegram</source>
         <translation>Telegram</translation>
     </message>

@@ -933,7 +933,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+144"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
         <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
         <translation>服务器 IP 地址中的端口分隔符“:”多于一个。带端口的 IPv6 地址请写成 [地址]:端口</translation>
     </message>
@@ -2874,7 +2874,7 @@ Create one from the current settings.</source>
         <translation>在设备上挂载文件夹</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Detailed instructions</source>
         <translation>详细说明</translation>
     </message>
@@ -3459,19 +3459,14 @@ Create one from the current settings.</source>
         <translation>确定要解绑此设备吗？</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>这将从您的订阅中解绑此设备。您随时可以在设备的订阅设置中点击</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reload API config</source>
         <translation>重新加载 API 配置</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>in subscription settings on device.</source>
-        <translation>来重新连接。</translation>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>这将从您的订阅中解绑此设备。您随时可以在设备的订阅设置中点击“%1”来重新连接。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3759,20 +3754,15 @@ Create one from the current settings.</source>
         <translation>确定要解绑此设备吗？</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>这将从您的订阅中解绑此设备。您随时可以在设备的订阅设置中点击</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+269"/>
+        <location line="+2"/>
+        <location line="+271"/>
         <source>Reload API config</source>
         <translation>重新加载 API 配置</translation>
     </message>
     <message>
-        <location line="-269"/>
-        <source>in subscription settings on device.</source>
-        <translation>来重新连接。</translation>
+        <location line="-271"/>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>这将从您的订阅中解绑此设备。您随时可以在设备的订阅设置中点击“%1”来重新连接。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3876,7 +3866,7 @@ Create one from the current settings.</source>
         <translation>支持</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>How to connect on another device</source>
         <translation>如何在其他设备上连接</translation>
     </message>
@@ -4537,7 +4527,7 @@ Create one from the current settings.</source>
         <translation>本地代理已在“%1”上运行。请先在那里关闭，才能用于此服务器</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Learn more</source>
         <translation>了解更多</translation>
     </message>
@@ -5443,7 +5433,7 @@ Create one from the current settings.</source>
         <translation>SSH 密钥要求：支持 PEM 格式的 ED25519 和 RSA 密钥。请粘贴完整私钥，包括 BEGIN/END 行。如果您的密钥无法使用，请生成一个兼容的密钥</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Don&apos;t have a server?</source>
         <translation>没有服务器？</translation>
     </message>
@@ -5514,19 +5504,9 @@ Create one from the current settings.</source>
         <translation>该服务器已添加到应用中</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Corvane has detected that your server is currently </source>
-        <translation>Corvane 检测到您的服务器当前 </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>busy installing other software. Corvane installation </source>
-        <translation>正忙于安装其他软件。Corvane 的安装 </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>will pause until the server finishes installing other software</source>
-        <translation>将暂停，直到服务器完成其他软件的安装</translation>
+        <location line="+7"/>
+        <source>Corvane has detected that your server is currently busy installing other software. Corvane installation will pause until the server finishes installing other software</source>
+        <translation>Corvane 检测到您的服务器当前正忙于安装其他软件。Corvane 的安装将暂停，直到服务器完成其他软件的安装</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -7785,12 +7765,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
 <context>
     <name>UpdateSupportDrawer</name>
     <message>
-        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+13"/>
-        <source>https://t.me/vadevodive</source>
-        <translation>https://t.me/vadevodive</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+30"/>
         <source>Support</source>
         <translation>支持</translation>
     </message>
@@ -7800,7 +7775,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
         <translation>如果更新无法安装，请联系我们</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Telegram</source>
         <translation>Telegram</translation>
     </message>
