@@ -1037,9 +1037,10 @@ void TestHomePage::namesAreDrawnAsText()
     QObject *notification = runner.findObject(QStringLiteral("notificationSnackbar"));
     QVERIFY(notification);
     QTRY_VERIFY(isOpen(notification));
+    // The snackbar's own markup (its link and line breaks) is styled text.
     const auto shownText = [&] {
         for (QQuickItem *item : labels())
-            if (item->property("textFormat").toInt() == int(Qt::RichText))
+            if (item->property("textFormat").toInt() == 4) // Text.StyledText
                 return item->property("text").toString();
         return QString();
     };
