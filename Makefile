@@ -25,8 +25,10 @@ test: deps format-check
 # use a virtual one; run-fakes starts it with the fake privileged service and
 # tunnel daemon of tests/support/ (nothing of the machine's own is touched).
 # Configured once: the build step reruns CMake by itself when a CMake file
-# changed, so configuring on every call only costs time.
-RELEASE_CONFIGURE = test -f build/release/CMakeCache.txt || \
+# changed, so configuring on every call only costs time. The test is on the
+# generator's output, not the cache: a configure that ended in an error leaves
+# a cache behind but no build.ninja, and the next call must configure again.
+RELEASE_CONFIGURE = test -f build/release/build.ninja || \
 	cmake -S . -B build/release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
 run: deps
 	$(RELEASE_CONFIGURE)

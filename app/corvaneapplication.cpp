@@ -1,6 +1,7 @@
 #include "app/corvaneapplication.h"
 
 #include "app/corecontroller.h"
+#include "app/interfacefont.h"
 #include "app/services/applicationaccess.h"
 #include "app/services/pagecontroller.h"
 #include "app/systemtraynotificationhandler.h"
@@ -30,11 +31,9 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -45,7 +44,6 @@
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QResource>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
@@ -74,20 +72,6 @@ void makePrivateFolder(const QString &path)
 {
     QDir().mkpath(path);
     ::chmod(QFile::encodeName(path).constData(), 0700);
-}
-
-// A font compiled in uncompressed is handed to the font database where it
-// lies in the program: the database keeps what it is given for the whole run,
-// and reading the file would keep a second copy of each font on the heap.
-int addCompiledInFont(const QString &path)
-{
-    const QResource resource(path);
-    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression &&
-        resource.size() > 0) {
-        return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
-                reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size())));
-    }
-    return QFontDatabase::addApplicationFont(path);
 }
 
 } // namespace
@@ -349,19 +333,8 @@ void CorvaneApplication::raiseRunningInstance()
 
 void CorvaneApplication::loadFonts()
 {
-    QDirIterator fonts(QStringLiteral(":/fonts"),
-                       { QStringLiteral("*.otf"), QStringLiteral("*.ttf") }, QDir::Files);
-    while (fonts.hasNext()) {
-        const int id = addCompiledInFont(fonts.next());
-        if (id < 0) {
-            corvaneApplicationLogger().warning() << "Cannot load the font" << fonts.fileName();
-            continue;
-        }
-        if (m_fontFamily.isEmpty())
-            m_fontFamily = QFontDatabase::applicationFontFamilies(id).value(0);
-    }
-    if (!m_fontFamily.isEmpty())
-        setFont(QFont(m_fontFamily));
+    m_fontFamily = InterfaceFont::addBundledFonts();
+    setFont(InterfaceFont::font(m_fontFamily));
 }
 
 void CorvaneApplication::preloadQml()

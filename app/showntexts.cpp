@@ -86,6 +86,7 @@ void shownTextsCollect(QQuickItem *item, QJsonArray &out)
         shown.insert("plainText",
                      format.toInt() == 0 ||
                              (format.toInt() == 2 && !text.contains(QLatin1Char('<'))));
+        shown.insert("styledText", format.toInt() == 4);
         const QObject *fitter =
                 item->findChild<QObject *>("syllableLineFitter", Qt::FindDirectChildrenOnly);
         if (const QVariantList widths =

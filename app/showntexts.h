@@ -20,6 +20,8 @@ namespace ShownTexts {
 //   box                         [x, y, width, height] of the item
 //   lineWidth, font             the width lines wrap at, QFont::toString()
 //   plainText                   laid out from its characters, not markup
+//   styledText                  markup of the styled kind (Text.StyledText),
+//                               laid out line by line as plain text is
 //   lineWidths                  where set, the width of each line, first to
 //                               last (a Burmese text fitted to its syllables)
 //   button                      the box of the nearest button holding it

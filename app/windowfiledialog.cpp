@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QWindow>
 #include <QtQml>
 
@@ -16,6 +17,16 @@ WindowFileDialog::~WindowFileDialog() = default;
 void WindowFileDialog::registerQmlType()
 {
     qmlRegisterType<WindowFileDialog>("WindowFileDialog", 1, 0, "WindowFileDialog");
+}
+
+QString WindowFileDialog::startFolder(const QUrl &proposed)
+{
+    if (proposed.isLocalFile() && !proposed.toLocalFile().isEmpty())
+        return QFileInfo(proposed.toLocalFile()).absolutePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
 }
 
 void WindowFileDialog::setAcceptLabel(const QString &label)
@@ -89,11 +100,9 @@ void WindowFileDialog::open()
     if (suffix.startsWith(QLatin1Char('.')))
         suffix.remove(0, 1);
     dialog->setDefaultSuffix(suffix);
-    // The folder of the file proposed, else the one the program started in.
     const QString proposed =
             m_selectedFile.isLocalFile() ? m_selectedFile.toLocalFile() : QString();
-    dialog->setDirectory(proposed.isEmpty() ? QDir::currentPath()
-                                            : QFileInfo(proposed).absolutePath());
+    dialog->setDirectory(startFolder(m_selectedFile));
     if (!proposed.isEmpty() && (m_saveMode || QFileInfo(proposed).isFile()))
         dialog->selectFile(proposed);
     dialog->setWindowModality(Qt::ApplicationModal);

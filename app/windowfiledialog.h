@@ -42,6 +42,10 @@ public:
     ~WindowFileDialog() override;
 
     static void registerQmlType();
+    // Where the dialog opens: the folder of the file proposed, else the
+    // user's Documents folder, else home; never the folder the program was
+    // started from (the source tree, under `make run`).
+    static QString startFolder(const QUrl &proposed);
 
     QString acceptLabel() const { return m_acceptLabel; }
     void setAcceptLabel(const QString &label);

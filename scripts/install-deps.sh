@@ -58,7 +58,10 @@ packages=(
     # and its real mount on the loopback test server
     sshfs
     # the program's window: QML modules it imports, SVG images, the offscreen and
-    # virtual displays of its tests, and the fonts of its text styles
+    # virtual displays of its tests, and the fonts of its text styles (Inter for
+    # Latin and Cyrillic; Noto's Arabic-script, Devanagari, Myanmar, Thai and
+    # CJK fonts for the other interface languages, so that each word is drawn
+    # in one font)
     qt6-svg-dev libqt6svg6 qt6-declarative-dev-tools
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-dialogs
     qml6-module-qtquick-layouts qml6-module-qtquick-templates qml6-module-qtquick-window

@@ -933,7 +933,17 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+311"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
+        <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
+        <translation>يحتوي عنوان IP للخادم على أكثر من فاصل منفذ &quot;:&quot;. اكتب عنوان IPv6 مع منفذ بالشكل [العنوان]:المنفذ</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server IP address in brackets must be an IPv6 address, written as [address] or [address]:port</source>
+        <translation>يجب أن يكون عنوان IP للخادم بين القوسين عنوان IPv6، مكتوبًا بالشكل [العنوان] أو [العنوان]:المنفذ</translation>
+    </message>
+    <message>
+        <location line="+175"/>
         <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>تم تثبيت %1 بنجاح. </translation>
@@ -1008,7 +1018,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+260"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+271"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>تعذّر تحليل بيانات JSON: %1</translation>
     </message>
@@ -1191,7 +1201,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>PageHome</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+92"/>
+        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+95"/>
         <source>Unable change protocol while trying to make an active connection</source>
         <translation>لا يمكن تغيير البروتوكول أثناء محاولة إنشاء اتصال</translation>
     </message>
@@ -2864,7 +2874,7 @@ Create one from the current settings.</source>
         <translation>توصيل المجلد بالجهاز</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Detailed instructions</source>
         <translation>تعليمات مفصّلة</translation>
     </message>
@@ -3449,19 +3459,14 @@ Create one from the current settings.</source>
         <translation>هل تريد بالتأكيد إلغاء ربط هذا الجهاز؟</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>سيؤدي هذا إلى إلغاء ربط الجهاز باشتراكك. يمكنك إعادة ربطه في أي وقت بالضغط على</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reload API config</source>
         <translation>إعادة تحميل تكوين API</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>in subscription settings on device.</source>
-        <translation>في إعدادات الاشتراك على الجهاز.</translation>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>سيؤدي هذا إلى إلغاء ربط الجهاز باشتراكك. يمكنك إعادة ربطه في أي وقت بالضغط على &quot;%1&quot; في إعدادات الاشتراك على الجهاز.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3749,20 +3754,15 @@ Create one from the current settings.</source>
         <translation>هل تريد بالتأكيد إلغاء ربط هذا الجهاز؟</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>سيؤدي هذا إلى إلغاء ربط الجهاز باشتراكك. يمكنك إعادة ربطه في أي وقت بالضغط على</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+269"/>
+        <location line="+2"/>
+        <location line="+271"/>
         <source>Reload API config</source>
         <translation>إعادة تحميل تكوين API</translation>
     </message>
     <message>
-        <location line="-269"/>
-        <source>in subscription settings on device.</source>
-        <translation>في إعدادات الاشتراك على الجهاز.</translation>
+        <location line="-271"/>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>سيؤدي هذا إلى إلغاء ربط الجهاز باشتراكك. يمكنك إعادة ربطه في أي وقت بالضغط على &quot;%1&quot; في إعدادات الاشتراك على الجهاز.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3866,7 +3866,7 @@ Create one from the current settings.</source>
         <translation>الدعم</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>How to connect on another device</source>
         <translation>كيفية الاتصال على جهاز آخر</translation>
     </message>
@@ -4527,7 +4527,7 @@ Create one from the current settings.</source>
         <translation>الوكيل المحلي يعمل بالفعل لـ «%1». أوقفه هناك لاستخدامه مع هذا الخادم</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Learn more</source>
         <translation>اعرف المزيد</translation>
     </message>
@@ -5443,7 +5443,7 @@ Create one from the current settings.</source>
         <translation>متطلبات مفتاح SSH: الأنواع المدعومة هي ED25519 وRSA بتنسيق PEM. الصق المفتاح الخاص كاملًا بما في ذلك سطرا BEGIN/END. إذا لم يعمل مفتاحك، فأنشئ مفتاحًا متوافقًا</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Don&apos;t have a server?</source>
         <translation>ليس لديك خادم؟</translation>
     </message>
@@ -5514,19 +5514,9 @@ Create one from the current settings.</source>
         <translation>تمت إضافة الخادم إلى التطبيق من قبل</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Corvane has detected that your server is currently </source>
-        <translation>اكتشف Corvane أن خادمك مشغول حاليًا </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>busy installing other software. Corvane installation </source>
-        <translation>بتثبيت برامج أخرى. سيتوقف تثبيت Corvane مؤقتًا </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>will pause until the server finishes installing other software</source>
-        <translation>إلى أن ينتهي الخادم من تثبيت البرامج الأخرى</translation>
+        <location line="+7"/>
+        <source>Corvane has detected that your server is currently busy installing other software. Corvane installation will pause until the server finishes installing other software</source>
+        <translation>اكتشف Corvane أن خادمك مشغول حاليًا بتثبيت برامج أخرى. سيتوقف تثبيت Corvane مؤقتًا إلى أن ينتهي الخادم من تثبيت البرامج الأخرى</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -6176,7 +6166,7 @@ Create one from the current settings.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/services/pagecontroller.cpp" line="+38"/>
+        <location filename="../app/services/pagecontroller.cpp" line="+39"/>
         <location filename="../core/errorcode.cpp" line="+428"/>
         <source>ErrorCode: %1. </source>
         <translation>رمز الخطأ: %1. </translation>
@@ -7170,7 +7160,7 @@ For more detailed information, you can
         <translation>تعذّر العثور على النقطتين الفاصلتين بين اسم المضيف والمنفذ</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-704"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+238"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7499,12 +7489,12 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+403"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+425"/>
         <source>Server</source>
         <translation>الخادم</translation>
     </message>
     <message>
-        <location line="+279"/>
+        <location line="+432"/>
         <source>The stored server list could not be read whole.</source>
         <translation>تعذّرت قراءة قائمة الخوادم المخزّنة بالكامل.</translation>
     </message>
@@ -7551,7 +7541,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+485"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+496"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>لم تعد تكوينات API v1 القديمة مدعومة. أزِل هذا الخادم للمتابعة.</translation>
     </message>
@@ -7785,12 +7775,7 @@ For more detailed information, you can
 <context>
     <name>UpdateSupportDrawer</name>
     <message>
-        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+13"/>
-        <source>https://t.me/vadevodive</source>
-        <translation>https://t.me/vadevodive</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+30"/>
         <source>Support</source>
         <translation>الدعم</translation>
     </message>
@@ -7800,7 +7785,7 @@ For more detailed information, you can
         <translation>إذا تعذّر تثبيت التحديث، فراسلنا</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Telegram</source>
         <translation>Telegram</translation>
     </message>

@@ -933,7 +933,17 @@ No se puede desactivar para el servidor actual</translation>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+311"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
+        <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
+        <translation>La dirección IP del servidor tiene más de un separador de puerto &quot;:&quot;. Escribe una dirección IPv6 con puerto como [dirección]:puerto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server IP address in brackets must be an IPv6 address, written as [address] or [address]:port</source>
+        <translation>La dirección IP del servidor entre corchetes debe ser una dirección IPv6, escrita como [dirección] o [dirección]:puerto</translation>
+    </message>
+    <message>
+        <location line="+175"/>
         <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1 se ha instalado correctamente. </translation>
@@ -1008,7 +1018,7 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+260"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+271"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>No se pudieron analizar los datos JSON: %1</translation>
     </message>
@@ -1191,7 +1201,7 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
 <context>
     <name>PageHome</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+92"/>
+        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+95"/>
         <source>Unable change protocol while trying to make an active connection</source>
         <translation>No se puede cambiar el protocolo mientras se establece una conexión</translation>
     </message>
@@ -2864,7 +2874,7 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>Montar carpeta en el dispositivo</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Detailed instructions</source>
         <translation>Instrucciones detalladas</translation>
     </message>
@@ -3449,19 +3459,14 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>¿Seguro que quieres desvincular este dispositivo?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>El dispositivo se desvinculará de tu suscripción. Puedes volver a conectarlo cuando quieras pulsando</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reload API config</source>
         <translation>Recargar configuración de la API</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>in subscription settings on device.</source>
-        <translation>en los ajustes de la suscripción del dispositivo.</translation>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>El dispositivo se desvinculará de tu suscripción. Puedes volver a conectarlo cuando quieras pulsando &quot;%1&quot; en los ajustes de la suscripción del dispositivo.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3749,20 +3754,15 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>¿Seguro que quieres desvincular este dispositivo?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>El dispositivo se desvinculará de tu suscripción. Puedes volver a conectarlo cuando quieras pulsando</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+269"/>
+        <location line="+2"/>
+        <location line="+271"/>
         <source>Reload API config</source>
         <translation>Recargar configuración de la API</translation>
     </message>
     <message>
-        <location line="-269"/>
-        <source>in subscription settings on device.</source>
-        <translation>en los ajustes de la suscripción del dispositivo.</translation>
+        <location line="-271"/>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>El dispositivo se desvinculará de tu suscripción. Puedes volver a conectarlo cuando quieras pulsando &quot;%1&quot; en los ajustes de la suscripción del dispositivo.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3866,7 +3866,7 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>Soporte</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>How to connect on another device</source>
         <translation>Cómo conectarse en otro dispositivo</translation>
     </message>
@@ -4527,7 +4527,7 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>El proxy local ya está en ejecución para «%1». Desactívalo allí para usarlo con este servidor</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Learn more</source>
         <translation>Más información</translation>
     </message>
@@ -5435,7 +5435,7 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>Requisitos de la clave SSH: se admiten claves ED25519 y RSA en formato PEM. Pega la clave privada, incluidas las líneas BEGIN/END. Si tu clave no funciona, genera una compatible</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Don&apos;t have a server?</source>
         <translation>¿No tienes servidor?</translation>
     </message>
@@ -5506,19 +5506,9 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>El servidor ya se ha añadido a la aplicación</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Corvane has detected that your server is currently </source>
-        <translation>Corvane ha detectado que tu servidor está </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>busy installing other software. Corvane installation </source>
-        <translation>ocupado instalando otro software. La instalación de Corvane </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>will pause until the server finishes installing other software</source>
-        <translation>se pausará hasta que el servidor termine de instalar el otro software</translation>
+        <location line="+7"/>
+        <source>Corvane has detected that your server is currently busy installing other software. Corvane installation will pause until the server finishes installing other software</source>
+        <translation>Corvane ha detectado que tu servidor está ocupado instalando otro software. La instalación de Corvane se pausará hasta que el servidor termine de instalar el otro software</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -6168,7 +6158,7 @@ Crea una a partir de los ajustes actuales.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/services/pagecontroller.cpp" line="+38"/>
+        <location filename="../app/services/pagecontroller.cpp" line="+39"/>
         <location filename="../core/errorcode.cpp" line="+428"/>
         <source>ErrorCode: %1. </source>
         <translation>Código de error: %1. </translation>
@@ -7162,7 +7152,7 @@ Encontrarás información más detallada
         <translation>No se encuentra el separador de dos puntos entre el nombre de host y el puerto</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-704"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+238"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7491,12 +7481,12 @@ Encontrarás información más detallada
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+403"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+425"/>
         <source>Server</source>
         <translation>Servidor</translation>
     </message>
     <message>
-        <location line="+279"/>
+        <location line="+432"/>
         <source>The stored server list could not be read whole.</source>
         <translation>La lista de servidores guardada no se pudo leer completa.</translation>
     </message>
@@ -7543,7 +7533,7 @@ Encontrarás información más detallada
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+485"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+496"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>Las configuraciones antiguas de la API v1 ya no son compatibles. Elimina este servidor para continuar.</translation>
     </message>
@@ -7777,12 +7767,7 @@ Encontrarás información más detallada
 <context>
     <name>UpdateSupportDrawer</name>
     <message>
-        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+13"/>
-        <source>https://t.me/vadevodive</source>
-        <translation>https://t.me/vadevodive</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+30"/>
         <source>Support</source>
         <translation>Soporte</translation>
     </message>
@@ -7792,7 +7777,7 @@ Encontrarás información más detallada
         <translation>Si la actualización no se instala, escríbenos</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Telegram</source>
         <translation>Telegram</translation>
     </message>

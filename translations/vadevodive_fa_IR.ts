@@ -933,7 +933,17 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+311"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
+        <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
+        <translation>نشانی IP سرور بیش از یک جداکننده پورت «:» دارد. نشانی IPv6 همراه با پورت را به شکل [نشانی]:پورت بنویسید</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server IP address in brackets must be an IPv6 address, written as [address] or [address]:port</source>
+        <translation>نشانی IP سرور درون کروشه باید نشانی IPv6 باشد، به شکل [نشانی] یا [نشانی]:پورت</translation>
+    </message>
+    <message>
+        <location line="+175"/>
         <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1 با موفقیت نصب شد. </translation>
@@ -1008,7 +1018,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+260"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+271"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>تجزیهٔ داده‌های JSON ناموفق بود: %1</translation>
     </message>
@@ -1191,7 +1201,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>PageHome</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+92"/>
+        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+95"/>
         <source>Unable change protocol while trying to make an active connection</source>
         <translation>هنگام تلاش برای برقراری اتصال نمی‌توان پروتکل را تغییر داد</translation>
     </message>
@@ -2864,7 +2874,7 @@ Create one from the current settings.</source>
         <translation>اتصال پوشه به دستگاه</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Detailed instructions</source>
         <translation>راهنمای کامل</translation>
     </message>
@@ -3449,19 +3459,14 @@ Create one from the current settings.</source>
         <translation>آیا مطمئن هستید که می‌خواهید اتصال این دستگاه را لغو کنید؟</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>با این کار، دستگاه از اشتراک شما جدا می‌شود. هر زمان بخواهید می‌توانید آن را دوباره وصل کنید؛ کافی است این گزینه را بزنید:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reload API config</source>
         <translation>بارگیری مجدد پیکربندی API</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>in subscription settings on device.</source>
-        <translation>در تنظیمات اشتراک روی دستگاه.</translation>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>با این کار، دستگاه از اشتراک شما جدا می‌شود. هر زمان بخواهید می‌توانید آن را با زدن «%1» در تنظیمات اشتراک روی دستگاه دوباره وصل کنید.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3749,20 +3754,15 @@ Create one from the current settings.</source>
         <translation>آیا مطمئن هستید که می‌خواهید اتصال این دستگاه را لغو کنید؟</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>با این کار، دستگاه از اشتراک شما جدا می‌شود. هر زمان بخواهید می‌توانید آن را دوباره وصل کنید؛ کافی است این گزینه را بزنید:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+269"/>
+        <location line="+2"/>
+        <location line="+271"/>
         <source>Reload API config</source>
         <translation>بارگیری مجدد پیکربندی API</translation>
     </message>
     <message>
-        <location line="-269"/>
-        <source>in subscription settings on device.</source>
-        <translation>در تنظیمات اشتراک روی دستگاه.</translation>
+        <location line="-271"/>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>با این کار، دستگاه از اشتراک شما جدا می‌شود. هر زمان بخواهید می‌توانید آن را با زدن «%1» در تنظیمات اشتراک روی دستگاه دوباره وصل کنید.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3866,7 +3866,7 @@ Create one from the current settings.</source>
         <translation>پشتیبانی</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>How to connect on another device</source>
         <translation>نحوهٔ اتصال در دستگاه دیگر</translation>
     </message>
@@ -4527,7 +4527,7 @@ Create one from the current settings.</source>
         <translation>پروکسی محلی از قبل برای «%1» در حال اجراست. برای استفاده با این سرور، آن را آنجا خاموش کنید</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Learn more</source>
         <translation>بیشتر بدانید</translation>
     </message>
@@ -5433,7 +5433,7 @@ Create one from the current settings.</source>
         <translation>شرایط کلید SSH: انواع پشتیبانی‌شده ED25519 و RSA در قالب PEM هستند. کلید خصوصی را همراه با خطوط BEGIN/END جای‌گذاری کنید. اگر کلید شما کار نکرد، یک کلید سازگار بسازید</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Don&apos;t have a server?</source>
         <translation>سرور ندارید؟</translation>
     </message>
@@ -5504,19 +5504,9 @@ Create one from the current settings.</source>
         <translation>این سرور قبلاً به برنامه اضافه شده است</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Corvane has detected that your server is currently </source>
-        <translation>Corvane تشخیص داده است که سرور شما در حال حاضر </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>busy installing other software. Corvane installation </source>
-        <translation>مشغول نصب نرم‌افزار دیگری است. نصب Corvane </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>will pause until the server finishes installing other software</source>
-        <translation>تا پایان نصب نرم‌افزار دیگر روی سرور متوقف می‌ماند</translation>
+        <location line="+7"/>
+        <source>Corvane has detected that your server is currently busy installing other software. Corvane installation will pause until the server finishes installing other software</source>
+        <translation>Corvane تشخیص داده است که سرور شما در حال حاضر مشغول نصب نرم‌افزار دیگری است. نصب Corvane تا پایان نصب نرم‌افزار دیگر روی سرور متوقف می‌ماند</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -6166,7 +6156,7 @@ Create one from the current settings.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/services/pagecontroller.cpp" line="+38"/>
+        <location filename="../app/services/pagecontroller.cpp" line="+39"/>
         <location filename="../core/errorcode.cpp" line="+428"/>
         <source>ErrorCode: %1. </source>
         <translation>کد خطا: %1. </translation>
@@ -7160,7 +7150,7 @@ For more detailed information, you can
         <translation>جداکنندهٔ دونقطه میان نام میزبان و پورت پیدا نشد</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-704"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+238"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7489,12 +7479,12 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+403"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+425"/>
         <source>Server</source>
         <translation>سرور</translation>
     </message>
     <message>
-        <location line="+279"/>
+        <location line="+432"/>
         <source>The stored server list could not be read whole.</source>
         <translation>فهرست ذخیره‌شدهٔ سرورها به طور کامل خوانده نشد.</translation>
     </message>
@@ -7541,7 +7531,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+485"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+496"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>پیکربندی‌های قدیمی API v1 دیگر پشتیبانی نمی‌شوند. برای ادامه، این سرور را حذف کنید.</translation>
     </message>
@@ -7775,12 +7765,7 @@ For more detailed information, you can
 <context>
     <name>UpdateSupportDrawer</name>
     <message>
-        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+13"/>
-        <source>https://t.me/vadevodive</source>
-        <translation>https://t.me/vadevodive</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+30"/>
         <source>Support</source>
         <translation>پشتیبانی</translation>
     </message>
@@ -7790,7 +7775,7 @@ For more detailed information, you can
         <translation>اگر به‌روزرسانی نصب نشد، به ما پیام دهید</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Telegram</source>
         <translation>Telegram</translation>
     </message>

@@ -933,7 +933,17 @@ Impossible à désactiver pour le serveur actuel</translation>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+311"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
+        <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
+        <translation>L’adresse IP du serveur contient plus d’un séparateur de port « : ». Écrivez une adresse IPv6 avec un port sous la forme [adresse]:port</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server IP address in brackets must be an IPv6 address, written as [address] or [address]:port</source>
+        <translation>L’adresse IP du serveur entre crochets doit être une adresse IPv6, écrite sous la forme [adresse] ou [adresse]:port</translation>
+    </message>
+    <message>
+        <location line="+175"/>
         <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1 a été installé avec succès. </translation>
@@ -1008,7 +1018,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+260"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+271"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>Impossible d’analyser les données JSON&#xa0;: %1</translation>
     </message>
@@ -1191,7 +1201,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
 <context>
     <name>PageHome</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+92"/>
+        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+95"/>
         <source>Unable change protocol while trying to make an active connection</source>
         <translation>Impossible de changer de protocole pendant l’établissement d’une connexion</translation>
     </message>
@@ -2864,7 +2874,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Monter le dossier sur l’appareil</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Detailed instructions</source>
         <translation>Instructions détaillées</translation>
     </message>
@@ -3449,19 +3459,14 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Voulez-vous vraiment dissocier cet appareil&#xa0;?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>L’appareil sera dissocié de votre abonnement. Vous pourrez le reconnecter à tout moment en appuyant sur</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reload API config</source>
         <translation>Recharger la configuration API</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>in subscription settings on device.</source>
-        <translation>dans les paramètres d’abonnement de l’appareil.</translation>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>L’appareil sera dissocié de votre abonnement. Vous pourrez le reconnecter à tout moment en appuyant sur « %1 » dans les paramètres d’abonnement de l’appareil.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3749,20 +3754,15 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Voulez-vous vraiment dissocier cet appareil&#xa0;?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>L’appareil sera dissocié de votre abonnement. Vous pourrez le reconnecter à tout moment en appuyant sur</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+269"/>
+        <location line="+2"/>
+        <location line="+271"/>
         <source>Reload API config</source>
         <translation>Recharger la configuration API</translation>
     </message>
     <message>
-        <location line="-269"/>
-        <source>in subscription settings on device.</source>
-        <translation>dans les paramètres d’abonnement de l’appareil.</translation>
+        <location line="-271"/>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>L’appareil sera dissocié de votre abonnement. Vous pourrez le reconnecter à tout moment en appuyant sur « %1 » dans les paramètres d’abonnement de l’appareil.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3866,7 +3866,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Assistance</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>How to connect on another device</source>
         <translation>Comment se connecter sur un autre appareil</translation>
     </message>
@@ -4527,7 +4527,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Le proxy local est déjà actif pour «&#xa0;%1&#xa0;». Désactivez-le là-bas pour l’utiliser avec ce serveur</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Learn more</source>
         <translation>En savoir plus</translation>
     </message>
@@ -5435,7 +5435,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Exigences de la clé SSH&#xa0;: les types ED25519 et RSA au format PEM sont pris en charge. Collez la clé privée, lignes BEGIN/END comprises. Si votre clé ne fonctionne pas, générez-en une compatible</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Don&apos;t have a server?</source>
         <translation>Vous n’avez pas de serveur&#xa0;?</translation>
     </message>
@@ -5506,19 +5506,9 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Le serveur a déjà été ajouté à l’application</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Corvane has detected that your server is currently </source>
-        <translation>Corvane a détecté que votre serveur est actuellement </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>busy installing other software. Corvane installation </source>
-        <translation>occupé à installer d’autres logiciels. L’installation de Corvane </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>will pause until the server finishes installing other software</source>
-        <translation>sera suspendue jusqu’à ce que le serveur ait fini d’installer les autres logiciels</translation>
+        <location line="+7"/>
+        <source>Corvane has detected that your server is currently busy installing other software. Corvane installation will pause until the server finishes installing other software</source>
+        <translation>Corvane a détecté que votre serveur est actuellement occupé à installer d’autres logiciels. L’installation de Corvane sera suspendue jusqu’à ce que le serveur ait fini d’installer les autres logiciels</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -6168,7 +6158,7 @@ Créez-en une à partir des paramètres actuels.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/services/pagecontroller.cpp" line="+38"/>
+        <location filename="../app/services/pagecontroller.cpp" line="+39"/>
         <location filename="../core/errorcode.cpp" line="+428"/>
         <source>ErrorCode: %1. </source>
         <translation>Code d’erreur&#xa0;: %1. </translation>
@@ -7162,7 +7152,7 @@ Vous trouverez des informations plus détaillées
         <translation>Séparateur deux-points introuvable entre le nom d’hôte et le port</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-704"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+238"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7491,12 +7481,12 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+403"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+425"/>
         <source>Server</source>
         <translation>Serveur</translation>
     </message>
     <message>
-        <location line="+279"/>
+        <location line="+432"/>
         <source>The stored server list could not be read whole.</source>
         <translation>La liste des serveurs enregistrée n’a pas pu être lue en entier.</translation>
     </message>
@@ -7543,7 +7533,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+485"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+496"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>Les anciennes configurations API v1 ne sont plus prises en charge. Supprimez ce serveur pour continuer.</translation>
     </message>
@@ -7777,12 +7767,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>UpdateSupportDrawer</name>
     <message>
-        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+13"/>
-        <source>https://t.me/vadevodive</source>
-        <translation>https://t.me/vadevodive</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+30"/>
         <source>Support</source>
         <translation>Assistance</translation>
     </message>
@@ -7792,7 +7777,7 @@ Vous trouverez des informations plus détaillées
         <translation>Si la mise à jour ne s’installe pas, écrivez-nous</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Telegram</source>
         <translation>Telegram</translation>
     </message>

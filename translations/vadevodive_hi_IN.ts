@@ -933,7 +933,17 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+311"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
+        <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
+        <translation>सर्वर के IP पते में एक से अधिक पोर्ट विभाजक &quot;:&quot; हैं। पोर्ट के साथ IPv6 पता [पता]:पोर्ट के रूप में लिखें</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server IP address in brackets must be an IPv6 address, written as [address] or [address]:port</source>
+        <translation>कोष्ठक में सर्वर का IP पता एक IPv6 पता होना चाहिए, जो [पता] या [पता]:पोर्ट के रूप में लिखा हो</translation>
+    </message>
+    <message>
+        <location line="+175"/>
         <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1 सफलतापूर्वक इंस्टॉल हो गया. </translation>
@@ -1008,7 +1018,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+260"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+271"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>JSON डेटा पढ़ा नहीं जा सका: %1</translation>
     </message>
@@ -1191,7 +1201,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>PageHome</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+92"/>
+        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+95"/>
         <source>Unable change protocol while trying to make an active connection</source>
         <translation>कनेक्शन बनाते समय प्रोटोकॉल नहीं बदला जा सकता</translation>
     </message>
@@ -2864,7 +2874,7 @@ Create one from the current settings.</source>
         <translation>डिवाइस पर फ़ोल्डर माउंट करें</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Detailed instructions</source>
         <translation>विस्तृत निर्देश</translation>
     </message>
@@ -3449,19 +3459,14 @@ Create one from the current settings.</source>
         <translation>क्या आप वाकई इस डिवाइस को अनलिंक करना चाहते हैं?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>इससे डिवाइस आपकी सदस्यता से अनलिंक हो जाएगा। इसे कभी भी फिर से कनेक्ट करने के लिए दबाएँ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reload API config</source>
         <translation>API कॉन्फ़िगरेशन फिर से लोड करें</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>in subscription settings on device.</source>
-        <translation>(डिवाइस की सदस्यता सेटिंग्स में)।</translation>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>इससे डिवाइस आपकी सदस्यता से अनलिंक हो जाएगा। इसे कभी भी फिर से कनेक्ट करने के लिए डिवाइस की सदस्यता सेटिंग्स में &quot;%1&quot; दबाएँ।</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3749,20 +3754,15 @@ Create one from the current settings.</source>
         <translation>क्या आप वाकई इस डिवाइस को अनलिंक करना चाहते हैं?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>इससे डिवाइस आपकी सदस्यता से अनलिंक हो जाएगा। इसे कभी भी फिर से कनेक्ट करने के लिए दबाएँ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+269"/>
+        <location line="+2"/>
+        <location line="+271"/>
         <source>Reload API config</source>
         <translation>API कॉन्फ़िगरेशन फिर से लोड करें</translation>
     </message>
     <message>
-        <location line="-269"/>
-        <source>in subscription settings on device.</source>
-        <translation>(डिवाइस की सदस्यता सेटिंग्स में)।</translation>
+        <location line="-271"/>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>इससे डिवाइस आपकी सदस्यता से अनलिंक हो जाएगा। इसे कभी भी फिर से कनेक्ट करने के लिए डिवाइस की सदस्यता सेटिंग्स में &quot;%1&quot; दबाएँ।</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3866,7 +3866,7 @@ Create one from the current settings.</source>
         <translation>सहायता</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>How to connect on another device</source>
         <translation>दूसरे डिवाइस पर कैसे कनेक्ट करें</translation>
     </message>
@@ -4527,7 +4527,7 @@ Create one from the current settings.</source>
         <translation>लोकल प्रॉक्सी पहले से &quot;%1&quot; के लिए चल रही है। इस सर्वर के साथ उपयोग करने के लिए उसे वहाँ बंद करें</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Learn more</source>
         <translation>और जानें</translation>
     </message>
@@ -5435,7 +5435,7 @@ Create one from the current settings.</source>
         <translation>SSH कुंजी की शर्तें: समर्थित कुंजी प्रकार PEM फ़ॉर्मैट में ED25519 और RSA हैं। निजी कुंजी BEGIN/END पंक्तियों सहित चिपकाएँ। यदि आपकी कुंजी काम नहीं करती, तो एक संगत कुंजी जनरेट करें</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Don&apos;t have a server?</source>
         <translation>सर्वर नहीं है?</translation>
     </message>
@@ -5506,19 +5506,9 @@ Create one from the current settings.</source>
         <translation>यह सर्वर पहले ही ऐप में जोड़ा जा चुका है</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Corvane has detected that your server is currently </source>
-        <translation>Corvane ने पाया है कि आपका सर्वर अभी </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>busy installing other software. Corvane installation </source>
-        <translation>दूसरा सॉफ़्टवेयर इंस्टॉल करने में व्यस्त है। Corvane इंस्टॉलेशन </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>will pause until the server finishes installing other software</source>
-        <translation>तब तक रुका रहेगा जब तक सर्वर दूसरा सॉफ़्टवेयर इंस्टॉल करना पूरा नहीं कर लेता</translation>
+        <location line="+7"/>
+        <source>Corvane has detected that your server is currently busy installing other software. Corvane installation will pause until the server finishes installing other software</source>
+        <translation>Corvane ने पाया है कि आपका सर्वर अभी दूसरा सॉफ़्टवेयर इंस्टॉल करने में व्यस्त है। Corvane इंस्टॉलेशन तब तक रुका रहेगा जब तक सर्वर दूसरा सॉफ़्टवेयर इंस्टॉल करना पूरा नहीं कर लेता</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -6168,7 +6158,7 @@ Create one from the current settings.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/services/pagecontroller.cpp" line="+38"/>
+        <location filename="../app/services/pagecontroller.cpp" line="+39"/>
         <location filename="../core/errorcode.cpp" line="+428"/>
         <source>ErrorCode: %1. </source>
         <translation>त्रुटि कोड: %1. </translation>
@@ -7162,7 +7152,7 @@ For more detailed information, you can
         <translation>होस्टनेम और पोर्ट के बीच कोलन विभाजक नहीं मिला</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-704"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+238"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7491,12 +7481,12 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+403"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+425"/>
         <source>Server</source>
         <translation>सर्वर</translation>
     </message>
     <message>
-        <location line="+279"/>
+        <location line="+432"/>
         <source>The stored server list could not be read whole.</source>
         <translation>सहेजी गई सर्वर सूची पूरी तरह पढ़ी नहीं जा सकी।</translation>
     </message>
@@ -7543,7 +7533,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+485"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+496"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>पुराने API v1 कॉन्फ़िगरेशन अब समर्थित नहीं हैं। जारी रखने के लिए यह सर्वर हटाएँ।</translation>
     </message>
@@ -7777,12 +7767,7 @@ For more detailed information, you can
 <context>
     <name>UpdateSupportDrawer</name>
     <message>
-        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+13"/>
-        <source>https://t.me/vadevodive</source>
-        <translation>https://t.me/vadevodive</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+30"/>
         <source>Support</source>
         <translation>सहायता</translation>
     </message>
@@ -7792,7 +7777,7 @@ For more detailed information, you can
         <translation>अगर अपडेट इंस्टॉल नहीं हो रहा, तो हमें संदेश भेजें</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Telegram</source>
         <translation>Telegram</translation>
     </message>

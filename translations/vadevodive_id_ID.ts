@@ -933,7 +933,17 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+311"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
+        <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
+        <translation>Alamat IP server memuat lebih dari satu pemisah port &quot;:&quot;. Tulis alamat IPv6 beserta port sebagai [alamat]:port</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server IP address in brackets must be an IPv6 address, written as [address] or [address]:port</source>
+        <translation>Alamat IP server dalam tanda kurung siku harus berupa alamat IPv6, ditulis sebagai [alamat] atau [alamat]:port</translation>
+    </message>
+    <message>
+        <location line="+175"/>
         <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1 berhasil diinstal. </translation>
@@ -1008,7 +1018,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+260"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+271"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>Gagal mengurai data JSON: %1</translation>
     </message>
@@ -1191,7 +1201,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
 <context>
     <name>PageHome</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+92"/>
+        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+95"/>
         <source>Unable change protocol while trying to make an active connection</source>
         <translation>Tidak dapat mengganti protokol saat sedang mencoba terhubung</translation>
     </message>
@@ -2864,7 +2874,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Pasang folder di perangkat</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Detailed instructions</source>
         <translation>Petunjuk lengkap</translation>
     </message>
@@ -3449,19 +3459,14 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Yakin ingin melepaskan tautan perangkat ini?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>Perangkat akan dilepaskan dari langganan Anda. Anda dapat menautkannya kembali kapan saja dengan menekan</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reload API config</source>
         <translation>Muat ulang konfigurasi API</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>in subscription settings on device.</source>
-        <translation>di pengaturan langganan pada perangkat.</translation>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>Perangkat akan dilepaskan dari langganan Anda. Anda dapat menautkannya kembali kapan saja dengan menekan &quot;%1&quot; di pengaturan langganan pada perangkat.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3749,20 +3754,15 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Yakin ingin melepaskan tautan perangkat ini?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>Perangkat akan dilepaskan dari langganan Anda. Anda dapat menautkannya kembali kapan saja dengan menekan</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+269"/>
+        <location line="+2"/>
+        <location line="+271"/>
         <source>Reload API config</source>
         <translation>Muat ulang konfigurasi API</translation>
     </message>
     <message>
-        <location line="-269"/>
-        <source>in subscription settings on device.</source>
-        <translation>di pengaturan langganan pada perangkat.</translation>
+        <location line="-271"/>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>Perangkat akan dilepaskan dari langganan Anda. Anda dapat menautkannya kembali kapan saja dengan menekan &quot;%1&quot; di pengaturan langganan pada perangkat.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3866,7 +3866,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Dukungan</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>How to connect on another device</source>
         <translation>Cara terhubung di perangkat lain</translation>
     </message>
@@ -4527,7 +4527,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Proxy lokal sudah berjalan untuk &quot;%1&quot;. Matikan di sana untuk memakainya dengan server ini</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Learn more</source>
         <translation>Pelajari lebih lanjut</translation>
     </message>
@@ -5433,7 +5433,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Persyaratan kunci SSH: jenis kunci yang didukung adalah ED25519 dan RSA dalam format PEM. Tempel kunci privat beserta baris BEGIN/END. Jika kunci Anda tidak berfungsi, buat kunci yang kompatibel</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Don&apos;t have a server?</source>
         <translation>Belum punya server?</translation>
     </message>
@@ -5504,19 +5504,9 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Server ini sudah ditambahkan ke aplikasi</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Corvane has detected that your server is currently </source>
-        <translation>Corvane mendeteksi bahwa server Anda sedang </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>busy installing other software. Corvane installation </source>
-        <translation>sibuk menginstal perangkat lunak lain. Instalasi Corvane </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>will pause until the server finishes installing other software</source>
-        <translation>akan dijeda hingga server selesai menginstal perangkat lunak lain</translation>
+        <location line="+7"/>
+        <source>Corvane has detected that your server is currently busy installing other software. Corvane installation will pause until the server finishes installing other software</source>
+        <translation>Corvane mendeteksi bahwa server Anda sedang sibuk menginstal perangkat lunak lain. Instalasi Corvane akan dijeda hingga server selesai menginstal perangkat lunak lain</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -6166,7 +6156,7 @@ Buat dari pengaturan saat ini.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/services/pagecontroller.cpp" line="+38"/>
+        <location filename="../app/services/pagecontroller.cpp" line="+39"/>
         <location filename="../core/errorcode.cpp" line="+428"/>
         <source>ErrorCode: %1. </source>
         <translation>Kode kesalahan: %1. </translation>
@@ -7160,7 +7150,7 @@ Informasi lebih lengkap dapat
         <translation>Pemisah titik dua antara nama host dan port tidak ditemukan</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-704"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+238"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7489,12 +7479,12 @@ Informasi lebih lengkap dapat
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+403"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+425"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location line="+279"/>
+        <location line="+432"/>
         <source>The stored server list could not be read whole.</source>
         <translation>Daftar server yang tersimpan tidak dapat dibaca seluruhnya.</translation>
     </message>
@@ -7541,7 +7531,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+485"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+496"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>Konfigurasi API v1 lama tidak lagi didukung. Hapus server ini untuk melanjutkan.</translation>
     </message>
@@ -7775,12 +7765,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>UpdateSupportDrawer</name>
     <message>
-        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+13"/>
-        <source>https://t.me/vadevodive</source>
-        <translation>https://t.me/vadevodive</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+30"/>
         <source>Support</source>
         <translation>Dukungan</translation>
     </message>
@@ -7790,7 +7775,7 @@ Informasi lebih lengkap dapat
         <translation>Jika pembaruan tidak mau terinstal, kirimi kami pesan</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Telegram</source>
         <translation>Telegram</translation>
     </message>

@@ -933,7 +933,17 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+311"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
+        <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
+        <translation>서버 IP 주소에 포트 구분 기호 &quot;:&quot;가 두 개 이상 있습니다. 포트가 있는 IPv6 주소는 [주소]:포트 형식으로 입력하세요</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server IP address in brackets must be an IPv6 address, written as [address] or [address]:port</source>
+        <translation>대괄호 안의 서버 IP 주소는 [주소] 또는 [주소]:포트 형식의 IPv6 주소여야 합니다</translation>
+    </message>
+    <message>
+        <location line="+175"/>
         <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1이(가) 설치되었습니다. </translation>
@@ -1008,7 +1018,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+260"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+271"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>JSON 데이터를 분석하지 못했습니다: %1</translation>
     </message>
@@ -1191,7 +1201,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>PageHome</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+92"/>
+        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+95"/>
         <source>Unable change protocol while trying to make an active connection</source>
         <translation>연결을 시도하는 중에는 프로토콜을 변경할 수 없습니다</translation>
     </message>
@@ -2864,7 +2874,7 @@ Create one from the current settings.</source>
         <translation>기기에 폴더 마운트</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Detailed instructions</source>
         <translation>자세한 안내</translation>
     </message>
@@ -3449,19 +3459,14 @@ Create one from the current settings.</source>
         <translation>이 기기의 등록을 해제할까요?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>이 기기가 구독에서 등록 해제됩니다. 기기의 구독 설정에서</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reload API config</source>
         <translation>API 구성 다시 불러오기</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>in subscription settings on device.</source>
-        <translation>를 누르면 언제든지 다시 연결할 수 있습니다.</translation>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>이 기기가 구독에서 등록 해제됩니다. 기기의 구독 설정에서 &quot;%1&quot;을(를) 누르면 언제든지 다시 연결할 수 있습니다.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3749,20 +3754,15 @@ Create one from the current settings.</source>
         <translation>이 기기의 등록을 해제할까요?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>이 기기가 구독에서 등록 해제됩니다. 기기의 구독 설정에서</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+269"/>
+        <location line="+2"/>
+        <location line="+271"/>
         <source>Reload API config</source>
         <translation>API 구성 다시 불러오기</translation>
     </message>
     <message>
-        <location line="-269"/>
-        <source>in subscription settings on device.</source>
-        <translation>를 누르면 언제든지 다시 연결할 수 있습니다.</translation>
+        <location line="-271"/>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>이 기기가 구독에서 등록 해제됩니다. 기기의 구독 설정에서 &quot;%1&quot;을(를) 누르면 언제든지 다시 연결할 수 있습니다.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3866,7 +3866,7 @@ Create one from the current settings.</source>
         <translation>지원</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>How to connect on another device</source>
         <translation>다른 기기에서 연결하는 방법</translation>
     </message>
@@ -4527,7 +4527,7 @@ Create one from the current settings.</source>
         <translation>로컬 프록시가 이미 &quot;%1&quot;에서 실행 중입니다. 이 서버에서 사용하려면 그쪽에서 먼저 끄세요</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Learn more</source>
         <translation>자세히 알아보기</translation>
     </message>
@@ -5433,7 +5433,7 @@ Create one from the current settings.</source>
         <translation>SSH 키 요구 사항: PEM 형식의 ED25519 및 RSA 키를 지원합니다. BEGIN/END 줄을 포함한 개인 키 전체를 붙여넣으세요. 키가 작동하지 않으면 호환되는 키를 새로 생성하세요</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Don&apos;t have a server?</source>
         <translation>서버가 없으신가요?</translation>
     </message>
@@ -5504,19 +5504,9 @@ Create one from the current settings.</source>
         <translation>이 서버는 이미 앱에 추가되어 있습니다</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Corvane has detected that your server is currently </source>
-        <translation>Corvane가 감지한 결과, 서버가 현재 </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>busy installing other software. Corvane installation </source>
-        <translation>다른 소프트웨어를 설치하는 중입니다. Corvane 설치는 </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>will pause until the server finishes installing other software</source>
-        <translation>서버에서 다른 소프트웨어 설치가 끝날 때까지 일시 중지됩니다</translation>
+        <location line="+7"/>
+        <source>Corvane has detected that your server is currently busy installing other software. Corvane installation will pause until the server finishes installing other software</source>
+        <translation>Corvane가 서버에서 다른 소프트웨어가 설치 중인 것을 감지했습니다. 서버에서 다른 소프트웨어 설치가 끝날 때까지 Corvane 설치가 일시 중지됩니다</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -6166,7 +6156,7 @@ Create one from the current settings.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/services/pagecontroller.cpp" line="+38"/>
+        <location filename="../app/services/pagecontroller.cpp" line="+39"/>
         <location filename="../core/errorcode.cpp" line="+428"/>
         <source>ErrorCode: %1. </source>
         <translation>오류 코드: %1. </translation>
@@ -7160,7 +7150,7 @@ For more detailed information, you can
         <translation>호스트 이름과 포트 사이의 콜론 구분자를 찾을 수 없습니다</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-704"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+238"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7489,12 +7479,12 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+403"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+425"/>
         <source>Server</source>
         <translation>서버</translation>
     </message>
     <message>
-        <location line="+279"/>
+        <location line="+432"/>
         <source>The stored server list could not be read whole.</source>
         <translation>저장된 서버 목록을 모두 읽지 못했습니다.</translation>
     </message>
@@ -7541,7 +7531,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+485"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+496"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>이전 API v1 구성은 더 이상 지원되지 않습니다. 계속하려면 이 서버를 제거하세요.</translation>
     </message>
@@ -7775,12 +7765,7 @@ For more detailed information, you can
 <context>
     <name>UpdateSupportDrawer</name>
     <message>
-        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+13"/>
-        <source>https://t.me/vadevodive</source>
-        <translation>https://t.me/vadevodive</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+30"/>
         <source>Support</source>
         <translation>지원</translation>
     </message>
@@ -7790,7 +7775,7 @@ For more detailed information, you can
         <translation>업데이트가 설치되지 않으면 메시지를 보내 주세요</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Telegram</source>
         <translation>Telegram</translation>
     </message>

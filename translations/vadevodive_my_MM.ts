@@ -933,7 +933,17 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+311"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
+        <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
+        <translation>ဆာဗာ IP လိပ်စာတွင် ပို့တ် ခွဲခြားသင်္ကေတ &quot;:&quot; တစ်ခုထက်ပို ပါနေသည်။ ပို့တ်ပါသော IPv6 လိပ်စာကို [လိပ်စာ]:ပို့တ် ပုံစံဖြင့် ရေးပါ</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server IP address in brackets must be an IPv6 address, written as [address] or [address]:port</source>
+        <translation>လေးထောင့်ကွင်းအတွင်းရှိ ဆာဗာ IP လိပ်စာသည် [လိပ်စာ] သို့မဟုတ် [လိပ်စာ]:ပို့တ် ပုံစံဖြင့် ရေးထားသော IPv6 လိပ်စာ ဖြစ်ရပါမည်</translation>
+    </message>
+    <message>
+        <location line="+175"/>
         <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1 ကို အောင်မြင်စွာ ထည့်သွင်းပြီးပါပြီ။ </translation>
@@ -1008,7 +1018,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+260"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+271"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>JSON ဒေတာကို ခွဲခြမ်းဖတ်၍မရပါ- %1</translation>
     </message>
@@ -1191,7 +1201,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>PageHome</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+92"/>
+        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+95"/>
         <source>Unable change protocol while trying to make an active connection</source>
         <translation>ချိတ်ဆက်ရန် ကြိုးစားနေစဉ် ပရိုတိုကော ပြောင်း၍မရပါ</translation>
     </message>
@@ -1321,22 +1331,22 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+1"/>
         <source>H1 - Init packet magic header</source>
-        <translation>H1 - Init ပက်ကက် magic header</translation>
+        <translation>H1 - Init ပက်ကက် magic ခေါင်းစီး</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H2 - Response packet magic header</source>
-        <translation>H2 - Response ပက်ကက် magic header</translation>
+        <translation>H2 - Response ပက်ကက် magic ခေါင်းစီး</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H3 - Underload packet magic header</source>
-        <translation>H3 - Underload ပက်ကက် magic header</translation>
+        <translation>H3 - Underload ပက်ကက် magic ခေါင်းစီး</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H4 - Transport packet magic header</source>
-        <translation>H4 - Transport ပက်ကက် magic header</translation>
+        <translation>H4 - Transport ပက်ကက် magic ခေါင်းစီး</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -1419,22 +1429,22 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+1"/>
         <source>H1 - Init packet magic header</source>
-        <translation>H1 - Init ပက်ကက် magic header</translation>
+        <translation>H1 - Init ပက်ကက် magic ခေါင်းစီး</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H2 - Response packet magic header</source>
-        <translation>H2 - Response ပက်ကက် magic header</translation>
+        <translation>H2 - Response ပက်ကက် magic ခေါင်းစီး</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H3 - Underload packet magic header</source>
-        <translation>H3 - Underload ပက်ကက် magic header</translation>
+        <translation>H3 - Underload ပက်ကက် magic ခေါင်းစီး</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H4 - Transport packet magic header</source>
-        <translation>H4 - Transport ပက်ကက် magic header</translation>
+        <translation>H4 - Transport ပက်ကက် magic ခေါင်းစီး</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2119,7 +2129,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+9"/>
         <source>Disable gRPC Header</source>
-        <translation>gRPC Header ပိတ်ရန်</translation>
+        <translation>gRPC ခေါင်းစီး ပိတ်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2129,7 +2139,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+8"/>
         <source>Disable SSE Header</source>
-        <translation>SSE Header ပိတ်ရန်</translation>
+        <translation>SSE ခေါင်းစီး ပိတ်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2864,7 +2874,7 @@ Create one from the current settings.</source>
         <translation>ဖိုဒါကို စက်ပေါ်တွင် တပ်ဆင်ရန်</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Detailed instructions</source>
         <translation>အသေးစိတ် လမ်းညွှန်</translation>
     </message>
@@ -3449,19 +3459,14 @@ Create one from the current settings.</source>
         <translation>ဤစက်ကို ချိတ်ဖြုတ်မည်မှာ သေချာပါသလား?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>၎င်းသည် ဤစက်ကို သင့်စာရင်းသွင်းမှုမှ ချိတ်ဖြုတ်ပါမည်။ အချိန်မရွေး ပြန်ချိတ်နိုင်ရန် နှိပ်ရမည့်ခလုတ်-</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reload API config</source>
         <translation>API ဖွဲ့စည်းပုံ ပြန်ဖွင့်ရန်</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>in subscription settings on device.</source>
-        <translation>(စက်ပေါ်ရှိ စာရင်းသွင်းမှု ဆက်တင်များတွင်)။</translation>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>၎င်းသည် ဤစက်ကို သင့်စာရင်းသွင်းမှုမှ ချိတ်ဖြုတ်ပါမည်။ စက်ပေါ်ရှိ စာရင်းသွင်းမှု ဆက်တင်များတွင် &quot;%1&quot; ကို နှိပ်၍ အချိန်မရွေး ပြန်ချိတ်နိုင်ပါသည်။</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3749,20 +3754,15 @@ Create one from the current settings.</source>
         <translation>ဤစက်ကို ချိတ်ဖြုတ်မည်မှာ သေချာပါသလား?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>၎င်းသည် ဤစက်ကို သင့်စာရင်းသွင်းမှုမှ ချိတ်ဖြုတ်ပါမည်။ အချိန်မရွေး ပြန်ချိတ်နိုင်ရန် နှိပ်ရမည့်ခလုတ်-</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+269"/>
+        <location line="+2"/>
+        <location line="+271"/>
         <source>Reload API config</source>
         <translation>API ဖွဲ့စည်းပုံ ပြန်ဖွင့်ရန်</translation>
     </message>
     <message>
-        <location line="-269"/>
-        <source>in subscription settings on device.</source>
-        <translation>(စက်ပေါ်ရှိ စာရင်းသွင်းမှု ဆက်တင်များတွင်)။</translation>
+        <location line="-271"/>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>၎င်းသည် ဤစက်ကို သင့်စာရင်းသွင်းမှုမှ ချိတ်ဖြုတ်ပါမည်။ စက်ပေါ်ရှိ စာရင်းသွင်းမှု ဆက်တင်များတွင် &quot;%1&quot; ကို နှိပ်၍ အချိန်မရွေး ပြန်ချိတ်နိုင်ပါသည်။</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3866,7 +3866,7 @@ Create one from the current settings.</source>
         <translation>အကူအညီ</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>How to connect on another device</source>
         <translation>အခြားစက်တွင် ချိတ်ဆက်နည်း</translation>
     </message>
@@ -4527,7 +4527,7 @@ Create one from the current settings.</source>
         <translation>ဒေသတွင်း ပရောက်စီသည် “%1” အတွက် အလုပ်လုပ်နေပြီ။ ဤဆာဗာဖြင့် သုံးရန် ထိုနေရာတွင် ပိတ်ပါ</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Learn more</source>
         <translation>ပိုမိုလေ့လာရန်</translation>
     </message>
@@ -5433,7 +5433,7 @@ Create one from the current settings.</source>
         <translation>SSH ကီး လိုအပ်ချက်- PEM ပုံစံရှိ ED25519 နှင့် RSA ကီးများကို ပံ့ပိုးသည်။ BEGIN/END စာကြောင်းများ အပါအဝင် ကိုယ်ပိုင်ကီးကို ကူးထည့်ပါ။ သင့်ကီး အလုပ်မလုပ်ပါက ကိုက်ညီသော ကီးအသစ် ထုတ်ပါ</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Don&apos;t have a server?</source>
         <translation>ဆာဗာ မရှိဘူးလား?</translation>
     </message>
@@ -5504,19 +5504,9 @@ Create one from the current settings.</source>
         <translation>ဤဆာဗာကို အက်ပ်ထဲသို့ ထည့်ပြီးသား ဖြစ်သည်</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Corvane has detected that your server is currently </source>
-        <translation>Corvane က သင့်ဆာဗာသည် လက်ရှိ </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>busy installing other software. Corvane installation </source>
-        <translation>အခြားဆော့ဖ်ဝဲ ထည့်သွင်းနေကြောင်း တွေ့ရှိသည်။ Corvane ထည့်သွင်းမှုသည် </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>will pause until the server finishes installing other software</source>
-        <translation>ဆာဗာက အခြားဆော့ဖ်ဝဲ ထည့်သွင်းပြီးသည်အထိ ခဏရပ်ထားမည်</translation>
+        <location line="+7"/>
+        <source>Corvane has detected that your server is currently busy installing other software. Corvane installation will pause until the server finishes installing other software</source>
+        <translation>Corvane က သင့်ဆာဗာသည် လက်ရှိ အခြားဆော့ဖ်ဝဲ ထည့်သွင်းနေကြောင်း တွေ့ရှိသည်။ ဆာဗာက အခြားဆော့ဖ်ဝဲ ထည့်သွင်းပြီးသည်အထိ Corvane ထည့်သွင်းမှုကို ခဏရပ်ထားမည်</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -6166,7 +6156,7 @@ Create one from the current settings.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/services/pagecontroller.cpp" line="+38"/>
+        <location filename="../app/services/pagecontroller.cpp" line="+39"/>
         <location filename="../core/errorcode.cpp" line="+428"/>
         <source>ErrorCode: %1. </source>
         <translation>အမှားကုဒ်- %1. </translation>
@@ -7160,7 +7150,7 @@ For more detailed information, you can
         <translation>ဟို့စ်အမည်နှင့် ပို့တ်ကြား ကော်လံ (:) ခွဲခြားသင်္ကေတ မတွေ့ပါ</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-704"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+238"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7489,12 +7479,12 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+403"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+425"/>
         <source>Server</source>
         <translation>ဆာဗာ</translation>
     </message>
     <message>
-        <location line="+279"/>
+        <location line="+432"/>
         <source>The stored server list could not be read whole.</source>
         <translation>သိမ်းထားသော ဆာဗာစာရင်းကို အပြည့်အစုံ ဖတ်၍မရပါ။</translation>
     </message>
@@ -7541,7 +7531,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+485"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+496"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>API v1 ဖွဲ့စည်းပုံအဟောင်းများကို မပံ့ပိုးတော့ပါ။ ဆက်လုပ်ရန် ဤဆာဗာကို ဖယ်ရှားပါ။</translation>
     </message>
@@ -7775,12 +7765,7 @@ For more detailed information, you can
 <context>
     <name>UpdateSupportDrawer</name>
     <message>
-        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+13"/>
-        <source>https://t.me/vadevodive</source>
-        <translation>https://t.me/vadevodive</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+30"/>
         <source>Support</source>
         <translation>အကူအညီ</translation>
     </message>
@@ -7790,7 +7775,7 @@ For more detailed information, you can
         <translation>အပ်ဒိတ် ထည့်သွင်း၍မရပါက ကျွန်ုပ်တို့ထံ စာပို့ပါ</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Telegram</source>
         <translation>Telegram</translation>
     </message>

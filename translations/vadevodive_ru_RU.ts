@@ -933,7 +933,17 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+311"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
+        <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
+        <translation>В IP-адресе сервера больше одного разделителя порта «:». IPv6-адрес с портом записывается как [адрес]:порт</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server IP address in brackets must be an IPv6 address, written as [address] or [address]:port</source>
+        <translation>IP-адрес сервера в квадратных скобках должен быть IPv6-адресом, записанным как [адрес] или [адрес]:порт</translation>
+    </message>
+    <message>
+        <location line="+175"/>
         <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1 успешно установлен. </translation>
@@ -1008,7 +1018,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+260"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+271"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>Не удалось разобрать JSON: %1</translation>
     </message>
@@ -1191,7 +1201,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>PageHome</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+92"/>
+        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+95"/>
         <source>Unable change protocol while trying to make an active connection</source>
         <translation>Нельзя сменить протокол во время установки подключения</translation>
     </message>
@@ -2864,7 +2874,7 @@ Create one from the current settings.</source>
         <translation>Подключить папку на устройстве</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Detailed instructions</source>
         <translation>Подробная инструкция</translation>
     </message>
@@ -3449,19 +3459,14 @@ Create one from the current settings.</source>
         <translation>Вы действительно хотите отвязать это устройство?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>Устройство будет отвязано от вашей подписки. Вы можете снова подключить его в любой момент, нажав</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reload API config</source>
         <translation>Перезагрузить конфигурацию API</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>in subscription settings on device.</source>
-        <translation>в настройках подписки на устройстве.</translation>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>Устройство будет отвязано от вашей подписки. Вы можете снова подключить его в любой момент, нажав «%1» в настройках подписки на устройстве.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3749,20 +3754,15 @@ Create one from the current settings.</source>
         <translation>Вы действительно хотите отвязать это устройство?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>Устройство будет отвязано от вашей подписки. Вы можете снова подключить его в любой момент, нажав</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+269"/>
+        <location line="+2"/>
+        <location line="+271"/>
         <source>Reload API config</source>
         <translation>Перезагрузить конфигурацию API</translation>
     </message>
     <message>
-        <location line="-269"/>
-        <source>in subscription settings on device.</source>
-        <translation>в настройках подписки на устройстве.</translation>
+        <location line="-271"/>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>Устройство будет отвязано от вашей подписки. Вы можете снова подключить его в любой момент, нажав «%1» в настройках подписки на устройстве.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3866,7 +3866,7 @@ Create one from the current settings.</source>
         <translation>Поддержка</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>How to connect on another device</source>
         <translation>Как подключиться на другом устройстве</translation>
     </message>
@@ -4527,7 +4527,7 @@ Create one from the current settings.</source>
         <translation>Локальный прокси уже работает для «%1». Выключите его там, чтобы использовать с этим сервером</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Learn more</source>
         <translation>Подробнее</translation>
     </message>
@@ -5437,7 +5437,7 @@ Create one from the current settings.</source>
         <translation>Требования к ключу SSH: поддерживаются ключи ED25519 и RSA в формате PEM. Вставьте закрытый ключ вместе со строками BEGIN/END. Если ключ не подходит, создайте совместимый</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Don&apos;t have a server?</source>
         <translation>Нет сервера?</translation>
     </message>
@@ -5508,19 +5508,9 @@ Create one from the current settings.</source>
         <translation>Этот сервер уже добавлен в приложение</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Corvane has detected that your server is currently </source>
-        <translation>Corvane обнаружил, что ваш сервер сейчас </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>busy installing other software. Corvane installation </source>
-        <translation>занят установкой другого ПО. Установка Corvane </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>will pause until the server finishes installing other software</source>
-        <translation>приостановится, пока сервер не завершит установку другого ПО</translation>
+        <location line="+7"/>
+        <source>Corvane has detected that your server is currently busy installing other software. Corvane installation will pause until the server finishes installing other software</source>
+        <translation>Corvane обнаружил, что ваш сервер сейчас занят установкой другого ПО. Установка Corvane приостановится, пока сервер не завершит установку другого ПО</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -6170,7 +6160,7 @@ Create one from the current settings.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/services/pagecontroller.cpp" line="+38"/>
+        <location filename="../app/services/pagecontroller.cpp" line="+39"/>
         <location filename="../core/errorcode.cpp" line="+428"/>
         <source>ErrorCode: %1. </source>
         <translation>Код ошибки: %1. </translation>
@@ -7164,7 +7154,7 @@ For more detailed information, you can
         <translation>Не найдено двоеточие между именем хоста и портом</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-704"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+238"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7493,12 +7483,12 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+403"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+425"/>
         <source>Server</source>
         <translation>Сервер</translation>
     </message>
     <message>
-        <location line="+279"/>
+        <location line="+432"/>
         <source>The stored server list could not be read whole.</source>
         <translation>Сохраненный список серверов удалось прочитать не полностью.</translation>
     </message>
@@ -7545,7 +7535,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+485"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+496"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>Устаревшие конфигурации API v1 больше не поддерживаются. Удалите этот сервер, чтобы продолжить.</translation>
     </message>
@@ -7779,12 +7769,7 @@ For more detailed information, you can
 <context>
     <name>UpdateSupportDrawer</name>
     <message>
-        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+13"/>
-        <source>https://t.me/vadevodive</source>
-        <translation>https://t.me/vadevodive</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+30"/>
         <source>Support</source>
         <translation>Поддержка</translation>
     </message>
@@ -7794,7 +7779,7 @@ For more detailed information, you can
         <translation>Если обновление не устанавливается, напишите нам</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Telegram</source>
         <translation>Telegram</translation>
     </message>

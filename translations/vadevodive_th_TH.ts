@@ -933,7 +933,17 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+311"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
+        <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
+        <translation>ที่อยู่ IP ของเซิร์ฟเวอร์มีตัวคั่นพอร์ต &quot;:&quot; มากกว่าหนึ่งตัว ให้เขียนที่อยู่ IPv6 พร้อมพอร์ตเป็น [ที่อยู่]:พอร์ต</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server IP address in brackets must be an IPv6 address, written as [address] or [address]:port</source>
+        <translation>ที่อยู่ IP ของเซิร์ฟเวอร์ในวงเล็บเหลี่ยมต้องเป็นที่อยู่ IPv6 โดยเขียนเป็น [ที่อยู่] หรือ [ที่อยู่]:พอร์ต</translation>
+    </message>
+    <message>
+        <location line="+175"/>
         <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>ติดตั้ง %1 สำเร็จแล้ว </translation>
@@ -1008,7 +1018,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+260"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+271"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>แยกวิเคราะห์ข้อมูล JSON ไม่สำเร็จ: %1</translation>
     </message>
@@ -1191,7 +1201,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>PageHome</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+92"/>
+        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+95"/>
         <source>Unable change protocol while trying to make an active connection</source>
         <translation>ไม่สามารถเปลี่ยนโปรโตคอลระหว่างที่กำลังเชื่อมต่อได้</translation>
     </message>
@@ -2864,7 +2874,7 @@ Create one from the current settings.</source>
         <translation>เมานต์โฟลเดอร์บนอุปกรณ์</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Detailed instructions</source>
         <translation>คำแนะนำโดยละเอียด</translation>
     </message>
@@ -3449,19 +3459,14 @@ Create one from the current settings.</source>
         <translation>ต้องการยกเลิกการเชื่อมโยงอุปกรณ์นี้ใช่หรือไม่</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>อุปกรณ์จะถูกยกเลิกการเชื่อมโยงจากการสมัครสมาชิกของคุณ คุณเชื่อมต่ออีกครั้งได้ทุกเมื่อโดยกด</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reload API config</source>
         <translation>โหลดการกำหนดค่า API ใหม่</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>in subscription settings on device.</source>
-        <translation>ในการตั้งค่าการสมัครสมาชิกบนอุปกรณ์</translation>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>อุปกรณ์จะถูกยกเลิกการเชื่อมโยงจากการสมัครสมาชิกของคุณ คุณเชื่อมต่ออีกครั้งได้ทุกเมื่อโดยกด &quot;%1&quot; ในการตั้งค่าการสมัครสมาชิกบนอุปกรณ์</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3749,20 +3754,15 @@ Create one from the current settings.</source>
         <translation>ต้องการยกเลิกการเชื่อมโยงอุปกรณ์นี้ใช่หรือไม่</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>อุปกรณ์จะถูกยกเลิกการเชื่อมโยงจากการสมัครสมาชิกของคุณ คุณเชื่อมต่ออีกครั้งได้ทุกเมื่อโดยกด</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+269"/>
+        <location line="+2"/>
+        <location line="+271"/>
         <source>Reload API config</source>
         <translation>โหลดการกำหนดค่า API ใหม่</translation>
     </message>
     <message>
-        <location line="-269"/>
-        <source>in subscription settings on device.</source>
-        <translation>ในการตั้งค่าการสมัครสมาชิกบนอุปกรณ์</translation>
+        <location line="-271"/>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>อุปกรณ์จะถูกยกเลิกการเชื่อมโยงจากการสมัครสมาชิกของคุณ คุณเชื่อมต่ออีกครั้งได้ทุกเมื่อโดยกด &quot;%1&quot; ในการตั้งค่าการสมัครสมาชิกบนอุปกรณ์</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3866,7 +3866,7 @@ Create one from the current settings.</source>
         <translation>ฝ่ายสนับสนุน</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>How to connect on another device</source>
         <translation>วิธีเชื่อมต่อบนอุปกรณ์อื่น</translation>
     </message>
@@ -4527,7 +4527,7 @@ Create one from the current settings.</source>
         <translation>พร็อกซีในเครื่องทำงานอยู่สำหรับ &quot;%1&quot; แล้ว ปิดที่นั่นก่อนเพื่อใช้กับเซิร์ฟเวอร์นี้</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Learn more</source>
         <translation>ดูข้อมูลเพิ่มเติม</translation>
     </message>
@@ -5433,7 +5433,7 @@ Create one from the current settings.</source>
         <translation>ข้อกำหนดของคีย์ SSH: รองรับคีย์ประเภท ED25519 และ RSA ในรูปแบบ PEM วางคีย์ส่วนตัวรวมทั้งบรรทัด BEGIN/END หากคีย์ใช้ไม่ได้ ให้สร้างคีย์ที่เข้ากันได้ใหม่</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Don&apos;t have a server?</source>
         <translation>ยังไม่มีเซิร์ฟเวอร์ใช่ไหม</translation>
     </message>
@@ -5504,19 +5504,9 @@ Create one from the current settings.</source>
         <translation>เพิ่มเซิร์ฟเวอร์นี้ลงในแอปพลิเคชันแล้ว</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Corvane has detected that your server is currently </source>
-        <translation>Corvane ตรวจพบว่าขณะนี้ </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>busy installing other software. Corvane installation </source>
-        <translation>เซิร์ฟเวอร์ของคุณกำลังติดตั้งซอฟต์แวร์อื่นอยู่ การติดตั้ง Corvane </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>will pause until the server finishes installing other software</source>
-        <translation>จะหยุดชั่วคราวจนกว่าเซิร์ฟเวอร์จะติดตั้งซอฟต์แวร์อื่นเสร็จ</translation>
+        <location line="+7"/>
+        <source>Corvane has detected that your server is currently busy installing other software. Corvane installation will pause until the server finishes installing other software</source>
+        <translation>Corvane ตรวจพบว่าขณะนี้เซิร์ฟเวอร์ของคุณกำลังติดตั้งซอฟต์แวร์อื่นอยู่ การติดตั้ง Corvane จะหยุดชั่วคราวจนกว่าเซิร์ฟเวอร์จะติดตั้งซอฟต์แวร์อื่นเสร็จ</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -6166,7 +6156,7 @@ Create one from the current settings.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/services/pagecontroller.cpp" line="+38"/>
+        <location filename="../app/services/pagecontroller.cpp" line="+39"/>
         <location filename="../core/errorcode.cpp" line="+428"/>
         <source>ErrorCode: %1. </source>
         <translation>รหัสข้อผิดพลาด: %1. </translation>
@@ -7160,7 +7150,7 @@ For more detailed information, you can
         <translation>ไม่พบเครื่องหมายโคลอนคั่นระหว่างชื่อโฮสต์กับพอร์ต</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-704"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+238"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7489,12 +7479,12 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+403"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+425"/>
         <source>Server</source>
         <translation>เซิร์ฟเวอร์</translation>
     </message>
     <message>
-        <location line="+279"/>
+        <location line="+432"/>
         <source>The stored server list could not be read whole.</source>
         <translation>อ่านรายการเซิร์ฟเวอร์ที่จัดเก็บไว้ได้ไม่ครบทั้งหมด</translation>
     </message>
@@ -7541,7 +7531,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+485"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+496"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>ไม่รองรับการกำหนดค่า API v1 แบบเดิมอีกต่อไป ลบเซิร์ฟเวอร์นี้เพื่อดำเนินการต่อ</translation>
     </message>
@@ -7775,12 +7765,7 @@ For more detailed information, you can
 <context>
     <name>UpdateSupportDrawer</name>
     <message>
-        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+13"/>
-        <source>https://t.me/vadevodive</source>
-        <translation>https://t.me/vadevodive</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+30"/>
         <source>Support</source>
         <translation>ฝ่ายสนับสนุน</translation>
     </message>
@@ -7790,7 +7775,7 @@ For more detailed information, you can
         <translation>หากติดตั้งอัปเดตไม่ได้ โปรดส่งข้อความถึงเรา</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Telegram</source>
         <translation>Telegram</translation>
     </message>

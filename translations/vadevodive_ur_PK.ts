@@ -933,7 +933,17 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+311"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
+        <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
+        <translation>سرور کے IP پتے میں پورٹ الگ کرنے والا &quot;:&quot; ایک سے زیادہ ہے۔ پورٹ کے ساتھ IPv6 پتہ [پتہ]:پورٹ کی صورت میں لکھیں</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server IP address in brackets must be an IPv6 address, written as [address] or [address]:port</source>
+        <translation>بریکٹ میں سرور کا IP پتہ IPv6 پتہ ہونا چاہیے، جو [پتہ] یا [پتہ]:پورٹ کی صورت میں لکھا ہو</translation>
+    </message>
+    <message>
+        <location line="+175"/>
         <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1 کامیابی سے انسٹال ہو گیا. </translation>
@@ -1008,7 +1018,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+260"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+271"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>JSON ڈیٹا پڑھا نہیں جا سکا: %1</translation>
     </message>
@@ -1191,7 +1201,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>PageHome</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+92"/>
+        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+95"/>
         <source>Unable change protocol while trying to make an active connection</source>
         <translation>کنکشن بنتے وقت پروٹوکول تبدیل نہیں کیا جا سکتا</translation>
     </message>
@@ -2864,7 +2874,7 @@ Create one from the current settings.</source>
         <translation>ڈیوائس پر فولڈر ماؤنٹ کریں</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Detailed instructions</source>
         <translation>تفصیلی ہدایات</translation>
     </message>
@@ -3449,19 +3459,14 @@ Create one from the current settings.</source>
         <translation>کیا آپ واقعی اس ڈیوائس کو ان لنک کرنا چاہتے ہیں؟</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>اس سے ڈیوائس آپ کی سبسکرپشن سے ان لنک ہو جائے گی۔ اسے کسی بھی وقت دوبارہ کنیکٹ کرنے کے لیے دبائیں</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reload API config</source>
         <translation>API کنفیگریشن دوبارہ لوڈ کریں</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>in subscription settings on device.</source>
-        <translation>(ڈیوائس کی سبسکرپشن ترتیبات میں)۔</translation>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>اس سے ڈیوائس آپ کی سبسکرپشن سے ان لنک ہو جائے گی۔ اسے کسی بھی وقت دوبارہ کنیکٹ کرنے کے لیے ڈیوائس کی سبسکرپشن ترتیبات میں &quot;%1&quot; دبائیں۔</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3749,20 +3754,15 @@ Create one from the current settings.</source>
         <translation>کیا آپ واقعی اس ڈیوائس کو ان لنک کرنا چاہتے ہیں؟</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>اس سے ڈیوائس آپ کی سبسکرپشن سے ان لنک ہو جائے گی۔ اسے کسی بھی وقت دوبارہ کنیکٹ کرنے کے لیے دبائیں</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+269"/>
+        <location line="+2"/>
+        <location line="+271"/>
         <source>Reload API config</source>
         <translation>API کنفیگریشن دوبارہ لوڈ کریں</translation>
     </message>
     <message>
-        <location line="-269"/>
-        <source>in subscription settings on device.</source>
-        <translation>(ڈیوائس کی سبسکرپشن ترتیبات میں)۔</translation>
+        <location line="-271"/>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>اس سے ڈیوائس آپ کی سبسکرپشن سے ان لنک ہو جائے گی۔ اسے کسی بھی وقت دوبارہ کنیکٹ کرنے کے لیے ڈیوائس کی سبسکرپشن ترتیبات میں &quot;%1&quot; دبائیں۔</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3866,7 +3866,7 @@ Create one from the current settings.</source>
         <translation>سپورٹ</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>How to connect on another device</source>
         <translation>دوسری ڈیوائس پر کیسے کنیکٹ کریں</translation>
     </message>
@@ -4527,7 +4527,7 @@ Create one from the current settings.</source>
         <translation>لوکل پراکسی پہلے سے &quot;%1&quot; کے لیے چل رہی ہے۔ اس سرور کے ساتھ استعمال کرنے کے لیے اسے وہاں بند کریں</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Learn more</source>
         <translation>مزید جانیں</translation>
     </message>
@@ -5435,7 +5435,7 @@ Create one from the current settings.</source>
         <translation>SSH کلید کی شرائط: سپورٹ شدہ اقسام PEM فارمیٹ میں ED25519 اور RSA ہیں۔ نجی کلید BEGIN/END سطروں سمیت پیسٹ کریں۔ اگر آپ کی کلید کام نہیں کرتی تو ایک مطابقت رکھنے والی کلید جنریٹ کریں</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Don&apos;t have a server?</source>
         <translation>سرور نہیں ہے؟</translation>
     </message>
@@ -5506,19 +5506,9 @@ Create one from the current settings.</source>
         <translation>یہ سرور پہلے ہی ایپ میں شامل کیا جا چکا ہے</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Corvane has detected that your server is currently </source>
-        <translation>Corvane نے معلوم کیا ہے کہ آپ کا سرور اس وقت </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>busy installing other software. Corvane installation </source>
-        <translation>دوسرا سافٹ ویئر انسٹال کرنے میں مصروف ہے۔ Corvane کی انسٹالیشن </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>will pause until the server finishes installing other software</source>
-        <translation>تب تک رکی رہے گی جب تک سرور دوسرے سافٹ ویئر کی انسٹالیشن مکمل نہیں کر لیتا</translation>
+        <location line="+7"/>
+        <source>Corvane has detected that your server is currently busy installing other software. Corvane installation will pause until the server finishes installing other software</source>
+        <translation>Corvane نے معلوم کیا ہے کہ آپ کا سرور اس وقت دوسرا سافٹ ویئر انسٹال کرنے میں مصروف ہے۔ Corvane کی انسٹالیشن تب تک رکی رہے گی جب تک سرور دوسرے سافٹ ویئر کی انسٹالیشن مکمل نہیں کر لیتا</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -6168,7 +6158,7 @@ Create one from the current settings.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/services/pagecontroller.cpp" line="+38"/>
+        <location filename="../app/services/pagecontroller.cpp" line="+39"/>
         <location filename="../core/errorcode.cpp" line="+428"/>
         <source>ErrorCode: %1. </source>
         <translation>خرابی کوڈ: %1. </translation>
@@ -7162,7 +7152,7 @@ For more detailed information, you can
         <translation>ہوسٹ نیم اور پورٹ کے درمیان کولن علامت نہیں ملی</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-704"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+238"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7491,12 +7481,12 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+403"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+425"/>
         <source>Server</source>
         <translation>سرور</translation>
     </message>
     <message>
-        <location line="+279"/>
+        <location line="+432"/>
         <source>The stored server list could not be read whole.</source>
         <translation>محفوظ سرور فہرست پوری نہیں پڑھی جا سکی۔</translation>
     </message>
@@ -7543,7 +7533,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+485"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+496"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>پرانی API v1 کنفیگریشنز اب سپورٹ نہیں ہوتیں۔ جاری رکھنے کے لیے یہ سرور ہٹائیں۔</translation>
     </message>
@@ -7777,12 +7767,7 @@ For more detailed information, you can
 <context>
     <name>UpdateSupportDrawer</name>
     <message>
-        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+13"/>
-        <source>https://t.me/vadevodive</source>
-        <translation>https://t.me/vadevodive</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+30"/>
         <source>Support</source>
         <translation>سپورٹ</translation>
     </message>
@@ -7792,7 +7777,7 @@ For more detailed information, you can
         <translation>اگر اپ ڈیٹ انسٹال نہیں ہو رہی تو ہمیں پیغام بھیجیں</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Telegram</source>
         <translation>Telegram</translation>
     </message>

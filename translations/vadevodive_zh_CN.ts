@@ -933,7 +933,17 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+311"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
+        <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
+        <translation>服务器 IP 地址中的端口分隔符“:”多于一个。带端口的 IPv6 地址请写成 [地址]:端口</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server IP address in brackets must be an IPv6 address, written as [address] or [address]:port</source>
+        <translation>方括号中的服务器 IP 地址必须是 IPv6 地址，写成 [地址] 或 [地址]:端口</translation>
+    </message>
+    <message>
+        <location line="+175"/>
         <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1 安装成功。 </translation>
@@ -1008,7 +1018,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+260"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+271"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>无法解析 JSON 数据：%1</translation>
     </message>
@@ -1191,7 +1201,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>PageHome</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+92"/>
+        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+95"/>
         <source>Unable change protocol while trying to make an active connection</source>
         <translation>正在建立连接时无法更改协议</translation>
     </message>
@@ -2864,7 +2874,7 @@ Create one from the current settings.</source>
         <translation>在设备上挂载文件夹</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Detailed instructions</source>
         <translation>详细说明</translation>
     </message>
@@ -3449,19 +3459,14 @@ Create one from the current settings.</source>
         <translation>确定要解绑此设备吗？</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>这将从您的订阅中解绑此设备。您随时可以在设备的订阅设置中点击</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reload API config</source>
         <translation>重新加载 API 配置</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>in subscription settings on device.</source>
-        <translation>来重新连接。</translation>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>这将从您的订阅中解绑此设备。您随时可以在设备的订阅设置中点击“%1”来重新连接。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3749,20 +3754,15 @@ Create one from the current settings.</source>
         <translation>确定要解绑此设备吗？</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation>这将从您的订阅中解绑此设备。您随时可以在设备的订阅设置中点击</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+269"/>
+        <location line="+2"/>
+        <location line="+271"/>
         <source>Reload API config</source>
         <translation>重新加载 API 配置</translation>
     </message>
     <message>
-        <location line="-269"/>
-        <source>in subscription settings on device.</source>
-        <translation>来重新连接。</translation>
+        <location line="-271"/>
+        <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing &quot;%1&quot; in subscription settings on device.</source>
+        <translation>这将从您的订阅中解绑此设备。您随时可以在设备的订阅设置中点击“%1”来重新连接。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3866,7 +3866,7 @@ Create one from the current settings.</source>
         <translation>支持</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>How to connect on another device</source>
         <translation>如何在其他设备上连接</translation>
     </message>
@@ -4527,7 +4527,7 @@ Create one from the current settings.</source>
         <translation>本地代理已在“%1”上运行。请先在那里关闭，才能用于此服务器</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Learn more</source>
         <translation>了解更多</translation>
     </message>
@@ -5433,7 +5433,7 @@ Create one from the current settings.</source>
         <translation>SSH 密钥要求：支持 PEM 格式的 ED25519 和 RSA 密钥。请粘贴完整私钥，包括 BEGIN/END 行。如果您的密钥无法使用，请生成一个兼容的密钥</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Don&apos;t have a server?</source>
         <translation>没有服务器？</translation>
     </message>
@@ -5504,19 +5504,9 @@ Create one from the current settings.</source>
         <translation>该服务器已添加到应用中</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Corvane has detected that your server is currently </source>
-        <translation>Corvane 检测到您的服务器当前 </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>busy installing other software. Corvane installation </source>
-        <translation>正忙于安装其他软件。Corvane 的安装 </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>will pause until the server finishes installing other software</source>
-        <translation>将暂停，直到服务器完成其他软件的安装</translation>
+        <location line="+7"/>
+        <source>Corvane has detected that your server is currently busy installing other software. Corvane installation will pause until the server finishes installing other software</source>
+        <translation>Corvane 检测到您的服务器当前正忙于安装其他软件。Corvane 的安装将暂停，直到服务器完成其他软件的安装</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -6166,7 +6156,7 @@ Create one from the current settings.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/services/pagecontroller.cpp" line="+38"/>
+        <location filename="../app/services/pagecontroller.cpp" line="+39"/>
         <location filename="../core/errorcode.cpp" line="+428"/>
         <source>ErrorCode: %1. </source>
         <translation>错误代码：%1. </translation>
@@ -7160,7 +7150,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
         <translation>找不到主机名与端口之间的冒号分隔符</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-704"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+238"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7489,12 +7479,12 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+403"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+425"/>
         <source>Server</source>
         <translation>服务器</translation>
     </message>
     <message>
-        <location line="+279"/>
+        <location line="+432"/>
         <source>The stored server list could not be read whole.</source>
         <translation>已存储的服务器列表未能完整读取。</translation>
     </message>
@@ -7541,7 +7531,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+485"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+496"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>旧版 API v1 配置已不再受支持。请移除此服务器以继续。</translation>
     </message>
@@ -7775,12 +7765,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
 <context>
     <name>UpdateSupportDrawer</name>
     <message>
-        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+13"/>
-        <source>https://t.me/vadevodive</source>
-        <translation>https://t.me/vadevodive</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+30"/>
         <source>Support</source>
         <translation>支持</translation>
     </message>
@@ -7790,7 +7775,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
         <translation>如果更新无法安装，请联系我们</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Telegram</source>
         <translation>Telegram</translation>
     </message>

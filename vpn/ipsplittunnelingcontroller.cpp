@@ -1,6 +1,6 @@
 #include "vpn/ipsplittunnelingcontroller.h"
 
-#include "core/networkutilities.h"
+#include "configs/wireguardclientvalues.h"
 #include "core/utils.h"
 #include "settings/secureappsettingsrepository.h"
 
@@ -52,8 +52,7 @@ bool mergeAddresses(QStringList &list, const QStringList &addresses)
 
 IpSplitTunnelingController::IpSplitTunnelingController(SecureAppSettingsRepository *settings,
                                                        QObject *parent)
-    : QObject(parent), m_settings(settings),
-      m_ipAddressWithSubnet(NetworkUtilities::ipAddressWithSubnetRegExp())
+    : QObject(parent), m_settings(settings)
 {
     m_routeMode = m_settings->routeMode();
     // "All sites" needs no list, so the list screens start in "only listed".
@@ -99,7 +98,7 @@ QList<IpSplitTunnelingController::Site> IpSplitTunnelingController::getCurrentSi
 
 bool IpSplitTunnelingController::isIpAddressOrSubnet(const QString &text) const
 {
-    return m_ipAddressWithSubnet.exactMatch(text);
+    return AddressPrefix::parse(text).has_value();
 }
 
 QString IpSplitTunnelingController::normalizeHostname(const QString &hostname) const
@@ -108,15 +107,27 @@ QString IpSplitTunnelingController::normalizeHostname(const QString &hostname) c
     text.remove(QStringLiteral("https://"));
     text.remove(QStringLiteral("http://"));
     text.remove(QStringLiteral("ftp://"));
-    if (isIpAddressOrSubnet(text))
-        return text;
+    // An address of either family is kept in its one written form, so the
+    // same address typed twice is one site.
+    if (const std::optional<AddressPrefix> range = AddressPrefix::parse(text))
+        return range->toString();
     const QStringList parts = text.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    return parts.isEmpty() ? QString() : parts.first();
+    if (parts.isEmpty())
+        return QString();
+    QStringView first = parts.first();
+    // An IPv6 address in a link stands in brackets.
+    if (first.startsWith(u'[') && first.endsWith(u']'))
+        first = first.mid(1, first.size() - 2);
+    if (const std::optional<AddressPrefix> address = AddressPrefix::parse(first))
+        return address->toString();
+    return parts.first();
 }
 
 bool IpSplitTunnelingController::validateHostname(const QString &hostname) const
 {
-    return !hostname.isEmpty() && hostname.contains(QLatin1Char('.'));
+    // An IPv6 address has no dot; a host name needs one.
+    return !hostname.isEmpty() &&
+            (hostname.contains(QLatin1Char('.')) || isIpAddressOrSubnet(hostname));
 }
 
 bool IpSplitTunnelingController::addSite(QString site)

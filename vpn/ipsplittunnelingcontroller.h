@@ -9,24 +9,23 @@
 #include <QMap>
 #include <QObject>
 #include <QPair>
-#include <QRegExp>
 #include <QString>
 #include <QStringList>
 
 class SecureAppSettingsRepository;
 
 // Site split tunnelling: the route mode in force and the sites of that mode,
-// each with the IPv4 addresses known for it. Every change goes straight into
-// the per-mode site map of the settings, which is what the connection reads;
-// the list here mirrors that map. Host names are looked up once, when they are
-// added, on Qt's lookup threads; the answers arrive on the main thread.
-// Main thread only.
+// each with the addresses known for it (a host name's lookups give IPv4). Every change goes
+// straight into the per-mode site map of the settings, which is what the connection reads; the list
+// here mirrors that map. Host names are looked up once, when they are added, on Qt's lookup
+// threads; the answers arrive on the main thread. Main thread only.
 class IpSplitTunnelingController : public QObject
 {
     Q_OBJECT
 
 public:
-    // A site (host name, IPv4 address or IPv4 subnet) with its known addresses.
+    // A site (host name, or an IPv4 or IPv6 address or subnet) with its known
+    // addresses.
     using Site = QPair<QString, QStringList>;
 
     // A stored "all sites" mode becomes "only listed sites", stored at once.
@@ -58,11 +57,12 @@ public:
     // without a usable site are skipped silently.
     bool importSitesFromJson(const QByteArray &data, bool replace, QString &message);
 
-    // Valid exactly when not empty and containing a dot.
+    // Valid when not empty and containing a dot, or an IPv6 address or subnet.
     bool validateHostname(const QString &hostname) const;
     // Drops the schemes https://, http:// and ftp:// wherever they stand,
-    // keeps an IPv4 address or subnet as it is, and otherwise cuts everything
-    // from the first "/". Case and blanks are kept.
+    // keeps an address or subnet of either family in its canonical form, and
+    // otherwise cuts everything from the first "/" (an IPv6 address left in
+    // brackets loses them). Case and blanks of a name are kept.
     QString normalizeHostname(const QString &hostname) const;
 
 private slots:
@@ -92,6 +92,4 @@ private:
     // not quadratic.
     QHash<QString, int> m_siteIndex;
     QHash<int, PendingLookup> m_pendingLookups;
-    // QRegExp keeps match state, so each controller has its own.
-    mutable QRegExp m_ipAddressWithSubnet;
 };

@@ -434,17 +434,23 @@ void VpnConnection::appendSplitTunnelingConfig()
                     sites << address;
                 }
             };
+            // Ranges of both families: the daemon routes IPv6 ranges as well.
+            auto range = [](const QString &text) {
+                const std::optional<corvane::AddressPrefix> parsed =
+                        corvane::AddressPrefix::parse(text);
+                return parsed ? parsed->toString() : QString();
+            };
             for (auto it = siteMap.cbegin(); it != siteMap.cend(); ++it) {
-                if (NetworkUtilities::checkIpSubnetFormat(it.key())) {
-                    take(it.key());
+                if (const QString site = range(it.key()); !site.isEmpty()) {
+                    take(site);
                     continue;
                 }
                 // The stored addresses as siteIpList() gives them; its own
                 // duplicate removal is left to the one above, which covers it.
                 const QStringList addresses = it.value().toStringList();
                 for (const QString &address : addresses) {
-                    if (!address.isEmpty() && NetworkUtilities::checkIpSubnetFormat(address))
-                        take(address);
+                    if (const QString site = range(address); !site.isEmpty())
+                        take(site);
                 }
             }
             if (sites.isEmpty()) {

@@ -29,6 +29,18 @@ const char *builtValue(Address address)
         return buildInfo::supportEmail;
     case Address::Source:
         return buildInfo::sourceUrl;
+    case Address::Docs:
+        return buildInfo::docsUrl;
+    case Address::DocsMirror:
+        return buildInfo::docsMirrorUrl;
+    case Address::Hosting:
+        return buildInfo::hostingUrl;
+    case Address::HostingMirror:
+        return buildInfo::hostingMirrorUrl;
+    case Address::SftpInstructions:
+        return buildInfo::sftpInstructionsUrl;
+    case Address::Messaging:
+        return buildInfo::messagingUrl;
     }
     return "";
 }

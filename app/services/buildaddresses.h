@@ -3,12 +3,26 @@
 #include <QString>
 
 // The program's own addresses that a packager sets when the build is
-// configured: the website (and the mirror the Russian interface uses) and the
-// contacts. Empty where the build set none; the program then shows no link
-// to it rather than one that leads nowhere.
+// configured: the website, documentation and hosting-service sites (and the
+// mirrors the Russian interface uses), the contacts, the SFTP instructions
+// and the messaging service's pages. Empty where the build set none; the
+// program then shows no link to it rather than one that leads nowhere.
 namespace corvane::buildAddresses {
 
-enum class Address { Website, WebsiteMirror, ChatGroup, SupportBot, SupportEmail, Source };
+enum class Address {
+    Website,
+    WebsiteMirror,
+    ChatGroup,
+    SupportBot,
+    SupportEmail,
+    Source,
+    Docs,
+    DocsMirror,
+    Hosting,
+    HostingMirror,
+    SftpInstructions,
+    Messaging,
+};
 
 QString value(Address address);
 

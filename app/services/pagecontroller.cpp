@@ -1,5 +1,6 @@
 #include "pagecontroller.h"
 
+#include "app/services/buildaddresses.h"
 #include "settings/serverscontroller.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,12 @@ QString PageController::errorMessageText(corvane::ErrorCode code, const QString 
                             .trimmed();
     if (label.endsWith(QLatin1Char('.')))
         label.chop(1);
+
+    // A build without a documentation site has no page to link to.
+    using corvane::buildAddresses::Address;
+    if (corvane::buildAddresses::value(Address::Docs).isEmpty() &&
+        corvane::buildAddresses::value(Address::DocsMirror).isEmpty())
+        return QStringLiteral("%1. %2").arg(label, message);
 
     const QMetaEnum meta = QMetaEnum::fromType<corvane::ErrorCode>();
     const QString key = QString::fromLatin1(meta.valueToKey(static_cast<int>(code))).toLower();

@@ -32,7 +32,8 @@ public:
     PageController(ServersController *serversController, StartMinimizedQuery isStartMinimized,
                    QObject *parent = nullptr);
 
-    // The user text of an error code with a link to its help article; what
+    // The user text of an error code with a link to its help article (the
+    // number as plain text when the build set no documentation site); what
     // `showErrorMessage(ErrorCode)` hands to the snackbar. A build without a
     // hosted service is no error: that code becomes a plain notification.
     static QString errorMessageText(corvane::ErrorCode code);

@@ -3,6 +3,7 @@
 #include "app/services/pagecontroller.h"
 #include "core/containerutils.h"
 #include "core/cryptoutils.h"
+#include "core/hostport.h"
 #include "core/logger.h"
 #include "core/networkutilities.h"
 #include "core/protocolutils.h"
@@ -122,7 +123,7 @@ void InstallUiController::runOnPool(Task task, Handler handler)
 
 namespace {
 
-// The port typed after the host: 1-65535, else 0, which no connection takes.
+// A port given as text: 1-65535, else 0, which no connection takes.
 int typedPort(const QString &text)
 {
     bool ok = false;
@@ -134,9 +135,18 @@ int typedPort(const QString &text)
 
 QString InstallUiController::hostFieldError(const QString &hostName) const
 {
-    if (hostName.contains(QLatin1Char(':')) &&
-        typedPort(hostName.section(QLatin1Char(':'), 1, 1)) == 0)
+    switch (corvane::HostPort::parse(hostName).fault) {
+    case corvane::HostPort::Fault::None:
+        return QString();
+    case corvane::HostPort::Fault::Port:
         return QCoreApplication::translate("QObject", "The port must lie between 1 and 65535");
+    case corvane::HostPort::Fault::ManySeparators:
+        return tr("The server IP address holds more than one port separator \":\". Write an IPv6 "
+                  "address with a port as [address]:port");
+    case corvane::HostPort::Fault::Brackets:
+        return tr("The server IP address in brackets must be an IPv6 address, written as [address] "
+                  "or [address]:port");
+    }
     return QString();
 }
 
@@ -145,13 +155,14 @@ void InstallUiController::setProcessedServerCredentials(const QString &hostName,
                                                         const QString &secretData)
 {
     const ServerCredentials before = m_processedServerCredentials;
-    m_processedServerCredentials.hostName = hostName;
-    if (hostName.contains(QLatin1Char(':'))) {
-        // "host:port"; whatever follows a second colon is dropped.
-        const QStringList parts = hostName.split(QLatin1Char(':'));
-        m_processedServerCredentials.port = typedPort(parts.at(1));
-        m_processedServerCredentials.hostName = parts.at(0);
-    }
+    // Read as the host field reads it; a text the field refuses keeps no
+    // port, which no connection takes.
+    const corvane::HostPort::Parsed typed = corvane::HostPort::parse(hostName);
+    m_processedServerCredentials.hostName = typed.host;
+    if (typed.fault != corvane::HostPort::Fault::None)
+        m_processedServerCredentials.port = 0;
+    else if (typed.port != 0)
+        m_processedServerCredentials.port = typed.port;
     m_processedServerCredentials.userName = userName;
     m_processedServerCredentials.secretData = secretData;
     // A confirmed key belongs to the server it was shown for.

@@ -60,8 +60,9 @@ public:
     // The first message of the editor's field checks for the part being
     // saved (the client part or the server's), empty when all pass.
     QString editorFieldError(int protocolIndex, bool clientPart) const;
-    // The host field's message: a port after the colon outside 1-65535 is
-    // refused there; empty when the text passes.
+    // The host field's message for a text the credentials would not keep:
+    // a port outside 1-65535, more than one ":" outside an IPv6 address, or
+    // brackets that hold no IPv6 address; empty when the text passes.
     Q_INVOKABLE QString hostFieldError(const QString &hostName) const;
     bool buildContainerConfigFromModel(int containerIndex, int protocolIndex,
                                        corvane::ContainerConfig &config);

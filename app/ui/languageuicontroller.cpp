@@ -49,14 +49,18 @@ constexpr int burmeseLineHeightAppend = 10;
 
 const QString trackingQuery = QStringLiteral("utm_source=app&utm_campaign=corvane_hello");
 
-QString withPath(const char *site, const char *mirror, bool useMirror, const QString &path)
+// The mirror for the Russian interface, the site otherwise; either stands in
+// for the other when the build set only one, and neither gives no address.
+QString withPath(corvane::buildAddresses::Address site, corvane::buildAddresses::Address mirror,
+                 bool preferMirror, const QString &path)
 {
-    if (useMirror) {
-        const QString base = QString::fromUtf8(mirror);
-        return path.isEmpty() ? base : QStringLiteral("%1?m-path=/%2").arg(base, path);
-    }
-    const QString base = QString::fromUtf8(site);
-    return path.isEmpty() ? base : QStringLiteral("%1/%2").arg(base, path);
+    const QString siteBase = corvane::buildAddresses::value(site);
+    const QString mirrorBase = corvane::buildAddresses::value(mirror);
+    if (!mirrorBase.isEmpty() && (preferMirror || siteBase.isEmpty()))
+        return path.isEmpty() ? mirrorBase : QStringLiteral("%1?m-path=/%2").arg(mirrorBase, path);
+    if (siteBase.isEmpty())
+        return QString();
+    return path.isEmpty() ? siteBase : QStringLiteral("%1/%2").arg(siteBase, path);
 }
 
 } // namespace
@@ -139,19 +143,19 @@ QString LanguageUiController::getCurrentSiteUrl(const QString &path) const
 
 QString LanguageUiController::getCurrentDocsUrl(const QString &path) const
 {
-    return withPath(corvane::buildInfo::docsUrl, corvane::buildInfo::docsMirrorUrl,
-                    isRussianInterface(), path);
+    using corvane::buildAddresses::Address;
+    return withPath(Address::Docs, Address::DocsMirror, isRussianInterface(), path);
 }
 
 QString LanguageUiController::getCurrentHostUrl(const QString &path) const
 {
-    return withPath(corvane::buildInfo::hostingUrl, corvane::buildInfo::hostingMirrorUrl,
-                    isRussianInterface(), path);
+    using corvane::buildAddresses::Address;
+    return withPath(Address::Hosting, Address::HostingMirror, isRussianInterface(), path);
 }
 
 QString LanguageUiController::getSftpInstructionsUrl() const
 {
-    return QString::fromUtf8(corvane::buildInfo::sftpInstructionsUrl);
+    return corvane::buildAddresses::value(corvane::buildAddresses::Address::SftpInstructions);
 }
 
 QString LanguageUiController::getTorBrowserUrl() const
@@ -164,9 +168,11 @@ QString LanguageUiController::getMessagingUrl(const QString &handle) const
     // Anchored whole: "$" alone would also accept a trailing line break.
     static const QRegularExpression plainHandle(
             QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_]+")));
-    if (!plainHandle.match(handle).hasMatch())
+    const QString base =
+            corvane::buildAddresses::value(corvane::buildAddresses::Address::Messaging);
+    if (base.isEmpty() || !plainHandle.match(handle).hasMatch())
         return QString();
-    return QStringLiteral("%1/%2").arg(QString::fromUtf8(corvane::buildInfo::messagingUrl), handle);
+    return QStringLiteral("%1/%2").arg(base, handle);
 }
 
 bool LanguageUiController::isRussianInterface() const

@@ -46,17 +46,20 @@ public slots:
     int getLineHeightAppend() const;
 
     // The Russian interface gets the mirrors, which take the page as "m-path".
-    // Empty when the build sets no website (nor, in Russian, a mirror).
+    // Empty when the build sets no website (nor, in Russian, a mirror); the
+    // documentation and hosting addresses are empty when the build set
+    // neither the site nor its mirror (either stands in for the other).
     QString getCurrentSiteUrl(const QString &path = QString()) const;
     QString getCurrentDocsUrl(const QString &path = QString()) const;
     QString getCurrentHostUrl(const QString &path = QString()) const;
     // Fixed per build, whatever the language: the SFTP mounting instructions
-    // and the Tor Browser download page.
+    // (empty when the build set none) and the Tor Browser download page.
     QString getSftpInstructionsUrl() const;
     QString getTorBrowserUrl() const;
-    // The messaging service's public page of a handle; empty unless the
-    // handle is only letters, digits and underscores, since it comes from
-    // gateway data and would otherwise reshape the address.
+    // The messaging service's public page of a handle; empty when the build
+    // set no address for the service, or unless the handle is only letters,
+    // digits and underscores, since it comes from gateway data and would
+    // otherwise reshape the address.
     QString getMessagingUrl(const QString &handle) const;
 
 signals:

@@ -1,6 +1,7 @@
 #include "app/ui/syllablelines.h"
 
 #include <QMetaProperty>
+#include <QRegularExpression>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -24,6 +25,40 @@ constexpr char16_t kDotBelow = 0x1037;
 // chosen break still ends there, as the next break lies a letter further on.
 constexpr qreal kBreakSlack = 0.5;
 
+// A character of a number or an address literal: digits of any script and
+// the separators and hex letters of addresses.
+bool inLiteral(QChar c)
+{
+    return c.isDigit() || c == u'.' || c == u':' || c == u'/' || c == u'[' || c == u']' ||
+            (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// Whether `at` lies inside a number ("65535") or an address literal
+// ("192.0.2.1:22", "2001:db8::1"): Qt's Burmese line breaking takes digits
+// after Burmese words for syllables of their own and ends lines between them.
+bool insideNumber(const QString &text, qsizetype at)
+{
+    if (text.at(at - 1).isDigit() && text.at(at).isDigit())
+        return true;
+    if (!inLiteral(text.at(at - 1)) || !inLiteral(text.at(at)))
+        return false;
+    qsizetype from = at;
+    while (from > 0 && inLiteral(text.at(from - 1)))
+        --from;
+    qsizetype to = at;
+    while (to < text.size() && inLiteral(text.at(to)))
+        ++to;
+    // A sentence's closing stop is not part of the literal before it.
+    while (to > at && (text.at(to - 1) == u'.' || text.at(to - 1) == u':'))
+        --to;
+    if (to <= at)
+        return false;
+    const QStringView token = QStringView(text).mid(from, to - from);
+    const bool digits =
+            std::any_of(token.begin(), token.end(), [](QChar c) { return c.isDigit(); });
+    return digits && token.count(u'.') + token.count(u':') >= 2;
+}
+
 } // namespace
 
 namespace SyllableLines {
@@ -35,7 +70,11 @@ bool isMyanmar(QChar c)
 
 bool mayBreakBefore(const QString &text, qsizetype at)
 {
-    if (at <= 0 || at >= text.size() || !isMyanmar(text.at(at - 1)) || !isMyanmar(text.at(at)))
+    if (at <= 0 || at >= text.size())
+        return true;
+    if (insideNumber(text, at))
+        return false;
+    if (!isMyanmar(text.at(at - 1)) || !isMyanmar(text.at(at)))
         return true;
     if (!isBase(text.at(at).unicode()) || text.at(at - 1).unicode() == kVirama)
         return false;
@@ -107,11 +146,31 @@ constexpr const char *kFollowed[] = { "text",         "font",          "width", 
                                       "rightPadding", "wrapMode",      "textFormat", "renderType",
                                       "lineHeight",   "lineHeightMode" };
 constexpr int kPlainText = 0; // Text.PlainText
+constexpr int kStyledText = 4; // Text.StyledText
 constexpr int kNativeRendering = 1; // Text.NativeRendering
 constexpr int kFixedHeight = 1; // Text.FixedHeight
 constexpr int kAlignRight = 0x2; // Text.AlignRight
 constexpr int kAlignHCenter = 0x4; // Text.AlignHCenter
 constexpr char kFitterName[] = "syllableLineFitter";
+
+// The characters a styled text lays out: its line breaks as newlines, its
+// tags gone (a link's words stay, drawn in the same font), its entities
+// decoded.
+QString styledCharacters(const QString &styled)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("<br\\s*/?>"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    QString text = styled;
+    text.replace(lineBreak, QStringLiteral("\n"));
+    text.remove(tag);
+    text.replace(QLatin1String("&nbsp;"), QString(QChar::Nbsp))
+            .replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return text;
+}
 
 } // namespace
 
@@ -162,11 +221,15 @@ void SyllableLineFitter::refit()
     m_refitting = true;
     const qreal width = wrapWidth();
     qreal lastLineHeight = 0;
-    const QList<qreal> widths = m_item->property("textFormat").toInt() == kPlainText
-            ? SyllableLines::lineWidths(
-                      m_item->property("text").toString(), m_item->property("font").value<QFont>(),
-                      width, QTextOption::WrapMode(m_item->property("wrapMode").toInt()),
-                      m_item->property("renderType").toInt() != kNativeRendering, &lastLineHeight)
+    // Qt reports the lines of plain and styled text, not of rich text.
+    const int format = m_item->property("textFormat").toInt();
+    const QString text = m_item->property("text").toString();
+    const QList<qreal> widths = format == kPlainText || format == kStyledText
+            ? SyllableLines::lineWidths(format == kPlainText ? text : styledCharacters(text),
+                                        m_item->property("font").value<QFont>(), width,
+                                        QTextOption::WrapMode(m_item->property("wrapMode").toInt()),
+                                        m_item->property("renderType").toInt() != kNativeRendering,
+                                        &lastLineHeight)
             : QList<qreal>();
     const qreal overhang =
             !widths.isEmpty() && m_item->property("lineHeightMode").toInt() == kFixedHeight

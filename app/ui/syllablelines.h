@@ -19,10 +19,12 @@ namespace SyllableLines {
 // Whether a Burmese letter, mark or digit.
 bool isMyanmar(QChar c);
 
-// Whether a line may end before `at` without cutting a Burmese syllable: true
-// unless both characters around `at` are Burmese and `at` continues the
-// syllable before it (a mark, a stop, a stacked consonant, or a consonant
-// that closes the syllable under an asat or with another stacked under it).
+// Whether a line may end before `at` without cutting a Burmese syllable, a
+// number or an address literal: false inside a number ("65535") or an
+// address ("192.0.2.1:22"), and where both characters around `at` are
+// Burmese and `at` continues the syllable before it (a mark, a stop, a
+// stacked consonant, or a consonant that closes the syllable under an asat
+// or with another stacked under it); true otherwise.
 bool mayBreakBefore(const QString &text, qsizetype at);
 
 // The width of each line, first to last, when the text is laid out to

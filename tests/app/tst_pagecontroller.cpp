@@ -1,3 +1,4 @@
+#include "app/services/buildaddresses.h"
 #include "app/services/pagecontroller.h"
 #include "configs/serverconfigutils.h"
 #include "settings/secureserversrepository.h"
@@ -41,7 +42,48 @@ class TestPageController : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { settingstest::initTestEnvironment(); }
+    void initTestCase()
+    {
+        settingstest::initTestEnvironment();
+        // A build that set a documentation site: the numbers are links.
+        corvane::buildAddresses::setForTesting(corvane::buildAddresses::Address::Docs,
+                                               QStringLiteral("https://docs.example.org"));
+    }
+
+    // A build without a documentation site (the default) has no help page to
+    // open: the number stays plain text, the message as it was. Either the
+    // site or its mirror makes the link.
+    void errorNumberPlainWithoutDocs_data()
+    {
+        QTest::addColumn<QString>("docs");
+        QTest::addColumn<QString>("mirror");
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("neither set") << QString() << QString() << false;
+        QTest::newRow("site set") << QStringLiteral("https://docs.example.org") << QString()
+                                  << true;
+        QTest::newRow("mirror only")
+                << QString() << QStringLiteral("https://mirror.example.org/docs/index.html")
+                << true;
+    }
+    void errorNumberPlainWithoutDocs()
+    {
+        QFETCH(QString, docs);
+        QFETCH(QString, mirror);
+        QFETCH(bool, linked);
+        using corvane::buildAddresses::Address;
+        corvane::buildAddresses::setForTesting(Address::Docs, docs);
+        corvane::buildAddresses::setForTesting(Address::DocsMirror, mirror);
+        const QString text = PageController::errorMessageText(ErrorCode::NoInstalledContainersError,
+                                                              QStringLiteral("Line 3 <Address>"));
+        corvane::buildAddresses::resetForTesting();
+        corvane::buildAddresses::setForTesting(Address::Docs,
+                                               QStringLiteral("https://docs.example.org"));
+        QCOMPARE(text,
+                 linked ? QStringLiteral("<a href=\"troubleshooting/error-codes/"
+                                         "#error-902-noinstalledcontainerserror\">ErrorCode: "
+                                         "902</a>. Line 3 <Address>")
+                        : QStringLiteral("ErrorCode: 902. Line 3 <Address>"));
+    }
 
     void pagePath_data()
     {

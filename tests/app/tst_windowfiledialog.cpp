@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,11 +58,19 @@ private slots:
     void init()
     {
         QVERIFY(m_dir.isValid());
+        QVERIFY(m_elsewhere.isValid());
         for (const char *name : { "ca.crt", "office.conf", "home.vpn", "notes.txt" })
             QVERIFY(touch(m_dir.filePath(name)));
-        QDir::setCurrent(m_dir.path());
+        // The user's home is the folder with the files; the program runs
+        // from another one, which the dialog never opens in.
+        qputenv("HOME", QFile::encodeName(m_dir.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(".config")));
+        QDir(m_dir.filePath("Documents")).removeRecursively();
+        QDir::setCurrent(m_elsewhere.path());
     }
 
+    void startFolder_data();
+    void startFolder();
     void openChoosesAnExistingFile();
     void cancelKeepsTheChoice();
     void saveAddsTheSuffix();
@@ -69,7 +78,44 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_elsewhere;
 };
+
+void TestWindowFileDialog::startFolder_data()
+{
+    QTest::addColumn<bool>("documents");
+    QTest::addColumn<QString>("proposed"); // relative to home; empty: none
+    QTest::addColumn<QString>("expected"); // relative to home
+    QTest::newRow("Documents when there is one") << true << ""
+                                                 << "Documents";
+    QTest::newRow("home without Documents") << false << ""
+                                            << "";
+    QTest::newRow("the proposed file's folder") << true << "Documents/keys/office.conf"
+                                                << "Documents/keys";
+}
+
+void TestWindowFileDialog::startFolder()
+{
+    QFETCH(bool, documents);
+    QFETCH(QString, proposed);
+    QFETCH(QString, expected);
+    if (documents)
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("Documents")));
+    const QDir home(m_dir.path());
+    if (!proposed.isEmpty())
+        QVERIFY(home.mkpath(QFileInfo(proposed).path()));
+    const QUrl file = proposed.isEmpty() ? QUrl() : QUrl::fromLocalFile(home.filePath(proposed));
+    const QString folder = QDir::cleanPath(home.filePath(expected));
+    QCOMPARE(QDir::cleanPath(WindowFileDialog::startFolder(file)), folder);
+
+    // The dialog itself opens there.
+    WindowFileDialog face;
+    face.setSelectedFile(file);
+    face.open();
+    QVERIFY(face.fileDialog());
+    QCOMPARE(face.fileDialog()->directory().absolutePath(), folder);
+    face.reject();
+}
 
 void TestWindowFileDialog::openChoosesAnExistingFile()
 {

@@ -473,7 +473,8 @@ void TestApiServicePages::supportLinks_data()
     QTest::addColumn<bool>("messagingEnabled");
     QTest::addColumn<QStringList>("opened"); // messaging, e-mail, billing, website in order
 
-    const QString messaging = QString::fromUtf8(corvane::buildInfo::messagingUrl) + "/";
+    // The runner's build addresses.
+    const QString messaging = QStringLiteral("https://messaging.example.org/");
     QTest::newRow("plain contacts open")
             << QJsonObject{ { "telegram", "corvane_help" },
                             { "email", "help@example.org" },
@@ -528,8 +529,9 @@ void TestApiServicePages::guidesAndLearnMore_data()
     QTest::addColumn<QString>("guide");
     QTest::addColumn<QString>("learnMore");
 
-    const QString docs = QString::fromUtf8(corvane::buildInfo::docsUrl) + "/";
-    const QString mirror = QString::fromUtf8(corvane::buildInfo::docsMirrorUrl) + "?m-path=/";
+    // The runner's build addresses.
+    const QString docs = QStringLiteral("https://docs.example.org/");
+    const QString mirror = QStringLiteral("https://mirror.example.org/docs/index.html?m-path=/");
     QTest::newRow("English") << "en_US"
                              << docs + "documentation/instructions/connect-corvane-premium#linux"
                              << docs + "documentation/instructions/local-proxy";

@@ -188,6 +188,8 @@ private slots:
     void pillsAndPromotion_data();
     void pillsAndPromotion();
     void serversSheetByClickAndDrag();
+    void serversSheetHeadingAtItsWidth_data();
+    void serversSheetHeadingAtItsWidth();
     void serverRowsDoNotOverlap_data();
     void serverRowsDoNotOverlap();
     void protocolsSheetFilters_data();
@@ -376,6 +378,49 @@ void TestHomePage::pillsAndPromotion()
 
 // A click on the bottom bar opens the servers sheet; so does a drag upward,
 // which ends with the sheet open; Escape closes it.
+// The default server's name heads the servers sheet at the sheet's width
+// from the first opening on: whole when it fits, and on the side the
+// language reads from.
+void TestHomePage::serversSheetHeadingAtItsWidth_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("left to right") << "en_US";
+    QTest::newRow("right to left") << "ar_EG";
+}
+
+void TestHomePage::serversSheetHeadingAtItsWidth()
+{
+    QFETCH(QString, language);
+    ScenarioRunner runner(QStringLiteral("home-sheet-heading-%1").arg(language));
+    SecureAppSettingsRepository(runner.settings()).setAppLanguage(QLocale(language));
+    store(runner, serversamples::native(QStringLiteral("Frankfurt am Main")));
+    QVERIFY(loadHome(runner));
+    QObject *servers = sheet(runner, "serversSheet");
+    QVERIFY(servers);
+    QVERIFY(QMetaObject::invokeMethod(servers, "open"));
+    QTRY_VERIFY(isOpen(servers));
+    QQuickItem *name = runner.findItem(QStringLiteral("homeServersSheetSummaryName"));
+    QVERIFY(name);
+    QQuickItem *row = name->parentItem();
+    QVERIFY(row);
+    runner.shot(QStringLiteral("first-opening"));
+    QCOMPARE(name->property("text").toString(), QStringLiteral("Frankfurt am Main"));
+    QVERIFY2(!name->property("truncated").toBool(),
+             qPrintable(QStringLiteral("cut at %1 px of %2").arg(name->width()).arg(row->width())));
+    const QRectF box = name->mapRectToItem(row, QRectF(0, 0, name->width(), name->height()));
+    const qreal painted = name->property("contentWidth").toReal();
+    // Where the painted text starts and ends in the row.
+    const bool mirrored = name->property("effectiveHorizontalAlignment").toInt() == Qt::AlignRight;
+    const qreal start = mirrored ? box.right() - painted : box.left();
+    if (language == QLatin1String("ar_EG"))
+        QVERIFY2(qAbs(start + painted - row->width()) <= 1.5,
+                 qPrintable(QStringLiteral("ends at %1 in a row of %2")
+                                    .arg(start + painted)
+                                    .arg(row->width())));
+    else
+        QVERIFY2(qAbs(start) <= 1.5, qPrintable(QStringLiteral("starts at %1").arg(start)));
+}
+
 void TestHomePage::serversSheetByClickAndDrag()
 {
     ScenarioRunner runner(QStringLiteral("home-sheet"));
@@ -992,9 +1037,10 @@ void TestHomePage::namesAreDrawnAsText()
     QObject *notification = runner.findObject(QStringLiteral("notificationSnackbar"));
     QVERIFY(notification);
     QTRY_VERIFY(isOpen(notification));
+    // The snackbar's own markup (its link and line breaks) is styled text.
     const auto shownText = [&] {
         for (QQuickItem *item : labels())
-            if (item->property("textFormat").toInt() == int(Qt::RichText))
+            if (item->property("textFormat").toInt() == 4) // Text.StyledText
                 return item->property("text").toString();
         return QString();
     };

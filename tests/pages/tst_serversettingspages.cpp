@@ -847,7 +847,7 @@ void TestServerSettingsPages::servicePages()
     w.runner.shot(QStringLiteral("sftp"));
 
     QVERIFY(w.tap(QStringLiteral("sftpInstructionsLink")));
-    QTRY_COMPARE(opened, QStringList{ QLatin1String(corvane::buildInfo::sftpInstructionsUrl) });
+    QTRY_COMPARE(opened, QStringList{ QStringLiteral("https://docs.example.org/sftp-mount") });
 
     // A server the user only connects to: the page is there, but disabled.
     w.pageController()->goToStartPage();

@@ -4,6 +4,7 @@
 // failed installation run again with what was typed.
 #include "app/corecontroller.h"
 #include "app/corvaneapplication.h"
+#include "app/services/buildaddresses.h"
 #include "app/services/pagecontroller.h"
 #include "app/ui/serversuicontroller.h"
 #include "core/errorcode.h"
@@ -100,6 +101,32 @@ private slots:
                 << ""
                 << QStringList{ "Ip address cannot be empty", "",
                                 "Password/private key cannot be empty" };
+        // The host field names what is wrong in what was typed; a port
+        // message only where a port was typed.
+        QTest::newRow("two port separators")
+                << "127.0.0.1:22:99999"
+                << "root"
+                << ""
+                << QStringList{ "The server IP address holds more than one port separator "
+                                "\":\". Write an IPv6 address with a port as [address]:port",
+                                "", "Password/private key cannot be empty" };
+        QTest::newRow("IPv4 address in brackets")
+                << "[192.0.2.10]:22"
+                << "root"
+                << ""
+                << QStringList{ "The server IP address in brackets must be an IPv6 address, "
+                                "written as [address] or [address]:port",
+                                "", "Password/private key cannot be empty" };
+        QTest::newRow("IPv6 address with a port out of range")
+                << "[2001:db8::1]:65536"
+                << "root"
+                << ""
+                << QStringList{ "The port must lie between 1 and 65535", "",
+                                "Password/private key cannot be empty" };
+        QTest::newRow("IPv6 address alone passes")
+                << "2001:db8::1"
+                << "root"
+                << "" << QStringList{ "", "", "Password/private key cannot be empty" };
     }
     void emptyCredentials()
     {
@@ -129,6 +156,31 @@ private slots:
                          runner.findItem(pagePath(PageLoader::PageSetupWizardCredentials)))
                          .join(QLatin1Char('\n')),
                  QString());
+        QCOMPARE(runner.problems(), QStringList{});
+    }
+
+    // The hosting offer is a link to the address the build set: a build that
+    // set none (the default) shows no card leading nowhere.
+    void hostingCardOnlyWithAnAddress_data()
+    {
+        QTest::addColumn<bool>("addressSet");
+        QTest::newRow("address set") << true;
+        QTest::newRow("no address") << false;
+    }
+    void hostingCardOnlyWithAnAddress()
+    {
+        QFETCH(bool, addressSet);
+        ScenarioRunner runner(QStringLiteral("wizard-hosting"));
+        if (!addressSet) {
+            using corvane::buildAddresses::Address;
+            corvane::buildAddresses::setForTesting(Address::Hosting, QString());
+            corvane::buildAddresses::setForTesting(Address::HostingMirror, QString());
+        }
+        QVERIFY(runner.load());
+        openCredentials(runner);
+        QQuickItem *card = runner.findItem("hostingCard");
+        QVERIFY(card);
+        QCOMPARE(card->isVisible(), addressSet);
         QCOMPARE(runner.problems(), QStringList{});
     }
 

@@ -185,6 +185,12 @@ ScenarioRunner::ScenarioRunner(const QString &scenario) : m_scenario(safeFileNam
         { Address::SupportBot, "https://chat.example.org/support-bot" },
         { Address::SupportEmail, "support@example.org" },
         { Address::Source, "https://source.example.org/program" },
+        { Address::Docs, "https://docs.example.org" },
+        { Address::DocsMirror, "https://mirror.example.org/docs/index.html" },
+        { Address::Hosting, "https://hosting.example.org" },
+        { Address::HostingMirror, "https://mirror.example.org/hosting/index.html" },
+        { Address::SftpInstructions, "https://docs.example.org/sftp-mount" },
+        { Address::Messaging, "https://messaging.example.org" },
     };
     for (const auto &[address, value] : addresses)
         corvane::buildAddresses::setForTesting(address, QString::fromLatin1(value));

@@ -36,8 +36,9 @@ class SecureQSettings;
 // Screenshots go to the folder named by CORVANE_SCENARIO_SHOTS (kept, for CI
 // to collect), else to a private temporary folder removed with the runner.
 //
-// The program's own site and contacts are those of a build that sets them
-// (under example.org); corvane::buildAddresses::setForTesting takes one away.
+// The program's own sites, contacts and link addresses are those of a build
+// that sets them (under example.org); corvane::buildAddresses::setForTesting
+// takes one away.
 //
 // One runner at a time in a process; a test function makes its own.
 class ScenarioRunner

@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QRectF>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QXmlStreamReader>
 
@@ -91,6 +93,107 @@ qsizetype syllableBreak(const QJsonObject &shown, const QString &shownText)
             return at;
     }
     return -1;
+}
+
+// Whether the characters on both sides of `at` belong to one number or
+// address literal ("65535", "192.0.2.1:22", "2001:db8::1", "10.0.0.0/8").
+bool insideNumber(const QString &text, qsizetype at)
+{
+    if (at <= 0 || at >= text.size())
+        return false;
+    const auto literal = [](QChar c) {
+        return c.isDigit() || c == u'.' || c == u':' || c == u'/' || c == u'[' || c == u']' ||
+                (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    };
+    if (!literal(text.at(at - 1)) || !literal(text.at(at)))
+        return false;
+    qsizetype from = at;
+    while (from > 0 && literal(text.at(from - 1)))
+        --from;
+    qsizetype to = at;
+    while (to < text.size() && literal(text.at(to)))
+        ++to;
+    // A sentence's closing stop is not part of the literal before it.
+    while (to > at + 1 && (text.at(to - 1) == u'.' || text.at(to - 1) == u':'))
+        --to;
+    const QStringView token = QStringView(text).mid(from, to - from);
+    // Digits on both sides, or a literal with its separators: a hex word
+    // alone ("cafe") is no number.
+    if (text.at(at - 1).isDigit() && text.at(at).isDigit())
+        return true;
+    static const QRegularExpression address(
+            QStringLiteral("^\\[?(?:\\d{1,3}(?:\\.\\d{1,3}){3}|[0-9A-Fa-f]*:[0-9A-Fa-f:.]*)\\]?"
+                           "(?::\\d+|/\\d+)?$"));
+    return address.match(token).hasMatch() && token.count(u':') + token.count(u'.') >= 2;
+}
+
+// The first line break of the text inside a number or an address literal,
+// laid out as the item lays it out (rich text as a document, plain text line
+// by line at the item's widths), as "before|after"; empty when none.
+QString numberBreak(const QJsonObject &shown, const QString &shownText)
+{
+    const int wrap = shown.value("wrapMode").toInt();
+    if (wrap == QTextOption::NoWrap || shown.value("lineCount").toInt() < 2)
+        return QString();
+    const auto around = [](const QString &text, qsizetype at) {
+        return text.mid(std::max<qsizetype>(0, at - 8), std::min<qsizetype>(at, 8)) +
+                QLatin1Char('|') + text.mid(at, 8);
+    };
+    QFont font;
+    font.fromString(shown.value("font").toString());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapMode(wrap));
+    option.setUseDesignMetrics(true);
+    const qreal width = shown.value("lineWidth").toDouble();
+    const bool styled = shown.value("styledText").toBool();
+    if (!shown.value("plainText").toBool() && !styled) {
+        QTextDocument document;
+        document.setDefaultFont(font);
+        document.setDefaultTextOption(option);
+        document.setDocumentMargin(0);
+        document.setHtml(shownText);
+        document.setTextWidth(width);
+        // Laid out on demand: the size asks for the whole layout.
+        document.size();
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            for (int i = 1; layout && i < layout->lineCount(); ++i) {
+                const qsizetype at = layout->lineAt(i).textStart();
+                if (insideNumber(block.text(), at))
+                    return around(block.text(), at);
+            }
+        }
+        return QString();
+    }
+    QString text = shownText;
+    if (styled) {
+        // The characters a styled text lays out, line by line as plain text.
+        static const QRegularExpression lineBreak(QStringLiteral("<br\\s*/?>"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+        text.replace(lineBreak, QStringLiteral("\n"));
+        text.remove(tag);
+        text.replace(QLatin1String("&nbsp;"), QString(QChar::Nbsp))
+                .replace(QLatin1String("&lt;"), QLatin1String("<"))
+                .replace(QLatin1String("&gt;"), QLatin1String(">"))
+                .replace(QLatin1String("&quot;"), QLatin1String("\""))
+                .replace(QLatin1String("&amp;"), QLatin1String("&"));
+    }
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, font);
+    layout.setTextOption(option);
+    const QJsonArray widths = shown.value("lineWidths").toArray();
+    layout.beginLayout();
+    int number = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(number < widths.size() ? widths.at(number++).toDouble() : width);
+    layout.endLayout();
+    for (int i = 1; i < layout.lineCount(); ++i) {
+        const qsizetype at = layout.lineAt(i).textStart();
+        if (insideNumber(text, at))
+            return around(text, at);
+    }
+    return QString();
 }
 
 // A text without the blanks and the closing or opening stops around it: "ErrorCode:
@@ -260,6 +363,8 @@ QStringList cutTexts(const QJsonArray &shown, qreal windowWidth, const QSet<QStr
                             .arg(text.mid(std::max<qsizetype>(0, at - 6),
                                           std::min<qsizetype>(at, 6)),
                                  text.mid(at, 6));
+        else if (const QString split = numberBreak(item, text); !split.isEmpty())
+            fault = QStringLiteral("splits a number at \"%1\"").arg(split);
         else if (inButton &&
                  (box.left() < buttonBox.left() - kSlack ||
                   box.right() > buttonBox.right() + kSlack))

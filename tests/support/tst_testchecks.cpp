@@ -393,6 +393,60 @@ void TestChecks::shownTextJudgement_data()
     fitted.insert("lineWidths", QJsonArray{ 1000 });
     QTest::newRow("laid out at the item's widths")
             << shownText(sentence, fitted) << QStringLiteral("my_MM") << QString();
+
+    // A number or an address is never split across lines, in plain or rich
+    // text: wrapped anywhere at 60 px, the number breaks; wrapped at words,
+    // it moves to the next line whole.
+    QFont latinFont;
+    latinFont.setPixelSize(16);
+    const QJsonObject narrow{ { "wrapMode", 3 },
+                              { "lineCount", 3 },
+                              { "oneLine", false },
+                              { "lineWidth", 60 },
+                              { "box", QJsonArray{ 10, 100, 60, 80 } },
+                              { "paintedWidth", 60 },
+                              { "paintedHeight", 60 },
+                              { "plainText", true },
+                              { "font", latinFont.toString() } };
+    QTest::newRow("number split anywhere")
+            << shownText(QStringLiteral("Port 1234567890 here"), narrow) << QString()
+            << QStringLiteral("splits a number");
+    QJsonObject rich = narrow;
+    rich.insert("plainText", false);
+    QTest::newRow("number split anywhere in rich text")
+            << shownText(QStringLiteral("<b>Port</b> 1234567890 here"), rich) << QString()
+            << QStringLiteral("splits a number");
+    QTest::newRow("address split anywhere in rich text")
+            << shownText(QStringLiteral("<b>At</b> 192.168.100.200:65535"), rich) << QString()
+            << QStringLiteral("splits a number");
+    // Qt alone ends a Burmese line between the digits after a word.
+    const QJsonObject burmeseNumber{ { "wrapMode", 1 },
+                                     { "lineCount", 4 },
+                                     { "oneLine", false },
+                                     { "lineWidth", 44 },
+                                     { "box", QJsonArray{ 10, 100, 44, 200 } },
+                                     { "paintedWidth", 44 },
+                                     { "paintedHeight", 120 },
+                                     { "plainText", true },
+                                     { "font", burmeseFont.toString() } };
+    QTest::newRow("number split in Burmese")
+            << shownText(QStringLiteral("စာလုံး 1 မှ 6300 လုံး"), burmeseNumber)
+            << QStringLiteral("my_MM") << QStringLiteral("6|300");
+    QJsonObject burmeseStyled = burmeseNumber;
+    burmeseStyled.insert("plainText", false);
+    burmeseStyled.insert("styledText", true);
+    QTest::newRow("number split in Burmese styled text")
+            << shownText(QStringLiteral("<b>စာလုံး</b> 1 မှ 6300 လုံး"), burmeseStyled)
+            << QStringLiteral("my_MM") << QStringLiteral("splits a number");
+    QJsonObject words = narrow;
+    words.insert("wrapMode", 1);
+    QTest::newRow("number wrapped whole")
+            << shownText(QStringLiteral("Port 65535 here"), words) << QString() << QString();
+    QJsonObject richWords = words;
+    richWords.insert("plainText", false);
+    QTest::newRow("number wrapped whole in rich text")
+            << shownText(QStringLiteral("<b>Port</b> 65535 here"), richWords) << QString()
+            << QString();
 }
 
 // Cut and untranslated texts are found, names and translated texts pass.

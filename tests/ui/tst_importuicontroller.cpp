@@ -1,6 +1,7 @@
 // The import adaptor over the real import controller and a private server
 // list: what each source leaves pending, what a failure leaves alone, and the
 // pending state around importConfig.
+#include "app/services/buildaddresses.h"
 #include "app/ui/importuicontroller.h"
 #include "exchange/exportcontroller.h"
 #include "tests/exchange/exchangetestsupport.h"
@@ -99,6 +100,9 @@ private slots:
     {
         settingstest::initTestEnvironment();
         QVERIFY(m_dir.isValid());
+        // A build that set a documentation site: error numbers are links.
+        corvane::buildAddresses::setForTesting(corvane::buildAddresses::Address::Docs,
+                                               QStringLiteral("https://docs.example.org"));
     }
 
     void extraction_data();

@@ -1,3 +1,4 @@
+#include "core/hostport.h"
 #include "installuitestsupport.h"
 #include "server/knownhosts.h"
 #include "server/registerconfigurators.h"
@@ -119,9 +120,15 @@ private slots:
         QTest::newRow("negative") << QStringList{ "127.0.0.1:-22" } << "127.0.0.1" << 0;
         QTest::newRow("highest") << QStringList{ "127.0.0.1:65535" } << "127.0.0.1" << 65535;
         QTest::newRow("lowest") << QStringList{ "127.0.0.1:1" } << "127.0.0.1" << 1;
-        QTest::newRow("several colons: the part after the second goes")
-                << QStringList{ "192.0.2.10:2222:99" } << "192.0.2.10" << 2222;
-        QTest::newRow("IPv6 literal") << QStringList{ "2001:db8::1" } << "2001" << 0;
+        // A text the host field refuses keeps no port: nothing is stored.
+        QTest::newRow("several colons: refused, no port taken from the middle")
+                << QStringList{ "192.0.2.10:2222:99" } << "192.0.2.10:2222:99" << 0;
+        QTest::newRow("IPv6 literal: the whole address, the port typed before")
+                << QStringList{ "192.0.2.10:2222", "2001:db8::1" } << "2001:db8::1" << 2222;
+        QTest::newRow("IPv6 literal alone: port 22")
+                << QStringList{ "", "2001:0DB8::1" } << "2001:db8::1" << 22;
+        QTest::newRow("IPv6 literal in brackets with port")
+                << QStringList{ "[2001:db8::1]:2222" } << "2001:db8::1" << 2222;
         QTest::newRow("no colon keeps the port typed before")
                 << QStringList{ "192.0.2.10:2222", "192.0.2.11" } << "192.0.2.11" << 2222;
         QTest::newRow("a clearing gives back port 22")
@@ -166,6 +173,11 @@ private slots:
         QTest::newRow("port zero") << "127.0.0.1:0" << true;
         QTest::newRow("letters") << "127.0.0.1:ssh" << true;
         QTest::newRow("nothing after the colon") << "host.example:" << true;
+        QTest::newRow("IPv6 address alone") << "2001:db8::1" << false;
+        QTest::newRow("IPv6 address with port") << "[2001:db8::1]:22" << false;
+        QTest::newRow("IPv6 address, port too high") << "[2001:db8::1]:99999" << true;
+        QTest::newRow("two port separators") << "127.0.0.1:22:99999" << true;
+        QTest::newRow("IPv4 in brackets") << "[192.0.2.10]:22" << true;
     }
     void hostFieldError()
     {
@@ -173,8 +185,15 @@ private slots:
         QFETCH(bool, refused);
         const QString error = m_stack->controller.hostFieldError(typed);
         QCOMPARE(error.isEmpty(), !refused);
-        if (refused)
+        if (!refused)
+            return;
+        // The message is about what was typed: a port only when one was,
+        // otherwise the field itself by name.
+        const corvane::HostPort::Fault fault = corvane::HostPort::parse(typed).fault;
+        if (fault == corvane::HostPort::Fault::Port)
             QCOMPARE(error, QStringLiteral("The port must lie between 1 and 65535"));
+        else
+            QVERIFY2(error.startsWith(QStringLiteral("The server IP address")), qPrintable(error));
     }
 
     void addEmptyServer_data()

@@ -28,6 +28,11 @@ const char probeVariable[] = "CORVANE_SYSTEM_LANGUAGE_PROBE";
 // The website and its mirror as a build that sets them would give them.
 const char testWebsite[] = "https://www.example.org";
 const char testWebsiteMirror[] = "https://mirror.example.org/site/index.html";
+const char testDocs[] = "https://docs.example.org";
+const char testDocsMirror[] = "https://mirror.example.org/docs/index.html";
+const char testHosting[] = "https://hosting.example.org";
+const char testHostingMirror[] = "https://mirror.example.org/hosting/index.html";
+const char testMessaging[] = "https://messaging.example.org";
 
 } // namespace
 
@@ -228,11 +233,11 @@ void tst_LanguageUiController::addresses_data()
     QTest::addColumn<QString>("expected");
 
     const QString site = QString::fromLatin1(testWebsite);
-    const QString docs = QString::fromUtf8(corvane::buildInfo::docsUrl);
-    const QString host = QString::fromUtf8(corvane::buildInfo::hostingUrl);
+    const QString docs = QString::fromLatin1(testDocs);
+    const QString host = QString::fromLatin1(testHosting);
     const QString siteMirror = QString::fromLatin1(testWebsiteMirror);
-    const QString docsMirror = QString::fromUtf8(corvane::buildInfo::docsMirrorUrl);
-    const QString hostMirror = QString::fromUtf8(corvane::buildInfo::hostingMirrorUrl);
+    const QString docsMirror = QString::fromLatin1(testDocsMirror);
+    const QString hostMirror = QString::fromLatin1(testHostingMirror);
     const QString query = QStringLiteral("utm_source=app&utm_campaign=corvane_hello");
 
     QTest::newRow("en site front page") << "en_US"
@@ -304,6 +309,34 @@ void tst_LanguageUiController::addresses_data()
     QTest::newRow("ru no mirror") << "ru_RU"
                                   << "site without mirror"
                                   << "policy" << site + "/policy?" + query;
+
+    // Documentation and hosting: no address without the site and its
+    // mirror, so a link to a place the build never named is not made.
+    QTest::newRow("en docs, none set") << "en_US"
+                                       << "docs without both"
+                                       << "faq"
+                                       << "";
+    QTest::newRow("ru docs, none set") << "ru_RU"
+                                       << "docs without both"
+                                       << ""
+                                       << "";
+    QTest::newRow("en host, none set") << "en_US"
+                                       << "host without both"
+                                       << ""
+                                       << "";
+    QTest::newRow("ru host, none set") << "ru_RU"
+                                       << "host without both"
+                                       << "pricing"
+                                       << "";
+    QTest::newRow("ru docs without mirror") << "ru_RU"
+                                            << "docs without mirror"
+                                            << "faq" << docs + "/faq";
+    QTest::newRow("en docs, only the mirror") << "en_US"
+                                              << "docs without website"
+                                              << "faq" << docsMirror + "?m-path=/faq";
+    QTest::newRow("en host, only the mirror") << "en_US"
+                                              << "host without website"
+                                              << "" << hostMirror;
 }
 
 void tst_LanguageUiController::addresses()
@@ -315,20 +348,30 @@ void tst_LanguageUiController::addresses()
 
     using corvane::buildAddresses::Address;
     const auto reset = qScopeGuard([] { corvane::buildAddresses::resetForTesting(); });
-    const bool withWebsite = builder != QLatin1String("site without website");
-    const bool withMirror = withWebsite && builder != QLatin1String("site without mirror");
-    corvane::buildAddresses::setForTesting(
-            Address::Website, withWebsite ? QString::fromLatin1(testWebsite) : QString());
-    corvane::buildAddresses::setForTesting(Address::WebsiteMirror,
-                                           withMirror ? QString::fromLatin1(testWebsiteMirror)
-                                                      : QString());
+    const bool withWebsite = !builder.endsWith(QLatin1String(" without website")) &&
+            !builder.endsWith(QLatin1String(" without both"));
+    const bool withMirror = !builder.endsWith(QLatin1String(" without mirror")) &&
+            !builder.endsWith(QLatin1String(" without both"));
+    // The website's own rows take its mirror away with it, as before.
+    const bool siteMirror =
+            withMirror && (withWebsite || !builder.startsWith(QLatin1String("site")));
+    const auto set = [](Address address, bool on, const char *value) {
+        corvane::buildAddresses::setForTesting(address,
+                                               on ? QString::fromLatin1(value) : QString());
+    };
+    set(Address::Website, withWebsite, testWebsite);
+    set(Address::WebsiteMirror, siteMirror, testWebsiteMirror);
+    set(Address::Docs, withWebsite, testDocs);
+    set(Address::DocsMirror, withMirror, testDocsMirror);
+    set(Address::Hosting, withWebsite, testHosting);
+    set(Address::HostingMirror, withMirror, testHostingMirror);
 
     LanguageWorld world;
     world.facade.setAppLanguage(QLocale(locale));
     QString url;
     if (builder.startsWith(QLatin1String("site")))
         url = world.ui.getCurrentSiteUrl(path);
-    else if (builder == "docs")
+    else if (builder.startsWith(QLatin1String("docs")))
         url = world.ui.getCurrentDocsUrl(path);
     else
         url = world.ui.getCurrentHostUrl(path);
@@ -361,13 +404,19 @@ void tst_LanguageUiController::messagingHandle()
     QFETCH(QString, handle);
     QFETCH(bool, accepted);
 
+    using corvane::buildAddresses::Address;
+    const auto reset = qScopeGuard([] { corvane::buildAddresses::resetForTesting(); });
     LanguageWorld world;
+    // A build that set no address for the service makes no link at all.
+    corvane::buildAddresses::setForTesting(Address::Messaging, QString());
+    QCOMPARE(world.ui.getMessagingUrl(handle), QString());
+    corvane::buildAddresses::setForTesting(Address::Messaging, QString::fromLatin1(testMessaging));
     const QString url = world.ui.getMessagingUrl(handle);
     if (!accepted) {
         QCOMPARE(url, QString());
         return;
     }
-    QCOMPARE(url, QString::fromUtf8(corvane::buildInfo::messagingUrl) + "/" + handle);
+    QCOMPARE(url, QString::fromLatin1(testMessaging) + "/" + handle);
     QCOMPARE(QUrl(url, QUrl::StrictMode).scheme(), QStringLiteral("https"));
 }
 

@@ -3,6 +3,7 @@
 // pairing, backup, restore and log export to real files (including ones that
 // cannot be written), the log header lines, reset, developer mode across a
 // restart, and the properties as a QML binding sees them.
+#include "app/services/buildaddresses.h"
 #include "app/services/buildinfo.h"
 #include "app/services/settingscontroller.h"
 #include "app/ui/languageuicontroller.h"
@@ -129,6 +130,9 @@ void tst_SettingsUiController::initTestCase()
 {
     settingstest::initTestEnvironment();
     QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
+    // A build that set a documentation site: error numbers are links.
+    corvane::buildAddresses::setForTesting(corvane::buildAddresses::Address::Docs,
+                                           QStringLiteral("https://docs.example.org"));
 }
 
 void tst_SettingsUiController::init()

@@ -90,6 +90,10 @@ const char *const sentences[] = {
     "ကမ္ဘာ|ကြီး|တစ်|ခု|လုံး|ရှိ|ဆာ|ဗာ|များ|ကို |ရွေး|ချယ်|ပါ",
     // Closing consonants under a dot below and an asat, and Latin words.
     "VPN |ချိတ်|ဆက်|မှု|ကို |ပြန်|လည်|စ|တင်|နေ|သည်။ |WireGuard |ပ|ရို|တို|ကော|ကို |သုံး|ပါ",
+    // A number and an address stay whole: Qt alone ends lines between the
+    // digits that follow Burmese words.
+    "ပို့တ်|သည် |1 |မှ |65535 |အ|တွင်း |ဖြစ်|ရ|ပါ|မည်",
+    "ဆာ|ဗာ |1.2.3.4 |သို့ |ချိတ်|ဆက်|၍|မ|ရ|ပါ",
 };
 
 } // namespace
@@ -129,6 +133,14 @@ void tst_SyllableLines::mayBreakBefore_data()
     QTest::newRow("a digit after a word") << QStringLiteral("ခု၁") << 2 << true;
     QTest::newRow("Latin before Burmese") << QStringLiteral("VPNချိတ်") << 3 << true;
     QTest::newRow("Burmese before Latin") << QStringLiteral("ပါVPN") << 2 << true;
+    QTest::newRow("inside a number") << QStringLiteral("ခု 65535") << 5 << false;
+    QTest::newRow("before a number after a word") << QStringLiteral("ခု65535") << 2 << true;
+    QTest::newRow("inside a number after a word") << QStringLiteral("ခု65535") << 3 << false;
+    QTest::newRow("inside Burmese digits") << QStringLiteral("ခု ၁၂၃") << 4 << false;
+    QTest::newRow("after a dot of an address") << QStringLiteral("192.0.2.1") << 4 << false;
+    QTest::newRow("before the port of an address") << QStringLiteral("192.0.2.1:22") << 10 << false;
+    QTest::newRow("inside an IPv6 address") << QStringLiteral("2001:db8::1") << 5 << false;
+    QTest::newRow("after a sentence's stop") << QStringLiteral("65535.ခု") << 6 << true;
     QTest::newRow("the text's start") << file << 0 << true;
     QTest::newRow("the text's end") << file << 8 << true;
 }

@@ -135,6 +135,16 @@ void tst_IpSplitTunnelingController::normalizeHostname_data()
                                 << "Example.COM";
     QTest::newRow("only slashes") << "///"
                                   << "";
+    QTest::newRow("IPv6 address") << "2001:db8::7"
+                                  << "2001:db8::7";
+    QTest::newRow("IPv6 subnet keeps its prefix") << "2001:db8::/32"
+                                                  << "2001:db8::/32";
+    QTest::newRow("IPv6 in its one form") << "2001:0DB8:0:0::7"
+                                          << "2001:db8::7";
+    QTest::newRow("IPv6 prefix out of range is cut") << "2001:db8::/129"
+                                                     << "2001:db8::";
+    QTest::newRow("IPv6 in a link") << "https://[2001:db8::7]/index.html"
+                                    << "2001:db8::7";
     QTest::newRow("empty") << ""
                            << "";
 }
@@ -157,6 +167,9 @@ void tst_IpSplitTunnelingController::validateHostname_data()
     QTest::newRow("single label") << "localhost" << false;
     QTest::newRow("empty") << "" << false;
     QTest::newRow("only a dot") << "." << true;
+    QTest::newRow("IPv6 address") << "2001:db8::7" << true;
+    QTest::newRow("IPv6 subnet") << "2001:db8::/32" << true;
+    QTest::newRow("colons alone") << ":::" << false;
 }
 
 void tst_IpSplitTunnelingController::validateHostname()
@@ -242,6 +255,9 @@ void tst_IpSplitTunnelingController::addressesAndSubnets_data()
     QTest::newRow("single label") << "intranet" << false << "";
     QTest::newRow("empty") << "" << false << "";
     QTest::newRow("capital scheme") << "HTTPS://example.com" << false << "";
+    QTest::newRow("IPv6 address") << "2001:db8::7" << true << "2001:db8::7";
+    QTest::newRow("IPv6 subnet") << "2001:db8::/32" << true << "2001:db8::/32";
+    QTest::newRow("IPv6 long form") << "2001:DB8:0:0:0:0:0:7" << true << "2001:db8::7";
 }
 
 void tst_IpSplitTunnelingController::addressesAndSubnets()

@@ -308,9 +308,10 @@ void TestVpnConnection::completion_data()
     onlyListed.sites = true;
     onlyListed.routeMode = 1;
     onlyListed.siteMap = sites;
-    QJsonObject expected =
-            expect("true", {}, 1,
-                   { "10.1.0.0/16", "203.0.113.5", "203.0.113.6/32", "1.1.1.1", "9.9.9.9" }, 0, {});
+    QJsonObject expected = expect(
+            "true", {}, 1,
+            { "10.1.0.0/16", "203.0.113.5", "2001:db8::1", "203.0.113.6/32", "1.1.1.1", "9.9.9.9" },
+            0, {});
     expected.insert("wireguard_config_data", QJsonObject{ { "allowed_ips", fullArray } });
     QTest::newRow("only listed: addresses, then the resolvers")
             << onlyListed << wireGuard(full) << expected;
@@ -319,8 +320,10 @@ void TestVpnConnection::completion_data()
     allBut.routeMode = 2;
     SplitSettings noSecondary = onlyListed;
     noSecondary.sites = true;
-    expected = expect("true", {}, 1,
-                      { "10.1.0.0/16", "203.0.113.5", "203.0.113.6/32", "1.1.1.1", "" }, 0, {});
+    expected =
+            expect("true", {}, 1,
+                   { "10.1.0.0/16", "203.0.113.5", "2001:db8::1", "203.0.113.6/32", "1.1.1.1", "" },
+                   0, {});
     QJsonObject noSecondaryConfiguration = wireGuard(full);
     noSecondaryConfiguration.insert("dns2", "");
     QTest::newRow("only listed: an empty secondary resolver is kept")
@@ -328,17 +331,26 @@ void TestVpnConnection::completion_data()
 
     QTest::newRow("all but listed: no resolvers added")
             << allBut << openVpn()
-            << expect("true", {}, 2, { "10.1.0.0/16", "203.0.113.5", "203.0.113.6/32" }, 0, {});
+            << expect("true", {}, 2,
+                      { "10.1.0.0/16", "203.0.113.5", "2001:db8::1", "203.0.113.6/32" }, 0, {});
 
     SplitSettings namesOnly = allBut;
     namesOnly.siteMap = { { "unknown.example.org", QVariant() },
-                          { "v6.example.org", QStringList{ "2001:db8::2" } } };
+                          { "v6.example.org", QStringList{ "not an address" } } };
     QTest::newRow("no qualifying address gives mode 0")
             << namesOnly << openVpn() << expect("true", {}, 0, {}, 0, {});
+    // Typed IPv6 sites reach the daemon as IPv6 ranges, in one written form.
+    SplitSettings ipv6 = allBut;
+    ipv6.siteMap = { { "2001:db8::7", QVariant() },
+                     { "2001:db8:1::/48", QVariant() },
+                     { "v6.example.org", QStringList{ "2001:0DB8::2" } } };
+    QTest::newRow("IPv6 addresses and subnets")
+            << ipv6 << openVpn()
+            << expect("true", {}, 2, { "2001:db8:1::/48", "2001:db8::7", "2001:db8::2" }, 0, {});
 
     // A full tunnel however written: the listed sites go to the daemon.
-    const QJsonArray listedAndResolvers{ "10.1.0.0/16", "203.0.113.5", "203.0.113.6/32", "1.1.1.1",
-                                         "9.9.9.9" };
+    const QJsonArray listedAndResolvers{ "10.1.0.0/16",    "203.0.113.5", "2001:db8::1",
+                                         "203.0.113.6/32", "1.1.1.1",     "9.9.9.9" };
     expected = expect("true", {}, 1, listedAndResolvers, 0, {});
     expected.insert("wireguard_config_data", QJsonObject{ { "allowed_ips", fullArray } });
     QTest::newRow("comma without blank: full")
@@ -379,7 +391,8 @@ void TestVpnConnection::completion_data()
             << wireGuard({ { "config", "[Peer]\nAllowedIPs = 10.0.0.0/8, , 192.168.0.0/16\n" } })
             << expected;
 
-    expected = expect("true", {}, 2, { "10.1.0.0/16", "203.0.113.5", "203.0.113.6/32" }, 0, {});
+    expected = expect("true", {}, 2,
+                      { "10.1.0.0/16", "203.0.113.5", "2001:db8::1", "203.0.113.6/32" }, 0, {});
     expected.insert("wireguard_config_data",
                     QJsonObject{ { "allowed_ips", QJsonArray{ "0.0.0.0/0", "", "::/0" } } });
     QTest::newRow("blank pieces of a string are kept")

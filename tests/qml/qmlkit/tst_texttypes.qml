@@ -116,11 +116,26 @@ TestCase {
         }
     }
 
+    // A styled text (the snackbars' link and line breaks) is fitted from the
+    // characters it lays out, its tags left out.
+    function test_styledTextIsFitted() {
+        const styled = createTemporaryObject(body, testCase, { width: 96, textFormat: Text.StyledText,
+                                                              text: "<b>" + burmese + "</b>" })
+        verify(styled.syllableLineFitter)
+        const widths = styled.syllableLineFitter.lineWidths
+        verify(widths.length > 1, "no line of 96 px needs fitting")
+        const lines = laidOutLines(styled)
+        compare(lines.length, widths.length)
+        for (let i = 0; i < lines.length; ++i)
+            fuzzyCompare(lines[i].width, widths[i], 0.01)
+    }
+
     function test_otherTextsLeaveTheLayoutAlone() {
         const latin = createTemporaryObject(body, testCase, { width: 120, text: "several words that cannot fit on one line" })
         compare(latin.syllableLineFitter, null)
-        for (const setting of [{ width: 2000 }, { width: 140, textFormat: Text.StyledText }, { width: 140, wrapMode: Text.NoWrap }]) {
-            // One line; marked-up text, laid out from its markup; no wrapping.
+        for (const setting of [{ width: 2000 }, { width: 140, textFormat: Text.RichText }, { width: 140, wrapMode: Text.NoWrap }]) {
+            // One line; rich text, laid out as a document whose lines Qt does
+            // not report; no wrapping.
             const other = createTemporaryObject(body, testCase, Object.assign({ text: burmese }, setting))
             compare(other.syllableLineFitter.lineWidths.length, 0, JSON.stringify(setting))
             const lines = laidOutLines(other)

@@ -66,7 +66,6 @@ SheetType {
             selectionColor: CorvaneStyle.color.accentDark
             font.pixelSize: 16
             font.weight: 400
-            font.family: "PT Root UI VF"
             font.letterSpacing: -0.4
             text: root.configText
         }

@@ -27,16 +27,18 @@ ColumnLayout {
 
     RowLayout {
         Layout.fillWidth: true
-        // The name's own width must not widen the summary: the name is
-        // bounded by the summary's width below, and a long one would
-        // otherwise feed back into that width without end.
+        // The name's own width must not widen the summary: the row takes
+        // the summary's width, and a long name would otherwise feed back
+        // into that width without end.
         Layout.preferredWidth: 0
         spacing: 4
 
+        // The row's width, less the chevron, from the row's own layout: a
+        // width bound to the summary's came from before the sheet had its
+        // size at the first opening, and cut the name short.
         H2TextType {
             objectName: root.namePrefix + "Name"
-            Layout.fillWidth: !root.expanded
-            Layout.maximumWidth: root.width - (chevron.visible ? chevron.width + 4 : 0)
+            Layout.fillWidth: true
             text: ServersUiController.defaultServerName
             maximumLineCount: 1
             wrapMode: Text.NoWrap
@@ -54,11 +56,6 @@ ColumnLayout {
             imageSource: "qrc:/images/controls/chevron-down.svg"
             accessibleName: qsTr("Show servers")
             onClicked: root.expandRequested()
-        }
-
-        Item {
-            visible: root.expanded
-            Layout.fillWidth: true
         }
     }
 

@@ -10,9 +10,9 @@ import "../Controls2/TextTypes"
 SheetType {
     id: root
 
-    readonly property string telegramUrl: qsTr("https://t.me/vadevodive")
     // The build's own addresses; a row whose address the build leaves out is
     // not shown.
+    readonly property string telegramUrl: SettingsController.getContactAddress("supportBot")
     readonly property string supportEmail: SettingsController.getContactAddress("email")
     readonly property string siteUrl: LanguageUiController.getCurrentSiteUrl("")
     // The site's host alone, as people write it.
@@ -34,6 +34,7 @@ SheetType {
         ListItemType {
             objectName: "updateSupportTelegram"
             Layout.fillWidth: true
+            visible: root.telegramUrl !== ""
             text: qsTr("Telegram")
             subtitle: qsTr("We'll reply in chat")
             leadingIconSource: "qrc:/images/controls/telegram.svg"

@@ -130,7 +130,11 @@ Popup {
             // to (Burmese marks above and below): the box holds what is drawn.
             Layout.preferredHeight: Math.max(implicitHeight, contentHeight)
             text: root.richText(root.text)
-            textFormat: Text.RichText
+            // Styled rather than rich: the link and line breaks are all it
+            // holds, and Qt reports styled lines, so a Burmese message is
+            // fitted to end its lines between syllables and never inside a
+            // number or an address.
+            textFormat: Text.StyledText
             // A long token (a key, a path) breaks where it must rather than
             // running under the button beside it.
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere

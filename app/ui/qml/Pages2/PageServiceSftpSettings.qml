@@ -122,6 +122,8 @@ PageType {
 
                 LinkButtonType {
                     objectName: "sftpInstructionsLink"
+                    // Not in a build that set no address for the instructions.
+                    visible: LanguageUiController.getSftpInstructionsUrl() !== ""
                     Layout.leftMargin: 16
                     Layout.bottomMargin: 24
                     text: qsTr("Detailed instructions")

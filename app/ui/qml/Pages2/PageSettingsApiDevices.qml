@@ -24,8 +24,8 @@ PageType {
             return
         }
         Dialogs.askQuestion(qsTr("Are you sure you want to unlink this device?"),
-                            qsTr("This will unlink the device from your subscription. You can reconnect it anytime by pressing") + " \""
-                            + qsTr("Reload API config") + "\" " + qsTr("in subscription settings on device."),
+                            // %1 is the button's own label, translated once.
+                            qsTr("This will unlink the device from your subscription. You can reconnect it anytime by pressing \"%1\" in subscription settings on device.").arg(qsTr("Reload API config")),
                             qsTr("Continue"), qsTr("Cancel"), function () {
                                 // One turn later, so the question sheet is gone first.
                                 Qt.callLater(function () {

@@ -76,8 +76,8 @@ PageType {
 
     function unlinkDevice() {
         Dialogs.askQuestion(qsTr("Are you sure you want to unlink this device?"),
-                            qsTr("This will unlink the device from your subscription. You can reconnect it anytime by pressing") + " \""
-                            + qsTr("Reload API config") + "\" " + qsTr("in subscription settings on device."),
+                            // %1 is the button's own label, translated once.
+                            qsTr("This will unlink the device from your subscription. You can reconnect it anytime by pressing \"%1\" in subscription settings on device.").arg(qsTr("Reload API config")),
                             qsTr("Continue"), qsTr("Cancel"), function () {
                                 if (root.isServiceInUse) {
                                     PageController.showNotificationMessage(qsTr("Cannot unlink device during active connection"))
@@ -332,7 +332,9 @@ PageType {
                 ListItemType {
                     objectName: "instructionsRow"
                     Layout.fillWidth: true
-                    visible: root.isVisibleForCorvaneFree
+                    // The guides are pages of the documentation site: none
+                    // in a build that set no address for it.
+                    visible: root.isVisibleForCorvaneFree && LanguageUiController.getCurrentDocsUrl() !== ""
                     showSeparator: false
                     text: qsTr("How to connect on another device")
                     trailingIconSource: "qrc:/images/controls/chevron-right.svg"

@@ -270,6 +270,8 @@ PageType {
 
             LinkButtonType {
                 objectName: "learnMoreLink"
+                // Not in a build that set no documentation site.
+                visible: LanguageUiController.getCurrentDocsUrl() !== ""
                 text: qsTr("Learn more")
                 onClicked: GC.openLink(LanguageUiController.getCurrentDocsUrl(root.learnMorePath()))
             }

@@ -150,7 +150,8 @@ PageType {
                 // No more than this, or the row no longer fits whole at the
                 // window's first size.
                 Layout.topMargin: 8
-                visible: GC.isDesktop() && !IsMacOsNeBuild
+                // Not in a build that set no hosting-service address.
+                visible: GC.isDesktop() && !IsMacOsNeBuild && LanguageUiController.getCurrentHostUrl() !== ""
                 text: qsTr("Don't have a server?")
                 subtitle: qsTr("Corvane Hosting - VPN servers without complicated settings")
                 leadingIconSource: "qrc:/images/controls/corvane.svg"

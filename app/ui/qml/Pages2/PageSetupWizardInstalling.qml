@@ -57,9 +57,8 @@ PageType {
         function onServerIsBusy(isBusy) {
             root.isCancelButtonVisible = isBusy
             root.isTimerRunning = !isBusy
-            root.progressBarText = isBusy ? qsTr("Corvane has detected that your server is currently ")
-                                            + qsTr("busy installing other software. Corvane installation ")
-                                            + qsTr("will pause until the server finishes installing other software")
+            // One message, so each language can order the whole of it.
+            root.progressBarText = isBusy ? qsTr("Corvane has detected that your server is currently busy installing other software. Corvane installation will pause until the server finishes installing other software")
                                           : root.defaultProgressText
         }
     }
