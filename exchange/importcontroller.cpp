@@ -373,8 +373,9 @@ std::optional<QString> typedServerAddress(const QString &text, const QString &fi
     if (const std::optional<QString> address = corvane::ServerAddress::canonical(text))
         return address;
     importControllerLogger().debug() << "Refusing a server address that does not parse in" << field;
-    refusal = ImportController::tr("The server address \"%1\" in %2 is refused: %3.")
-                      .arg(text.left(80), field, corvane::ServerAddress::problem(text));
+    // The value itself is not quoted: it may be markup or a line of its own.
+    refusal = ImportController::tr("The server address in %1 is refused: %2.")
+                      .arg(field, corvane::ServerAddress::problem(text));
     return std::nullopt;
 }
 
