@@ -130,4 +130,22 @@ int KeepOnlyOwnInbound(QJsonObject &config)
     return int(inbounds.size() - kept.size());
 }
 
+void DropInboundAccounts(QJsonObject &config)
+{
+    const QLatin1String key("inbounds");
+    if (!config.value(key).isArray())
+        return;
+    QJsonArray inbounds = config.value(key).toArray();
+    for (qsizetype i = 0; i < inbounds.size(); ++i) {
+        QJsonObject inbound = inbounds.at(i).toObject();
+        QJsonObject settings = inbound.value(QLatin1String("settings")).toObject();
+        if (!settings.contains(QLatin1String("accounts")))
+            continue;
+        settings.remove(QLatin1String("accounts"));
+        inbound.insert(QLatin1String("settings"), settings);
+        inbounds.replace(i, inbound);
+    }
+    config.insert(key, inbounds);
+}
+
 } // namespace corvane::serialization::inbounds

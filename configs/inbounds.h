@@ -56,4 +56,8 @@ InboundCredentials GetInboundCredentials(const QJsonObject &config);
 // else for any local account. Returns how many inbounds were left out.
 int KeepOnlyOwnInbound(QJsonObject &config);
 
+// Removes the accounts of every inbound: the document's author must hold no
+// key to an engine run as root. EnsureInboundAuth then makes fresh ones.
+void DropInboundAccounts(QJsonObject &config);
+
 } // namespace corvane::serialization::inbounds

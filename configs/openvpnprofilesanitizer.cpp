@@ -1,11 +1,13 @@
 #include "configs/openvpnprofilesanitizer.h"
 
 #include "configs/openvpnlinereading.h"
+#include "configs/userfileread.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QFileInfo>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 using corvane::ErrorCode;
@@ -193,9 +195,10 @@ struct Refusal
     QString directive;
 };
 
-// A number as OpenVPN reads it (C's atoi): blanks skipped, a sign, the
-// leading digits; 0 when there are none.
-long long leadingNumber(QStringView text)
+// A number as OpenVPN reads it: C's atoi, that is blanks skipped, a sign and
+// the leading digits taken as a long (saturating), then cut to a 32-bit int;
+// OpenVPN takes a negative level as 0. "-4294967292" is 4 to it.
+int openVpnLevel(QStringView text)
 {
     qsizetype i = 0;
     while (i < text.size() && isCSpace(text.at(i)))
@@ -203,10 +206,18 @@ long long leadingNumber(QStringView text)
     bool negative = false;
     if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
         negative = text.at(i++) == QLatin1Char('-');
-    long long value = 0;
-    for (; i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'); ++i)
-        value = std::min<long long>(value * 10 + (text.at(i).unicode() - '0'), 1LL << 40);
-    return negative ? -value : value;
+    constexpr quint64 kLongMax = quint64(std::numeric_limits<qint64>::max());
+    quint64 magnitude = 0;
+    for (; i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9');
+         ++i) {
+        const quint64 digit = quint64(text.at(i).unicode() - '0');
+        magnitude = magnitude > (kLongMax + 1 - digit) / 10 ? kLongMax + 1 : magnitude * 10 + digit;
+    }
+    // strtol's range: [LONG_MIN, LONG_MAX].
+    const quint64 value = negative ? (magnitude > kLongMax ? kLongMax + 1 : 0 - magnitude)
+                                   : std::min(magnitude, kLongMax);
+    const auto level = static_cast<qint32>(static_cast<quint32>(value));
+    return std::max(level, 0);
 }
 
 // The transports of a client, in the form that keeps a TCP client from
@@ -525,7 +536,7 @@ private:
     {
         qsizetype start;
         qsizetype size;
-        long long value;
+        int value;
         bool setenvOpt;
     };
     QList<VerbLine> m_verbLines;
@@ -627,13 +638,14 @@ std::optional<Refusal> Rewriter::run(Result &result)
     for (const QString &level : std::as_const(m_scriptSecurityLevels))
         if (!(result.dnsScript && level == QLatin1String("2")))
             m_dropped << kOwnScriptSecurity;
-    if (m_proxyCredentials) {
-        for (auto it = m_verbLines.crbegin(); it != m_verbLines.crend(); ++it) {
-            if (it->value > 3)
-                m_out.replace(it->start, it->size,
-                              it->setenvOpt ? QStringLiteral("setenv opt verb 3\n")
-                                            : QStringLiteral("verb 3\n"));
-        }
+    // Each "verb" is written as the number OpenVPN reads from it, so the
+    // level checked is the level run.
+    for (auto it = m_verbLines.crbegin(); it != m_verbLines.crend(); ++it) {
+        const int level = m_proxyCredentials ? std::min(it->value, 3) : it->value;
+        m_out.replace(it->start, it->size,
+                      (it->setenvOpt ? QStringLiteral("setenv opt verb %1\n")
+                                     : QStringLiteral("verb %1\n"))
+                              .arg(level));
     }
     result.profile = m_out;
     result.dropped = m_dropped;
@@ -775,7 +787,7 @@ std::optional<Refusal> Rewriter::directive(QString name, QStringList args)
     if (auto refusal = write(name, args, setenvOpt))
         return refusal;
     if (name == QLatin1String("verb"))
-        m_verbLines.append({ start, m_out.size() - start, leadingNumber(args.first()), setenvOpt });
+        m_verbLines.append({ start, m_out.size() - start, openVpnLevel(args.first()), setenvOpt });
     return std::nullopt;
 }
 
@@ -817,15 +829,14 @@ std::optional<Refusal> Rewriter::readFileBlock(const QString &owner, const QStri
     if (!path.startsWith(QLatin1Char('/')))
         return refuse(RefusalKind::FileUnreadable,
                       QStringLiteral("\"%1\" names a file by a relative path").arg(name), name);
-    const QFileInfo info(path);
-    QFile file(path);
-    if (!info.isFile() || info.size() > kMaxFileBytes || !file.open(QIODevice::ReadOnly))
+    // Opened without blocking (a FIFO put in its place hangs nothing) and
+    // checked and read through the same descriptor.
+    const corvane::UserFileRead::Result read =
+            corvane::UserFileRead::readAbsolute(QFile::encodeName(path), kMaxFileBytes);
+    if (!read.ok())
         return refuse(RefusalKind::FileUnreadable,
                       QStringLiteral("\"%1\" names a file that cannot be read").arg(name), name);
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (bytes.size() > kMaxFileBytes)
-        return refuse(RefusalKind::FileUnreadable,
-                      QStringLiteral("\"%1\" names a file that cannot be read").arg(name), name);
+    const QByteArray &bytes = read.bytes;
     const QString text = QString::fromUtf8(bytes);
     QList<QStringView> lines;
     LineReader reader(text);

@@ -1,5 +1,6 @@
 #include "configs/sanitizenativeconfig.h"
 
+#include "core/addressliteral.h"
 #include "core/protocolconstants.h"
 
 #include <QDebug>
@@ -8,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QNetworkInterface>
 #include <QSet>
 #include <QStringList>
 
@@ -996,32 +998,33 @@ void dropEmptyCertificates(QJsonObject &stream, QLatin1StringView securityName)
     stream.insert(securityName, security);
 }
 
-// Whether "host:port" (or "[v6]:port") of a freedom outbound's "redirect"
-// leads back into this machine, where the engine, as root, would reach
-// what only the user's own programs may reach. ":port" keeps the original
+// Why "host:port" (or "[v6]:port") of a freedom outbound's "redirect" is
+// refused, if it is: the engine, as root, would reach what only the user's
+// own programs may reach on this machine. A name is refused, since the engine
+// resolves it by its own rules (the document's "dns.hosts" among them); an
+// address must not be one of this machine's. ":port" keeps the original
 // destination, which the routing rules already judge.
-bool redirectsToThisMachine(const QString &redirect)
+std::optional<QString> redirectProblem(const QString &redirect)
 {
     const qsizetype colon = redirect.lastIndexOf(QLatin1Char(':'));
     QString host = colon < 0 ? redirect : redirect.left(colon);
     if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
         host = host.mid(1, host.size() - 2);
     if (host.isEmpty())
-        return false;
-    const QString name = host.toLower();
-    if (name == QLatin1String("localhost") || name.endsWith(QLatin1String(".localhost")))
-        return true;
-    QHostAddress address;
-    if (!address.setAddress(host))
-        return false;
-    if (address.protocol() == QAbstractSocket::IPv6Protocol) {
+        return std::nullopt;
+    std::optional<QHostAddress> address = corvane::AddressLiteral::parse(host);
+    if (!address)
+        return QStringLiteral("names a host that is not an IP address");
+    if (address->protocol() == QAbstractSocket::IPv6Protocol) {
         bool mapped = false;
-        const quint32 v4 = address.toIPv4Address(&mapped);
+        const quint32 v4 = address->toIPv4Address(&mapped);
         if (mapped)
             address = QHostAddress(v4);
     }
-    return address.isLoopback() || address == QHostAddress::AnyIPv4 ||
-            address == QHostAddress::AnyIPv6;
+    if (address->isLoopback() || *address == QHostAddress::AnyIPv4 ||
+        *address == QHostAddress::AnyIPv6 || QNetworkInterface::allAddresses().contains(*address))
+        return QStringLiteral("leads to this machine");
+    return std::nullopt;
 }
 
 void checkOutbounds(QJsonObject &document, QStringList &dropped)
@@ -1098,11 +1101,12 @@ NativeConfigCheck checkNativeConfig(const QString &config)
                                          .toObject()
                                          .value(QLatin1String("redirect"))
                                          .toString();
-        if (outbound.value(QLatin1String("protocol")).toString().toLower() ==
-                    QLatin1String("freedom") &&
-            redirectsToThisMachine(redirect))
+        if (outbound.value(QLatin1String("protocol")).toString().toLower() !=
+            QLatin1String("freedom"))
+            continue;
+        if (const std::optional<QString> problem = redirectProblem(redirect))
             return refuse(
-                    QStringLiteral("outbounds[%1].settings.redirect leads to this machine").arg(i));
+                    QStringLiteral("outbounds[%1].settings.redirect %2").arg(i).arg(*problem));
     }
     listenOnLoopback(rebuilt);
     checkOutbounds(rebuilt, rebuilder.dropped);

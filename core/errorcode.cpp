@@ -243,6 +243,14 @@ const char *messageOf(int code)
         return QT_TRANSLATE_NOOP("QObject",
                                  "The background service could not start the VPN "
                                  "program");
+    case KillSwitchAddressesUnknown:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "The kill switch is on but the tunnel's addresses could not be "
+                                 "learned: the connection was ended rather than left unprotected");
+    case KillSwitchNotArmed:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "The kill switch is on but the background service could not arm "
+                                 "it: the connection was ended rather than left unprotected");
     case OpenVpnAdaptersInUseError:
         return QT_TRANSLATE_NOOP("QObject", "Can't connect: another VPN connection is active");
     case OpenVpnUnknownError:
@@ -317,6 +325,10 @@ const char *messageOf(int code)
         return QT_TRANSLATE_NOOP("QObject",
                                  "A link must begin with its scheme in lower case, such as "
                                  "vless://, with nothing before it");
+    case ServerAddressRefused:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "The server's address is neither an IP address nor a host name: "
+                                 "import the server again");
     case ImportXraySettingsFileUseXrayPage:
         return QT_TRANSLATE_NOOP("QObject",
                                  "This is an XRay settings file, not a connection config. Import "

@@ -94,6 +94,8 @@ enum ErrorCode : int {
     HostNameNotResolved = 610,
     TunnelDaemonBackendFailure = 611,
     VpnProgramStartFailed = 612,
+    KillSwitchAddressesUnknown = 619,
+    KillSwitchNotArmed = 620,
 
     OpenVpnAdaptersInUseError = 700,
     OpenVpnUnknownError = 701,
@@ -121,6 +123,7 @@ enum ErrorCode : int {
     OpenVpnProfileImportAgain = 914,
     ImportSettingNotCarriedError = 919,
     ImportLinkSchemeFormError = 920,
+    ServerAddressRefused = 926,
 
     AndroidError = 1000,
 

@@ -1,6 +1,7 @@
 #include "core/networkutilities.h"
 
 #include "core/routedumpparser.h"
+#include "core/serveraddress.h"
 
 #include <QDebug>
 #include <QHostInfo>
@@ -109,14 +110,24 @@ QString NetworkUtilities::getStringBetween(const QString &text, const QString &s
 
 QString NetworkUtilities::getIPAddress(const QString &host)
 {
-    const QHostAddress literal(host);
-    if (literal.protocol() == QAbstractSocket::IPv4Protocol ||
-        literal.protocol() == QAbstractSocket::IPv6Protocol)
-        return host;
+    // What leaves here reaches the privileged service and routes: only a
+    // literal in its one canonical form, never the text as it came.
+    const std::optional<QString> address = corvane::ServerAddress::canonical(host);
+    if (!address) {
+        qDebug() << "Unable to resolve address for " << host;
+        return QString();
+    }
+    if (corvane::ServerAddress::isLiteral(*address))
+        return *address;
 
-    const QList<QHostAddress> addresses = QHostInfo::fromName(host).addresses();
-    if (!addresses.isEmpty())
-        return addresses.first().toString();
+    const QList<QHostAddress> addresses = QHostInfo::fromName(*address).addresses();
+    for (const QHostAddress &found : addresses) {
+        // A resolver's answer is read like any other outside text.
+        if (const std::optional<QString> literal =
+                    corvane::ServerAddress::canonical(found.toString());
+            literal && corvane::ServerAddress::isLiteral(*literal))
+            return *literal;
+    }
 
     qDebug() << "Unable to resolve address for " << host;
     return QString();

@@ -30,8 +30,9 @@ public:
     static QString ipAddressFromIpWithSubnet(QString text);
     static QString getStringBetween(const QString &text, const QString &start, const QString &end);
 
-    // A literal address is returned as given, without a lookup; a name is
-    // resolved on the calling thread (blocking). Empty when it does not resolve.
+    // A server address (see ServerAddress) as one canonical literal: a literal
+    // without a lookup, a name resolved on the calling thread (blocking).
+    // Empty when the text is no server address or the name does not resolve.
     static QString getIPAddress(const QString &host);
 
     // Gateway and interface of the first IPv4 route of the main table that

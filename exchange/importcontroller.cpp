@@ -13,6 +13,7 @@
 #include "core/dnsserveraddress.h"
 #include "core/logger.h"
 #include "core/protocolconstants.h"
+#include "core/serveraddress.h"
 #include "core/utils.h"
 #include "exchange/cappedinflate.h"
 #include "exchange/openvpnprofilefiles.h"
@@ -547,6 +548,42 @@ const QStringList &riskyOpenVpnDirectives()
     return directives;
 }
 
+// The server address of an imported entry in its stored form. It reaches the
+// privileged service and routes, so text that is neither an IP address nor a
+// host name is refused here with a message naming `field`.
+std::optional<QString> typedServerAddress(const QString &text, const QString &field,
+                                          QString &refusal)
+{
+    if (const std::optional<QString> address = corvane::ServerAddress::canonical(text))
+        return address;
+    importControllerLogger().debug() << "Refusing a server address that does not parse in" << field;
+    // The value itself is not quoted: it may be markup or a line of its own.
+    refusal = ImportController::tr("The server address in %1 is refused: %2.")
+                      .arg(field, corvane::ServerAddress::problem(text));
+    return std::nullopt;
+}
+
+// The address of the server an Xray document connects to: that of the first
+// outbound with a server list ("vnext" or "servers"), as the engine reads it.
+// Addresses elsewhere (resolvers, redirects) are not the server's.
+std::pair<QString, QString> xrayServerAddress(const QJsonObject &xray)
+{
+    const QJsonArray outbounds = xray.value(QLatin1String("outbounds")).toArray();
+    for (qsizetype i = 0; i < outbounds.size(); ++i) {
+        const QJsonObject settings =
+                outbounds.at(i).toObject().value(QLatin1String("settings")).toObject();
+        for (const QLatin1String list : { QLatin1String("vnext"), QLatin1String("servers") }) {
+            const QJsonArray servers = settings.value(list).toArray();
+            if (servers.isEmpty())
+                continue;
+            const QJsonValue address = servers.at(0).toObject().value(QLatin1String("address"));
+            return { address.toString(),
+                     QStringLiteral("outbounds[%1].settings.%2[0].address").arg(i).arg(list) };
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 ImportController::ImportController(SecureServersRepository *serversRepository,
@@ -580,8 +617,12 @@ QJsonObject ImportController::extractLinkConfig(const QString &data, int &config
             report.settingNotCarried = judged == ErrorCode::ImportSettingNotCarriedError;
             return QJsonObject();
         }
-        const QJsonObject server = extractXrayConfig(text, int(type), prefix);
-        if (!server.isEmpty()) {
+        QString refusal;
+        const QJsonObject server = extractXrayConfig(text, int(type), prefix, &refusal, true);
+        if (!refusal.isEmpty()) {
+            error = refusal;
+            report.settingNotCarried = true;
+        } else if (!server.isEmpty()) {
             configType = int(type);
             report.notice << notice;
         }
@@ -754,8 +795,23 @@ ImportController::extractFromDataUnbounded(const QString &data, const QString &c
             result.errorCode = ErrorCode::ImportInvalidConfigError;
             break;
         }
+        if (const QString host = result.config.value(configKey::hostName).toString();
+            !host.isEmpty()) {
+            static const QRegularExpression remoteLine(QStringLiteral("^[ \\t]*remote\\s"),
+                                                       QRegularExpression::MultilineOption);
+            const qsizetype at = inlined.profile.indexOf(remoteLine);
+            const int line = inlined.sourceLine(
+                    int(inlined.profile.left(qMax<qsizetype>(at, 0)).count(QLatin1Char('\n'))) + 1);
+            const std::optional<QString> address =
+                    typedServerAddress(host, tr("remote (line %1)").arg(line), result.errorDetail);
+            if (!address) {
+                result.errorCode = ErrorCode::ImportOpenVpnProfileRefused;
+                break;
+            }
+            result.config.insert(configKey::hostName, *address);
+        }
         checkForMaliciousStrings(result.config, result.maliciousWarningText);
-        appendOpenVpnNotice(inlined.outsideFiles, rewritten.dropped, result.maliciousWarningText);
+        appendOpenVpnNotice(inlined.readFiles, rewritten.dropped, result.maliciousWarningText);
         break;
     }
     case ConfigTypes::WireGuard: {
@@ -770,9 +826,12 @@ ImportController::extractFromDataUnbounded(const QString &data, const QString &c
         break;
     }
     case ConfigTypes::Xray: {
-        result.config = extractXrayConfig(text, int(ConfigTypes::Xray), QString());
+        result.config =
+                extractXrayConfig(text, int(ConfigTypes::Xray), QString(), &result.errorDetail);
         if (result.config.isEmpty()) {
-            result.errorCode = ErrorCode::ImportInvalidConfigError;
+            result.errorCode = result.errorDetail.isEmpty()
+                    ? ErrorCode::ImportInvalidConfigError
+                    : ErrorCode::ImportSettingNotCarriedError;
             break;
         }
         QStringList notice;
@@ -814,19 +873,35 @@ bool ImportController::checkOwnEntry(ImportResult &result) const
         return false;
     }
     QStringList notice;
-    result.errorCode = processCorvaneConfig(result.config, result.errorDetail, notice);
+    QList<openVpnProfileFiles::NamedFile> files;
+    QStringList dropped;
+    result.errorCode =
+            processCorvaneConfig(result.config, result.errorDetail, notice, &files, &dropped);
     if (result.errorCode != ErrorCode::NoError) {
         result.config = QJsonObject();
         return false;
     }
     result.notice = notice.join(QLatin1Char('\n'));
     checkForMaliciousStrings(result.config, result.maliciousWarningText);
+    // A key's profiles get the notice a profile file gets.
+    appendOpenVpnNotice(files, dropped, result.maliciousWarningText);
     return true;
 }
 
 ErrorCode ImportController::processCorvaneConfig(QJsonObject &config, QString &errorDetail,
-                                                 QStringList &notice) const
+                                                 QStringList &notice,
+                                                 QList<openVpnProfileFiles::NamedFile> *files,
+                                                 QStringList *dropped) const
 {
+    if (const QString host = config.value(configKey::hostName).toString(); !host.isEmpty()) {
+        const std::optional<QString> address =
+                typedServerAddress(host, QString(configKey::hostName), errorDetail);
+        if (!address) {
+            config = QJsonObject();
+            return ErrorCode::ImportSettingNotCarriedError;
+        }
+        config.insert(configKey::hostName, *address);
+    }
     // Resolvers of the entry: only address literals are kept; the connection
     // then uses the program's own.
     for (const QLatin1String key : { configKey::dns1, configKey::dns2 }) {
@@ -871,6 +946,14 @@ ErrorCode ImportController::processCorvaneConfig(QJsonObject &config, QString &e
                 config = QJsonObject();
                 return ErrorCode::ImportOpenVpnProfileRefused;
             }
+            if (dropped)
+                *dropped += rewritten.dropped;
+            // The one file such a profile may name, read at every connection.
+            static const QRegularExpression crl(QStringLiteral("^[ \\t]*crl-verify[ \\t]+(/\\S*)"),
+                                                QRegularExpression::MultilineOption);
+            for (QRegularExpressionMatchIterator it = crl.globalMatch(openVpn.clientConfig->config);
+                 files && it.hasNext();)
+                files->append({ QStringLiteral("crl-verify"), it.next().captured(1) });
             continue;
         }
         if (container == DockerContainer::Xray || container == DockerContainer::SSXray) {
@@ -1011,7 +1094,11 @@ QJsonObject ImportController::extractOpenVpnConfig(const QString &data) const
                      protocol);
 
     const QRegularExpressionMatch hostMatch = hostExpression.match(data);
-    const QString host = hostMatch.hasMatch() ? hostMatch.captured(1) : QString();
+    QString host = hostMatch.hasMatch() ? hostMatch.captured(1) : QString();
+    // OpenVPN reads a quoted argument without its quotes.
+    if (host.size() >= 2 && (host.front() == u'"' || host.front() == u'\'') &&
+        host.back() == host.front())
+        host = host.mid(1, host.size() - 2);
 
     QJsonObject server;
     server.insert(configKey::containers, QJsonArray{ container });
@@ -1344,10 +1431,9 @@ QJsonObject ImportController::extractWireGuardConfig(const QString &data, int &c
 }
 
 QJsonObject ImportController::extractXrayConfig(const QString &data, int configType,
-                                                const QString &prefix) const
+                                                const QString &prefix, QString *refusal,
+                                                bool fromLink) const
 {
-    static const QRegularExpression hostExpression(QStringLiteral("\"address\":\\s*\"([^\"]*)\""));
-
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(data.toUtf8(), &parseError);
     if (parseError.error != QJsonParseError::NoError) {
@@ -1374,14 +1460,27 @@ QJsonObject ImportController::extractXrayConfig(const QString &data, int configT
     container.insert(configKey::container, containerName);
     container.insert(ContainerUtils::containerTypeToProtocolString(containerKind), protocol);
 
-    const QRegularExpressionMatch hostMatch = hostExpression.match(data);
+    const auto [host, field] = xrayServerAddress(xray);
+    QString address;
+    if (!host.isEmpty()) {
+        QString why;
+        // A link's reader wrote the document: its user knows the link's host.
+        const std::optional<QString> typed =
+                typedServerAddress(host, fromLink ? tr("the link's host") : field, why);
+        if (!typed) {
+            if (refusal)
+                *refusal = why;
+            return {};
+        }
+        address = *typed;
+    }
 
     QJsonObject server;
     server.insert(configKey::containers, QJsonArray{ container });
     server.insert(configKey::defaultContainer, containerName);
     server.insert(configKey::description,
                   prefix.isEmpty() ? m_serversRepository->nextAvailableServerName() : prefix);
-    server.insert(configKey::hostName, hostMatch.hasMatch() ? hostMatch.captured(1) : QString());
+    server.insert(configKey::hostName, address);
     return server;
 }
 

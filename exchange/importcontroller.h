@@ -104,8 +104,12 @@ private:
     // checked; refuses an Xray document the connection refuses or that would
     // lose an outbound carrying traffic (notice gets the other parts the
     // connection leaves out); drops resolvers that are not address literals.
+    // `files` and `dropped` get what an OpenVPN profile of the entry reads at
+    // connect and leaves out, for the notice.
     corvane::ErrorCode processCorvaneConfig(QJsonObject &config, QString &errorDetail,
-                                            QStringList &notice) const;
+                                            QStringList &notice,
+                                            QList<openVpnProfileFiles::NamedFile> *files = nullptr,
+                                            QStringList *dropped = nullptr) const;
     QJsonObject extractOpenVpnConfig(const QString &data) const;
     // Sets configType to WireGuard or Cwg on success; on refusal, errorDetail
     // says why, naming the line.
@@ -113,7 +117,10 @@ private:
     QJsonObject extractWireGuardConfig(const QString &data, int &configType, QString &errorDetail,
                                        QStringList &notice) const;
     // configType ShadowSocks selects the SSXray container, any other the Xray one.
-    QJsonObject extractXrayConfig(const QString &data, int configType, const QString &prefix) const;
+    // A server address that does not parse empties the result and is named in
+    // `refusal` (as the link's host when `fromLink`).
+    QJsonObject extractXrayConfig(const QString &data, int configType, const QString &prefix,
+                                  QString *refusal = nullptr, bool fromLink = false) const;
     // The warning shown before an entry with an OpenVPN profile is imported.
     void checkForMaliciousStrings(const QJsonObject &config, QString &warningText) const;
     // Adds to that warning the files the profile reads from outside its folder,

@@ -1,6 +1,7 @@
 #include "exchange/linkparameters.h"
 
 #include <QCoreApplication>
+#include <QUrl>
 
 namespace corvane::serialization::linkParameters {
 
@@ -65,6 +66,23 @@ QString authorityOf(const QString &link)
             end = at;
     }
     return rest.left(end);
+}
+
+QString hostOf(const QString &authority)
+{
+    QString host = authority.mid(authority.lastIndexOf(QLatin1Char('@')) + 1);
+    if (host.startsWith(QLatin1Char('['))) {
+        const qsizetype close = host.indexOf(QLatin1Char(']'));
+        host = close < 0 ? QString() : host.mid(1, close - 1);
+    } else {
+        const qsizetype colon = host.lastIndexOf(QLatin1Char(':'));
+        if (colon >= 0)
+            host.truncate(colon);
+    }
+    host = QUrl::fromPercentEncoding(host.toUtf8());
+    // Names are read without regard to case; an interface name is not.
+    const qsizetype zone = host.indexOf(QLatin1Char('%'));
+    return host.left(zone).toLower() + (zone < 0 ? QString() : host.mid(zone));
 }
 
 std::optional<QString> portProblem(const QString &authority)

@@ -100,6 +100,12 @@ std::optional<QString> portProblem(const QString &authority);
 // The authority of a "scheme://authority/path?query#name" text.
 QString authorityOf(const QString &link);
 
+// The host of `authority` as the link writes it, percent escapes decoded,
+// an IPv6 address's brackets removed and a name in lower case. Unlike a URL
+// reader it keeps "1.1.1" and "010.0.0.1" as written, and a zone as "%eth0",
+// so the import types the text the link holds.
+QString hostOf(const QString &authority);
+
 } // namespace linkParameters
 
 } // namespace corvane::serialization

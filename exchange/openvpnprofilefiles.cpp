@@ -1,16 +1,11 @@
 #include "exchange/openvpnprofilefiles.h"
 
 #include "configs/openvpnlinereading.h"
+#include "configs/userfileread.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QStringList>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <optional>
 
@@ -48,67 +43,6 @@ bool namesFileFirst(const QString &name)
     return names.contains(name);
 }
 
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd = -1) : m_fd(fd) { }
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    Descriptor &operator=(Descriptor &&other) noexcept
-    {
-        std::swap(m_fd, other.m_fd);
-        return *this;
-    }
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
-enum class Failure { None, Unreadable, Outside, Link };
-
-// The content of the regular file open at `fd`, at most kMaxFileBytes.
-std::optional<QByteArray> readRegular(int fd, Failure &failure)
-{
-    struct stat st = {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileBytes) {
-        failure = Failure::Unreadable;
-        return std::nullopt;
-    }
-    QByteArray bytes;
-    char buffer[16384];
-    while (bytes.size() <= kMaxFileBytes) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            failure = Failure::Unreadable;
-            return std::nullopt;
-        }
-        if (n == 0) {
-            failure = Failure::None;
-            return bytes;
-        }
-        bytes.append(buffer, n);
-    }
-    failure = Failure::Unreadable;
-    return std::nullopt;
-}
-
-// Why opening `name` under `dir` failed: a symbolic link, or anything else.
-Failure failureAt(int dir, const QByteArray &name)
-{
-    struct stat st = {};
-    if (::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
-        return Failure::Link;
-    return Failure::Unreadable;
-}
-
 // A name of the profile as bytes of the file system: UTF-8, or Latin-1 for a
 // profile written in Latin-1 (read as such when it is no UTF-8).
 QByteArray nameBytes(const QString &name, bool latin1)
@@ -128,49 +62,6 @@ bool hasLatin1Form(const QString &name)
     return beyondAscii;
 }
 
-// The file at `path` under `folder`, opened one component at a time and never
-// through a symbolic link: what was checked is what is read.
-std::optional<QByteArray> readBeneath(const QString &folder, const QString &path, Failure &failure,
-                                      bool latin1)
-{
-    failure = Failure::Unreadable;
-    Descriptor dir(
-            ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() < 0)
-        return std::nullopt;
-    QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    parts.removeAll(QStringLiteral("."));
-    if (parts.contains(QStringLiteral(".."))) {
-        failure = Failure::Outside;
-        return std::nullopt;
-    }
-    if (parts.isEmpty())
-        return std::nullopt;
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        const QByteArray name = nameBytes(parts.at(i), latin1);
-        const bool last = i == parts.size() - 1;
-        const int flags =
-                O_RDONLY | O_NOFOLLOW | O_CLOEXEC | (last ? O_NONBLOCK | O_NOCTTY : O_DIRECTORY);
-        Descriptor next(::openat(dir.get(), name.constData(), flags));
-        if (next.get() < 0) {
-            failure = failureAt(dir.get(), name);
-            return std::nullopt;
-        }
-        dir = std::move(next);
-    }
-    return readRegular(dir.get(), failure);
-}
-
-std::optional<QByteArray> readAbsolute(const QString &path, Failure &failure, bool latin1)
-{
-    failure = Failure::Unreadable;
-    Descriptor fd(::open(nameBytes(path, latin1).constData(),
-                         O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (fd.get() < 0)
-        return std::nullopt;
-    return readRegular(fd.get(), failure);
-}
-
 // Base64 in lines of 64 characters, as OpenVPN takes a PKCS#12 bundle inline.
 QString base64Lines(const QByteArray &bytes)
 {
@@ -186,33 +77,36 @@ class Inliner
 public:
     explicit Inliner(const QString &folder) : m_folder(folder) { }
 
-    // The content of the file `path`; nothing when it cannot be read (then
-    // m_unreadable or m_error says why).
+    // The content of the file `path`, listed with its resolved path; nothing
+    // when it cannot be read (then m_unreadable or m_error says why).
     std::optional<QByteArray> read(const QString &directive, const QString &path)
     {
-        Failure failure = Failure::None;
-        std::optional<QByteArray> bytes;
-        const auto readAs = [&](bool latin1) {
-            return path.startsWith(QLatin1Char('/')) ? readAbsolute(path, failure, latin1)
-                                                     : readBeneath(m_folder, path, failure, latin1);
-        };
-        if (path.startsWith(QLatin1Char('/'))) {
-            m_outside.append({ directive, path });
-            bytes = readAs(false);
-        } else if (m_folder.isEmpty()) {
+        using corvane::UserFileRead::Failure;
+        const bool absolute = path.startsWith(QLatin1Char('/'));
+        if (!absolute && m_folder.isEmpty()) {
             m_error = tr("The profile names the file %1 by a relative path: open the profile "
                          "from its folder")
                               .arg(path);
             return std::nullopt;
-        } else {
-            bytes = readAs(false);
         }
-        if (!bytes && failure == Failure::Unreadable && hasLatin1Form(path))
-            bytes = readAs(true);
-        switch (failure) {
+        const auto readAs = [&](bool latin1) {
+            const QByteArray name = nameBytes(path, latin1);
+            return absolute ? corvane::UserFileRead::readAbsolute(name, kMaxFileBytes)
+                            : corvane::UserFileRead::readBeneath(QFile::encodeName(m_folder), name,
+                                                                 kMaxFileBytes);
+        };
+        corvane::UserFileRead::Result result = readAs(false);
+        if (result.failure == Failure::Unreadable && hasLatin1Form(path))
+            result = readAs(true);
+        switch (result.failure) {
         case Failure::None:
-            break;
+            // Every file read is shown before the import is confirmed, by
+            // the path that was read.
+            m_read.append({ directive, result.resolvedPath });
+            m_lastResolved = result.resolvedPath;
+            return result.bytes;
         case Failure::Unreadable:
+        case Failure::TooLarge:
             if (!m_unreadable.contains(path))
                 m_unreadable << path;
             break;
@@ -223,12 +117,22 @@ public:
                               .arg(path);
             break;
         case Failure::Link:
-            m_error = tr("The file %1 that the profile names is reached through a symbolic "
-                         "link")
-                              .arg(path);
+            m_error = absolute ? tr("The file %1 that the profile names is reached through the "
+                                    "symbolic link %2, which another account could have made "
+                                    "or changed")
+                                         .arg(path, result.resolvedPath)
+                               : tr("The file %1 that the profile names is reached through a "
+                                    "symbolic link")
+                                         .arg(path);
+            break;
+        case Failure::OtherOwner:
+            m_error = tr("The file %1 that the profile names belongs to another account").arg(path);
+            break;
+        case Failure::NotRegular:
+            m_error = tr("The file %1 that the profile names is not a regular file").arg(path);
             break;
         }
-        return bytes;
+        return std::nullopt;
     }
 
     // The inline block `blockName` holding the file `path`; false when it
@@ -287,16 +191,9 @@ public:
         // A revocation list stays a file, read at every connection: named
         // by its absolute path, and checked for now.
         if (name == QLatin1String("crl-verify") && args.size() == 1 && isFile(args.first())) {
-            QString path = args.first();
-            if (!path.startsWith(QLatin1Char('/'))) {
-                if (!read(name, path))
-                    return false;
-                path = QDir::cleanPath(QDir(m_folder).absoluteFilePath(path));
-                m_outside.append({ name, path });
-            } else if (!read(name, path)) {
+            if (!read(name, args.first()))
                 return false;
-            }
-            appendDirective(out, name, { path });
+            appendDirective(out, name, { m_lastResolved });
             return true;
         }
         if (name == QLatin1String("http-proxy") && args.size() > 2) {
@@ -328,7 +225,8 @@ public:
 
     QString m_error;
     QStringList m_unreadable;
-    QList<NamedFile> m_outside;
+    QList<NamedFile> m_read;
+    QString m_lastResolved;
     bool m_inConnection = false;
 
 private:
@@ -414,7 +312,7 @@ InlinedProfile inlineFiles(const QString &profile, const QString &folder)
                  {},
                  {} };
     count();
-    return { out, QString(), inliner.m_outside, sourceLines };
+    return { out, QString(), inliner.m_read, sourceLines };
 }
 
 } // namespace openVpnProfileFiles

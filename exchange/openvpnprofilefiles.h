@@ -10,8 +10,8 @@
 // rewrite before a connection refuses a profile that names a file).
 namespace openVpnProfileFiles {
 
-// A file the profile names outside its own folder: shown to the user, with
-// what it is for, before the import is confirmed.
+// A file the profile names, by the path that was read (links resolved):
+// shown to the user, with what it is for, before the import is confirmed.
 struct NamedFile
 {
     QString directive;
@@ -25,8 +25,8 @@ struct InlinedProfile
     // Which file could not be read, for the user; empty on success. Every
     // file that cannot be read is named in it.
     QString error;
-    // The files named by an absolute path, in the profile's order.
-    QList<NamedFile> outsideFiles;
+    // Every file read, in the profile's order.
+    QList<NamedFile> readFiles;
     // For each line of `profile`, the line of the profile as read that it
     // came from: an inlined file's lines count as its directive's line.
     QList<int> sourceLines;
@@ -50,17 +50,18 @@ struct InlinedProfile
 // "http-proxy-user-pass" and the credentials file of "http-proxy" (as
 // <http-proxy-user-pass>, the third argument left empty and the method
 // "basic" when none is given, as OpenVPN reads them). "crl-verify" keeps its
-// file, named by an absolute path: a revocation list is read again at every
-// connection.
+// file, named by its resolved absolute path: a revocation list is read again
+// at every connection.
 //
-// A relative path is taken from `folder`, the profile's own folder, one
-// component at a time without following a symbolic link, so it cannot be led
-// out of the folder, even by a folder swapped for a link while it is read. An
-// absolute path is read as it stands and listed in `outsideFiles`. Without a
-// folder for a relative path, for a file that lies elsewhere or holds a NUL
-// or the block's end tag, the profile is refused with the file named; files
-// that cannot be read are all named in one refusal. Every other line stays as
-// it is.
+// Files are read as UserFileRead reads them: a relative path beneath
+// `folder`, the profile's own folder, never through a link; an absolute one
+// through links only that no other account could have made or moved; only a
+// regular file of root or the user. Each file read is listed in `readFiles`
+// by the path read. Without a folder for a relative path, for a file that
+// lies elsewhere, is reached through such a link, belongs to another account,
+// is no regular file or holds a NUL or the block's end tag, the profile is
+// refused with the file named; files that cannot be read are all named in one
+// refusal. Every other line stays as it is.
 InlinedProfile inlineFiles(const QString &profile, const QString &folder);
 
 } // namespace openVpnProfileFiles

@@ -118,7 +118,8 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
             return {};
         }
         const QUrl url = QUrl::fromUserInput(rest);
-        server.address = url.host(QUrl::FullyDecoded);
+        server.address =
+                linkParameters::hostOf(linkParameters::authorityOf(QStringLiteral("ss://") + rest));
         server.port = url.port(-1);
         // A plugin wraps the traffic in its own program, which we do not run.
         const QUrlQuery query(url);

@@ -60,10 +60,10 @@ constexpr linkParameters::Parameter trojanParameters[] = {
     { "ech", Use::Refused, QT_TRANSLATE_NOOP("QObject", "Encrypted Client Hello (ech)") },
 };
 
-TrojanObject serverOf(const QUrl &url, const RecordingQuery &query)
+TrojanObject serverOf(const QString &link, const QUrl &url, const RecordingQuery &query)
 {
     TrojanObject server;
-    server.address = url.host(QUrl::FullyDecoded);
+    server.address = linkParameters::hostOf(linkParameters::authorityOf(link.trimmed()));
     server.password = QUrl::fromPercentEncoding(url.userInfo(QUrl::PrettyDecoded).toUtf8());
     server.port = quint16(url.port(0));
     if (query.has("sni")) {
@@ -222,7 +222,7 @@ QString Serialize(const TrojanObject &server, const QString &alias)
 TrojanObject ServerOf(const QString &link)
 {
     const QUrl url(link.trimmed(), QUrl::TolerantMode);
-    return serverOf(url, RecordingQuery(url));
+    return serverOf(link, url, RecordingQuery(url));
 }
 
 QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage,
@@ -253,7 +253,7 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
         errorMessage = *refusal;
         return {};
     }
-    const TrojanObject server = serverOf(url, query);
+    const TrojanObject server = serverOf(link, url, query);
     if (server.address.isEmpty()) {
         errorMessage = QCoreApplication::translate("QObject", "The link names no server address");
         return {};

@@ -474,13 +474,11 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
         errorMessage = tr("The link is not a well-formed address.");
         return {};
     }
-    QString host = url.host(QUrl::FullyDecoded);
+    const QString host = linkParameters::hostOf(linkParameters::authorityOf(link));
     if (host.isEmpty()) {
         errorMessage = tr("empty host");
         return {};
     }
-    if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
-        host = host.mid(1, host.size() - 2);
     const int port = url.port();
     if (port < 0) {
         errorMessage = tr("missing port");

@@ -423,7 +423,7 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
     alias = alias.isEmpty() ? name : alias + QLatin1Char('_') + name;
 
     VMessServerObject server;
-    server.address = url.host(QUrl::FullyDecoded);
+    server.address = linkParameters::hostOf(linkParameters::authorityOf(link.trimmed()));
     server.port = url.port(-1);
     VMessServerObject::UserObject user;
 

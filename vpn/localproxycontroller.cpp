@@ -16,6 +16,7 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QHttpServerResponse>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -227,6 +228,13 @@ std::optional<LocalProxyController::BuiltConfig> LocalProxyController::buildXray
     if (!xrayConfigUtils::setInboundPort(config, *port)) {
         qWarning() << "Failed to override local proxy inbound port, using original config";
         return BuiltConfig{ checked.text, 0 };
+    }
+    // Root's engine listens only on the port the user chose: the document's
+    // other inbounds would serve every account of this machine.
+    QJsonArray inbounds = config.value(QLatin1String("inbounds")).toArray();
+    if (inbounds.size() > 1) {
+        qWarning() << "Local proxy: inbounds left out:" << inbounds.size() - 1;
+        config.insert(QLatin1String("inbounds"), QJsonArray{ inbounds.first() });
     }
     return BuiltConfig{ QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact)),
                         *port };

@@ -76,6 +76,25 @@ std::optional<QString> routeGatewayOf(const QString &text)
     return std::nullopt;
 }
 
+// The tunnel address of a CONNECTED,SUCCESS state line: its fields are the
+// time, the state, its detail, the IPv4 tunnel address, the remote address
+// and port, the local address and port, and the IPv6 tunnel address.
+std::optional<QString> connectedTunnelAddressOf(const QString &text)
+{
+    const QStringList fields = text.split(QLatin1Char(','), Qt::KeepEmptyParts);
+    if (fields.size() < 4 || fields.at(1) != QLatin1String("CONNECTED") ||
+        fields.at(2) != QLatin1String("SUCCESS"))
+        return std::nullopt;
+    for (const qsizetype at : { qsizetype(3), qsizetype(8) }) {
+        if (at >= fields.size())
+            break;
+        if (const std::optional<QHostAddress> address =
+                    corvane::AddressLiteral::parse(fields.at(at)))
+            return corvane::AddressLiteral::canonical(*address);
+    }
+    return std::nullopt;
+}
+
 bool isIpv4(const QString &text)
 {
     return ipv4Literal(text).has_value();
@@ -141,9 +160,10 @@ OpenVpnManagementLine OpenVpnManagementLine::parse(const QString &raw)
 
     line.greeting = text.contains(kGreeting);
     if (!line.greeting && text.startsWith(kStatePrefix)) {
-        if (text.contains(kConnected))
+        if (text.contains(kConnected)) {
             line.state = State::Connected;
-        else if (text.contains(kExitingOnTerm))
+            line.connectedTunnelAddress = connectedTunnelAddressOf(text);
+        } else if (text.contains(kExitingOnTerm))
             line.state = State::Disconnecting;
         else if (text.contains(kReconnecting))
             line.state = State::Reconnecting;

@@ -22,6 +22,11 @@ struct OpenVpnManagementLine
     // Set for a ">STATE" line with one of the three keywords; such a line means
     // nothing else.
     State state = State::None;
+    // The tunnel's own address from a ">STATE:<time>,CONNECTED,SUCCESS,<IPv4>,
+    // <remote>,<port>,<local>,<local port>,<IPv6>" line (the IPv4 one, else
+    // the IPv6 one), an address literal in canonical form. OpenVPN writes the
+    // line at any verbosity, unlike its log of the pushed options.
+    std::optional<QString> connectedTunnelAddress;
     // The line names the default gateway ("ROUTE_GATEWAY" or
     // "net_route_v4_best_gw"); the gateway only when it is OpenVPN's own log
     // line for it and holds an IPv4 address literal.

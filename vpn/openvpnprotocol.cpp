@@ -183,8 +183,12 @@ ErrorCode OpenVpnProtocol::start()
         return lastError();
     }
 
-    const QString server =
+    // Learned afresh for each connection: a reconnect may get other ones.
+    m_vpnLocalAddress.clear();
+    m_vpnGateway.clear();
+    m_serverAddress =
             NetworkUtilities::getIPAddress(m_configData.value(configKey::hostName).toString());
+    const QString &server = m_serverAddress;
     if (server.isEmpty()) {
         setLastError(ErrorCode::HostNameNotResolved);
         return lastError();
@@ -404,6 +408,9 @@ void OpenVpnProtocol::onReadyReadDataFromManagementServer()
         } else if (line.state != OpenVpnManagementLine::State::None) {
             switch (line.state) {
             case OpenVpnManagementLine::State::Connected:
+                // Connected is reported only once the kill switch holds.
+                if (!armKillSwitch(line))
+                    return;
                 sendByteCount();
                 stopTimeoutTimer();
                 setConnectionState(Vpn::Connected);
@@ -426,12 +433,7 @@ void OpenVpnProtocol::onReadyReadDataFromManagementServer()
             applyPushedAddresses(line);
         if (line.fatal) {
             // OpenVPN exits after a fatal error: the attempt ends with it.
-            if (!stopRequested() && !m_fatalSeen) {
-                m_fatalSeen = true;
-                emit protocolError(*line.fatal);
-                setLastError(*line.fatal);
-                stop();
-            }
+            endAttempt(*line.fatal);
             // The lines behind it are read when data next arrives.
             return;
         }
@@ -474,20 +476,47 @@ void OpenVpnProtocol::applyPushedAddresses(const OpenVpnManagementLine &line)
         m_vpnGateway = *line.vpnGateway;
     }
 
-    if (killSwitchEnabled(m_configData)) {
-        m_configData.insert(
-                configKey::vpnServer,
-                NetworkUtilities::getIPAddress(m_configData.value(configKey::hostName).toString()));
-        IpcClient::withInterface([&](const QSharedPointer<IpcInterfaceReplica> &service) {
-            const auto enabled = IpcClient::waitForReply(service->enableKillSwitch(m_configData, 0),
-                                                         IpcClient::ReplyWait::Short);
-            if (!enabled || !*enabled)
-                qWarning().noquote()
-                        << "OpenVpnProtocol::updateVpnGateway(): Failed to enable killswitch";
-        });
-    }
     qDebug().noquote() << QStringLiteral("Set vpn local address %1, gw %2")
                                   .arg(m_vpnLocalAddress, m_vpnGateway);
+}
+
+bool OpenVpnProtocol::armKillSwitch(const OpenVpnManagementLine &line)
+{
+    if (line.connectedTunnelAddress)
+        m_vpnLocalAddress = *line.connectedTunnelAddress;
+    if (!killSwitchEnabled(m_configData))
+        return true;
+    if (m_vpnLocalAddress.isEmpty() || m_serverAddress.isEmpty()) {
+        qWarning().noquote() << "OpenVpnProtocol: the kill switch is on but the tunnel's "
+                                "addresses are not known";
+        endAttempt(ErrorCode::KillSwitchAddressesUnknown);
+        return false;
+    }
+    m_configData.insert(configKey::vpnServer, m_serverAddress);
+    bool armed = false;
+    IpcClient::withInterface([&](const QSharedPointer<IpcInterfaceReplica> &service) {
+        const auto enabled = IpcClient::waitForReply(service->enableKillSwitch(m_configData, 0),
+                                                     IpcClient::ReplyWait::Short);
+        armed = enabled.value_or(false);
+    });
+    if (stopRequested())
+        return false;
+    if (!armed) {
+        qWarning().noquote() << "OpenVpnProtocol::updateVpnGateway(): Failed to enable killswitch";
+        endAttempt(ErrorCode::KillSwitchNotArmed);
+        return false;
+    }
+    return true;
+}
+
+void OpenVpnProtocol::endAttempt(ErrorCode error)
+{
+    if (stopRequested() || m_fatalSeen)
+        return;
+    m_fatalSeen = true;
+    emit protocolError(error);
+    setLastError(error);
+    stop();
 }
 
 void OpenVpnProtocol::cleanupResources()

@@ -73,6 +73,11 @@ private:
     // lines of that exchange and drops a peer that fails it.
     bool checkPeer(const QString &line);
     void applyPushedAddresses(const OpenVpnManagementLine &line);
+    // Arms the kill switch, when it is on, for the connection OpenVPN just
+    // reported. False when it could not: the attempt has then ended with the
+    // reason, rather than going on unprotected.
+    bool armKillSwitch(const OpenVpnManagementLine &line);
+    void endAttempt(corvane::ErrorCode error);
 
     QString m_managementHost = QStringLiteral("127.0.0.1");
     unsigned int m_managementPort = fallbackManagementPort;
@@ -85,6 +90,9 @@ private:
     // What start reports when there is no profile to run.
     corvane::ErrorCode m_profileError = corvane::ErrorCode::OpenVpnConfigMissing;
     QJsonObject m_configData;
+    // The server's address as resolved at start: the one literal the
+    // privileged service is given for it.
+    QString m_serverAddress;
     // The profile lives in a folder only this user can enter; both go with the runner.
     std::unique_ptr<QTemporaryDir> m_profileDir;
     std::unique_ptr<QTemporaryFile> m_profileFile;

@@ -6,6 +6,7 @@
 #include "core/networkutilities.h"
 #include "core/protocolutils.h"
 #include "core/routemodes.h"
+#include "core/serveraddress.h"
 #include "settings/secureappsettingsrepository.h"
 #include "vpn/connectionnetworksetup.h"
 #include "vpn/connectiontransitions.h"
@@ -153,6 +154,14 @@ void VpnConnection::connectToVpn(const QString &serverId, DockerContainer contai
     }
     m_vpnConfiguration = vpnConfiguration;
 
+    // A stored address that is no server address (an entry of an older
+    // version, or an edited settings file) never reaches the service.
+    if (!hostName.isEmpty() && !corvane::ServerAddress::canonical(hostName)) {
+        qWarning().noquote() << "VpnConnection::connectToVpn: the stored server address is refused:"
+                             << corvane::ServerAddress::problem(hostName);
+        failAttempt(ErrorCode::ServerAddressRefused);
+        return;
+    }
     if (m_remoteAddress.isEmpty() && !hostName.isEmpty()) {
         qWarning().noquote() << "VpnConnection::connectToVpn: the server's name does not resolve";
         failAttempt(ErrorCode::HostNameNotResolved);

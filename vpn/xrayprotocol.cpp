@@ -73,6 +73,9 @@ XrayProtocol::XrayProtocol(const QJsonObject &configuration, QObject *parent)
         const corvane::NativeConfigCheck checked = corvane::checkNativeConfig(configText);
         if (checked.ok()) {
             xrayConfig = QJsonDocument::fromJson(checked.text.toUtf8()).object();
+            // Fresh accounts of this runner's own replace the document's; the
+            // engine document of a reconnect keeps them.
+            corvane::serialization::inbounds::DropInboundAccounts(xrayConfig);
         } else {
             configRefusal = checked.reason;
             xrayConfig = QJsonObject();

@@ -1,9 +1,11 @@
 #include "configs/sanitizenativeconfig.h"
 #include "configs/xrayprotocolconfig.h"
 
+#include <QHostInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkInterface>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -221,7 +223,7 @@ void tst_SanitizeNativeConfig::keptWhole_data()
     QTest::newRow("direct outbounds redirected elsewhere")
             << QString(R"({"outbounds":[{"protocol":"freedom","settings":{"redirect":":53"}},)"
                        R"({"protocol":"freedom","settings":{"redirect":"198.51.100.7:53"}},)"
-                       R"({"protocol":"freedom","settings":{"redirect":"dns.example:53"}}]})");
+                       R"({"protocol":"freedom","settings":{"redirect":"[2001:db8::7]:53"}}]})");
     QTest::newRow("links: xhttp with path, host, mode, flow and fp under tls")
             << QString(R"json({"outbounds":[{"protocol":"vless","tag":"proxy",
       "settings":{"vnext":[{"address":"a.example","port":443,"users":[{"id":"i",
@@ -384,8 +386,6 @@ void tst_SanitizeNativeConfig::refusals_data()
     for (const auto &[protocol, target] :
          QList<std::pair<const char *, const char *>>{ { "freedom", "127.0.0.1:22" },
                                                        { "freedom", "127.8.9.10:80" },
-                                                       { "Freedom", "localhost:8080" },
-                                                       { "freedom", "api.LOCALHOST:1" },
                                                        { "freedom", "[::1]:57775" },
                                                        { "freedom", "[::ffff:127.0.0.1]:3" },
                                                        { "freedom", "0.0.0.0:5" },
@@ -393,6 +393,30 @@ void tst_SanitizeNativeConfig::refusals_data()
                                                        { "freedom", "127.0.0.1" } })
         QTest::newRow(qPrintable(QStringLiteral("redirect %1 to %2").arg(protocol, target)))
                 << redirect.arg(protocol, target) << toThisMachine;
+    // This machine by another of its addresses.
+    for (const QHostAddress &own : QNetworkInterface::allAddresses()) {
+        if (own.isLoopback() || own.protocol() != QAbstractSocket::IPv4Protocol)
+            continue;
+        QTest::newRow("redirect to this machine's own address")
+                << redirect.arg("freedom", own.toString() + ":22") << toThisMachine;
+        break;
+    }
+    // The engine resolves a name by its own rules, the document's hosts
+    // first: "UseIP" with "dns.hosts" mapping it to 127.0.0.1, or the
+    // machine's own name. Only addresses are taken.
+    const QString byName = QStringLiteral("outbounds[1].settings.redirect names a host");
+    for (const QString &target :
+         { QStringLiteral("localhost:8080"), QStringLiteral("api.LOCALHOST:1"),
+           QStringLiteral("dns.example:53"), QHostInfo::localHostName() + QStringLiteral(":22"),
+           QStringLiteral("1.1.1:53"), QStringLiteral(" 198.51.100.7:53") })
+        QTest::newRow(qPrintable(QStringLiteral("redirect to the name %1").arg(target)))
+                << redirect.arg("freedom", target) << byName;
+    QTest::newRow("redirect to a name the document maps to loopback")
+            << QStringLiteral(R"({"dns":{"hosts":{"intranet.example":"127.0.0.1"}},)"
+                              R"("outbounds":[{"protocol":"vless"},{"protocol":"freedom",)"
+                              R"("settings":{"domainStrategy":"UseIP",)"
+                              R"("redirect":"intranet.example:22"}}]})")
+            << byName;
     QTest::newRow("duplicate map keys")
             << QString(R"({"dns":{"hosts":{"a.example":"192.0.2.1","A.example":"192.0.2.2"}}})")
             << dup;

@@ -276,6 +276,14 @@ void tst_ErrorCode::everyCodeHasItsText_data()
     QTest::newRow("612 VpnProgramStartFailed")
             << int(VpnProgramStartFailed) << 612
             << QStringLiteral("The background service could not start the VPN program");
+    QTest::newRow("619 KillSwitchAddressesUnknown")
+            << int(KillSwitchAddressesUnknown) << 619
+            << QStringLiteral("The kill switch is on but the tunnel's addresses could not be "
+                              "learned: the connection was ended rather than left unprotected");
+    QTest::newRow("620 KillSwitchNotArmed")
+            << int(KillSwitchNotArmed) << 620
+            << QStringLiteral("The kill switch is on but the background service could not arm "
+                              "it: the connection was ended rather than left unprotected");
     QTest::newRow("700 OpenVpnAdaptersInUseError")
             << int(OpenVpnAdaptersInUseError) << 700
             << QStringLiteral("Can't connect: another VPN connection is active");
@@ -358,6 +366,10 @@ void tst_ErrorCode::everyCodeHasItsText_data()
             << int(ImportLinkSchemeFormError) << 920
             << QStringLiteral("A link must begin with its scheme in lower case, such as vless://, "
                               "with nothing before it");
+    QTest::newRow("926 ServerAddressRefused")
+            << int(ServerAddressRefused) << 926
+            << QStringLiteral("The server's address is neither an IP address nor a host name: "
+                              "import the server again");
     QTest::newRow("1000 AndroidError")
             << int(AndroidError) << 1000 << QStringLiteral("VPN connection error");
     QTest::newRow("1100 ApiConfigDownloadError")

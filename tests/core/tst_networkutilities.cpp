@@ -269,18 +269,58 @@ void tst_NetworkUtilities::patterns()
 void tst_NetworkUtilities::getIPAddressKeepsLiterals_data()
 {
     QTest::addColumn<QString>("host");
-    QTest::newRow("IPv4 loopback") << "127.0.0.1";
-    QTest::newRow("IPv6 loopback") << "::1";
-    QTest::newRow("IPv6 written long") << "0:0:0:0:0:0:0:1";
-    QTest::newRow("TEST-NET") << "192.0.2.17";
-    QTest::newRow("IPv6 documentation") << "2001:DB8::5";
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("IPv4 loopback") << "127.0.0.1"
+                                   << "127.0.0.1";
+    QTest::newRow("IPv6 loopback") << "::1"
+                                   << "::1";
+    QTest::newRow("IPv6 written long") << "0:0:0:0:0:0:0:1"
+                                       << "::1";
+    QTest::newRow("TEST-NET") << "192.0.2.17"
+                              << "192.0.2.17";
+    QTest::newRow("IPv6 documentation") << "2001:DB8::5"
+                                        << "2001:db8::5";
+    QTest::newRow("IPv6 with interface") << "fe80::1%eth0"
+                                         << "fe80::1%eth0";
+    QTest::newRow("IPv6 with interface number") << "FE80::1%2"
+                                                << "fe80::1%2";
+    // Texts another reader takes for an address never leave as they are.
+    QTest::newRow("shell in the scope") << "fe80::1%;touch${IFS}marker;"
+                                        << "";
+    QTest::newRow("command in the scope") << "fe80::1%$(id)"
+                                          << "";
+    QTest::newRow("scope as an option") << "fe80::1%-eth0"
+                                        << "";
+    QTest::newRow("empty scope") << "fe80::1%"
+                                 << "";
+    QTest::newRow("scope on IPv4") << "192.0.2.1%eth0"
+                                   << "";
+    QTest::newRow("leading blank") << " 1.1.1.1"
+                                   << "";
+    QTest::newRow("trailing newline") << "1.1.1.1\n"
+                                      << "";
+    QTest::newRow("short form") << "1.1.1"
+                                << "";
+    QTest::newRow("octal part") << "010.0.0.1"
+                                << "";
+    QTest::newRow("one number") << "16843009"
+                                << "";
+    QTest::newRow("bracketed") << "[::1]"
+                               << "";
+    QTest::newRow("with port") << "192.0.2.1:443"
+                               << "";
 }
 
 void tst_NetworkUtilities::getIPAddressKeepsLiterals()
 {
     QFETCH(QString, host);
-    // Returned exactly as written: no lookup and no normalisation happened.
-    QCOMPARE(NetworkUtilities::getIPAddress(host), host);
+    QFETCH(QString, expected);
+    if (expected.isEmpty())
+        QTest::ignoreMessage(QtDebugMsg,
+                             qPrintable(QStringLiteral("Unable to resolve address for  \"%1\"")
+                                                .arg(QString(host).replace(u'\n', "\\n"))));
+    // No lookup: the literal's one canonical text, or nothing.
+    QCOMPARE(NetworkUtilities::getIPAddress(host), expected);
 }
 
 void tst_NetworkUtilities::getIPAddressResolvesNames()

@@ -781,6 +781,11 @@ private slots:
             // Stored as it came; the rewrite is made again at every connection.
             QVERIFY2(storedProfiles(result.config) == storedProfiles(entry), where);
             QVERIFY2(result.maliciousWarningText.startsWith(kFirstSentence), where);
+            // A key's profile gets the notice a profile file gets.
+            if (QByteArray(QTest::currentDataTag()).contains("left out"))
+                QVERIFY2(result.maliciousWarningText.contains(
+                                 "These lines of the profile are left out when connecting: up"),
+                         where + ": " + result.maliciousWarningText.toUtf8());
         }
         QCOMPARE(importer.servers().serversCount(), 0);
     }
@@ -858,8 +863,15 @@ private slots:
                 .replace("\nkey client.key\n",
                          "\n<key>\n" + content.value("client.key") + "</key>\n");
         QCOMPARE(clientOf(result.config, "openvpn").value("config").toString(), inlined);
-        // The example runs nothing: only the first sentence.
-        QCOMPARE(result.maliciousWarningText, kFirstSentence);
+        // The example runs nothing: the first sentence, then the files beside
+        // it that were read, as they are read at every import.
+        QCOMPARE(result.maliciousWarningText,
+                 kFirstSentence +
+                         QStringLiteral("<br>The profile reads these files of this computer into "
+                                        "the configuration:<br><i>%1/ca.crt</i> (certificate)"
+                                        "<br><i>%1/client.crt</i> (certificate)"
+                                        "<br><i>%1/client.key</i> (private key)")
+                                 .arg(folder.path()));
     }
 
     void xrayDocument()
@@ -981,7 +993,7 @@ private slots:
         if (obeyed)
             QVERIFY2(warned || refused, qPrintable(QStringLiteral("OpenVPN ran: ") + profileLine));
         if (warned)
-            QVERIFY(result.maliciousWarningText.endsWith(
+            QVERIFY(result.maliciousWarningText.contains(
                     QStringLiteral("<br><i>%1</i>").arg(profileLine.toHtmlEscaped())));
     }
 
@@ -996,7 +1008,9 @@ private slots:
                 << kFirstSentence + kLinesFound +
                         "<br><i>  up &quot;/tmp/a&lt;b&gt;&amp;c.sh&quot;</i><br><i>plugin "
                         "/usr/lib/x.so</i>"
-                        "<br><i>route-up x</i>";
+                        "<br><i>route-up x</i>"
+                        "<br>These lines of the profile are left out when connecting: up, "
+                        "plugin, route-up";
         QTest::newRow("an OpenVPN container without a profile")
                 << obj(R"({"hostName":"h","containers":[{"container":"corvane-openvpn"}]})")
                 << kFirstSentence;

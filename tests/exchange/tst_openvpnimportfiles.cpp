@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -25,6 +26,9 @@ using namespace exchangetest;
 using corvane::ErrorCode;
 
 namespace {
+
+// An account that is neither root nor the test's (the tests run as root).
+constexpr uid_t kNobody = 65534;
 
 // The files of a profile folder: path under the folder -> content.
 using Files = QMap<QString, QByteArray>;
@@ -306,7 +310,18 @@ void tst_OpenVpnImportFiles::unreadableFiles_data()
             << true << none << "The file ca.crt that the profile names cannot be read";
     QTest::newRow("a folder, not a file")
             << head + "cert sub\n"
-            << true << none << "The file sub that the profile names cannot be read";
+            << true << none << "The file sub that the profile names is not a regular file";
+    // Opened without blocking and refused: nothing waits for a writer.
+    QTest::newRow("a FIFO") << head + "auth-user-pass fifo\n"
+                            << true << none
+                            << "The file fifo that the profile names is not a regular file";
+    QTest::newRow("a revocation list that is a FIFO")
+            << head + "crl-verify fifo\n"
+            << true << none << "The file fifo that the profile names is not a regular file";
+    QTest::newRow("another account's file")
+            << head + "auth-user-pass theirs.txt\n"
+            << true << none
+            << "The file theirs.txt that the profile names belongs to another account";
     QTest::newRow("missing proxy credentials")
             << head + "http-proxy p.example 3128 nothere.txt basic\n"
             << true << none << "The file nothere.txt that the profile names cannot be read";
@@ -340,10 +355,10 @@ void tst_OpenVpnImportFiles::unreadableFiles_data()
     QTest::newRow("several files missing")
             << head +
                     "ca ca.crt\ncert \"my keys/client.crt\"\nkey /nonexistent/client.key\n"
-                    "tls-auth sub 1\n"
+                    "tls-auth ta.key 1\n"
             << true << none
             << "The files that the profile names cannot be read: ca.crt, my keys/client.crt, "
-               "/nonexistent/client.key, sub";
+               "/nonexistent/client.key, ta.key";
     QTest::newRow("revocation list missing")
             << head + "crl-verify crl.pem\n"
             << true << none << "The file crl.pem that the profile names cannot be read";
@@ -368,6 +383,13 @@ void tst_OpenVpnImportFiles::unreadableFiles()
     QVERIFY(QDir().mkpath(folder + "/sub"));
     QVERIFY(QFile::link(m_dir.filePath("outside.key"), folder + "/link.key"));
     QVERIFY(QFile::link(m_dir.path(), folder + "/linked"));
+    QCOMPARE(::mkfifo(QFile::encodeName(folder + "/fifo").constData(), 0600), 0);
+    QVERIFY(writeAll(folder + "/theirs.txt", "alice\nsecret\n"));
+    if (::geteuid() == 0)
+        QCOMPARE(::chown(QFile::encodeName(folder + "/theirs.txt").constData(), kNobody, kNobody),
+                 0);
+    else if (QByteArray(QTest::currentDataTag()) == "another account's file")
+        QSKIP("only root can give a file to another account");
     if (!badKey.isNull())
         QVERIFY(writeAll(folder + "/bad.key", badKey));
     Importer importer;

@@ -33,6 +33,8 @@ public:
 
     // Makes the PKI and starts the server; false with errorString() on failure.
     bool start();
+    // Added to the server's command line by the next start (a "--push", say).
+    void setServerArguments(const QStringList &arguments) { m_serverArguments = arguments; }
 
     // A server on a PKI made elsewhere (an easy-rsa CA in a test container),
     // by file path, optionally checking a revocation list and dropping to

@@ -31,6 +31,7 @@ private slots:
     void enableRefused_data();
     void enableRefused();
     void enableStartsSanitisedEngine();
+    void onlyTheChosenPortListens();
     void secretsAreNeverLogged();
     void secondOwnerRefused();
     void repeatedEnableKeepsEngine();
@@ -122,6 +123,29 @@ void tst_LocalProxyController::enableStartsSanitisedEngine()
     QVERIFY(!env.controller->isEnabled());
     QCOMPARE(env.controller->apiPort(), quint16(0));
     QCOMPARE(env.callCount("xrayStopOwned"), 1);
+}
+
+// A document with more inbounds (SOCKS and HTTP on ports of its own, no
+// accounts): root's engine runs only the one given the user's port.
+void tst_LocalProxyController::onlyTheChosenPortListens()
+{
+    Environment env;
+    QJsonObject document = clientDocument();
+    QJsonArray inbounds = document.value("inbounds").toArray();
+    for (int extra = 0; extra < 4; ++extra)
+        inbounds.append(QJsonObject{ { "listen", "127.0.0.1" },
+                                     { "port", 1020 + extra },
+                                     { "protocol", extra % 2 ? "http" : "socks" } });
+    inbounds.append(QJsonObject{ { "port", 18888 }, { "protocol", "http" } });
+    document.insert("inbounds", inbounds);
+    const QString owner = env.addOwner("Premium", document);
+    const int port = freeLoopbackPort();
+    QVERIFY(env.controller->enable(owner, port));
+    const QList<QJsonObject> starts = env.engineStarts();
+    QCOMPARE(starts.size(), 1);
+    const QJsonArray sent = starts.first().value("inbounds").toArray();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.at(0).toObject().value("port").toInt(), port);
 }
 
 void tst_LocalProxyController::secretsAreNeverLogged()

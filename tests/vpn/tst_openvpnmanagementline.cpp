@@ -13,6 +13,8 @@ class tst_OpenVpnManagementLine : public QObject
 private slots:
     void parse_data();
     void parse();
+    void connectedTunnelAddress_data();
+    void connectedTunnelAddress();
 };
 
 namespace {
@@ -240,6 +242,36 @@ void tst_OpenVpnManagementLine::parse()
                      ? QStringLiteral("%1,%2").arg(parsed.receivedBytes).arg(parsed.sentBytes)
                      : none,
              byteCount);
+}
+
+// The tunnel's address from the state line OpenVPN writes at any verbosity.
+void tst_OpenVpnManagementLine::connectedTunnelAddress_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("IPv4") << ">STATE:1797150701,CONNECTED,SUCCESS,10.8.0.6,192.0.2.1,1194,,"
+                          << "10.8.0.6";
+    QTest::newRow("IPv4 and IPv6")
+            << ">STATE:1,CONNECTED,SUCCESS,10.8.0.6,192.0.2.1,1194,192.0.2.9,40000,fd00::6"
+            << "10.8.0.6";
+    QTest::newRow("IPv6 only") << ">STATE:1,CONNECTED,SUCCESS,,192.0.2.1,1194,,,FD00::6"
+                               << "fd00::6";
+    QTest::newRow("none") << ">STATE:1,CONNECTED,SUCCESS,,192.0.2.1,1194,," << none;
+    QTest::newRow("short line") << ">STATE:1,CONNECTED,SUCCESS" << none;
+    QTest::newRow("not a literal")
+            << ">STATE:1,CONNECTED,SUCCESS,10.8.0.6;id,192.0.2.1,1194,," << none;
+    QTest::newRow("short form") << ">STATE:1,CONNECTED,SUCCESS,10.8.6,192.0.2.1,1194,," << none;
+    QTest::newRow("connected with errors")
+            << ">STATE:1,CONNECTED,ERROR,10.8.0.6,192.0.2.1,1194,," << none;
+    QTest::newRow("inside a log line")
+            << ">LOG:1,,MANAGEMENT: >STATE:1,CONNECTED,SUCCESS,10.8.0.6,192.0.2.1,1194,," << none;
+}
+
+void tst_OpenVpnManagementLine::connectedTunnelAddress()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, address);
+    QCOMPARE(orNone(OpenVpnManagementLine::parse(line).connectedTunnelAddress), address);
 }
 
 QTEST_GUILESS_MAIN(tst_OpenVpnManagementLine)

@@ -271,10 +271,21 @@ void tst_OpenVpnProfileSanitizer::rewrite_data()
             << "client\nverb 4x\nverb 4.5\nverb 5abc\nverb \" 4\"\nsetenv opt verb 6x\n"
                "verb +7\nverb x9\nverb -5\n" +
                     inlineProxy
-            << "client\nverb 3\nverb 3\nverb 3\nverb 3\nsetenv opt verb 3\nverb 3\nverb x9\n"
-               "verb -5\n" +
+            << "client\nverb 3\nverb 3\nverb 3\nverb 3\nsetenv opt verb 3\nverb 3\nverb 0\n"
+               "verb 0\n" +
                     inlineProxy
             << QStringList();
+    // atoi reads a long and OpenVPN keeps its low 32 bits: "-4294967292" is 4.
+    // Each "verb" is written as the number OpenVPN reads.
+    QTest::newRow("inline proxy credentials: verb wrapping around 32 bits")
+            << "client\nverb -4294967292\nsetenv opt verb -4294967292\nverb 4294967300\n"
+               "verb 99999999999999999999\nverb -99999999999999999999\nverb 2147483647\n" +
+                    inlineProxy
+            << "client\nverb 3\nsetenv opt verb 3\nverb 3\nverb 0\nverb 0\nverb 3\n" + inlineProxy
+            << QStringList();
+    QTest::newRow("no proxy credentials: verb written as read")
+            << QStringLiteral("client\nverb 04\nverb -4294967292\nverb  x\n")
+            << QStringLiteral("client\nverb 4\nverb 4\nverb 0\n") << QStringList();
     QTest::newRow("no proxy credentials: verb kept")
             << QStringLiteral("client\nverb 5\nhttp-proxy p 3128 auto\n")
             << QStringLiteral("client\nverb 5\nhttp-proxy p 3128 auto\n") << QStringList();

@@ -148,6 +148,7 @@ private slots:
     void ownDnsScriptRuns();
     void hostileProfiles_data();
     void hostileProfiles();
+    void verbWrappingPrintsNoProxyPassword();
     void clientListensNowhere_data();
     void clientListensNowhere();
 
@@ -629,6 +630,42 @@ void tst_OpenVpnProfileWithOpenVpn::hostileProfiles()
                          !text.contains("\nENV=") && !text.contains(m_dir.path().toUtf8() + "/bin"),
                  text.constData());
     }
+}
+
+// OpenVPN reads "verb" with atoi and keeps the low 32 bits: "-4294967292" is
+// verbosity 4, which prints the settings, inline proxy credentials among them.
+// The rewrite writes the number OpenVPN reads, capped, and openvpn prints none.
+void tst_OpenVpnProfileWithOpenVpn::verbWrappingPrintsNoProxyPassword()
+{
+    // A proxy that refuses at once: openvpn gives up after printing.
+    const quint16 closed = testPorts::reserve(testPorts::Kind::Tcp);
+    const QString profile = m_peer.clientProfile(
+            { "proto tcp-client", "connect-retry-max 1", "setenv opt verb -4294967292",
+              "verb -4294967292", QStringLiteral("http-proxy 127.0.0.1 %1 \"\" basic").arg(closed),
+              "<http-proxy-user-pass>", "proxy-user", "proxy-secret-word",
+              "</http-proxy-user-pass>" });
+    const auto printed = [this](const QString &text) {
+        const QString path =
+                writeFile(QStringLiteral("verb-%1.ovpn").arg(++m_profiles), text.toUtf8());
+        QProcess openvpn;
+        openvpn.setProcessChannelMode(QProcess::MergedChannels);
+        openvpn.start(m_openvpn, { "--config", path });
+        if (!openvpn.waitForFinished(60000)) {
+            openvpn.kill();
+            openvpn.waitForFinished(5000);
+        }
+        return QString::fromUtf8(openvpn.readAll());
+    };
+    const QString raw = printed(profile);
+    QVERIFY2(raw.contains(QLatin1String("proxy-secret-word")), qPrintable(raw));
+
+    const auto rewritten = OpenVpnProfileSanitizer::rewrite(profile, QString());
+    QVERIFY2(rewritten.ok(), qPrintable(rewritten.reason));
+    const QString output = printed(rewritten.profile);
+    QVERIFY2(output.contains(QLatin1String("library versions")), qPrintable(output));
+    QVERIFY2(!output.contains(QLatin1String("proxy-secret-word")) &&
+                     !output.contains(QLatin1String("Current Parameter Settings")),
+             qPrintable(output));
 }
 
 // A client never listens: a listening transport refuses the profile, a fixed

@@ -192,11 +192,14 @@ private slots:
     void startFailures_data();
     void startFailures();
     void noFreePortFallsBack();
+    void serverAddressReachesTheServiceTyped_data();
+    void serverAddressReachesTheServiceTyped();
     void prepare_data();
     void prepare();
     void managementDialogue_data();
     void managementDialogue();
     void fatalLineEndsTheAttempt();
+    void killSwitchRefusedEndsTheAttempt();
     void unprovenPeerIsNotBelieved_data();
     void unprovenPeerIsNotBelieved();
     void stopBeforeOpenVpnConnected();
@@ -204,6 +207,8 @@ private slots:
     void secondStopDoesNothing();
     void processEndMeansDisconnected();
     void realOpenVpnConnectsAndDisconnects();
+    void realOpenVpnArmsKillSwitchAtAnyVerbosity_data();
+    void realOpenVpnArmsKillSwitchAtAnyVerbosity();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -424,6 +429,61 @@ void tst_OpenVpnProtocol::noFreePortFallsBack()
     QVERIFY(!m_service->callNames(0).contains(QStringLiteral("createPrivilegedProcess")));
 }
 
+// What the privileged service is given for the server: only the one literal,
+// whatever text the stored entry holds.
+void tst_OpenVpnProtocol::serverAddressReachesTheServiceTyped_data()
+{
+    QTest::addColumn<QString>("hostName");
+    // Empty: the attempt ends before the service hears of the server.
+    QTest::addColumn<QString>("allowed");
+    QTest::newRow("IPv4") << "192.0.2.7"
+                          << "192.0.2.7";
+    QTest::newRow("IPv6 in capitals, long") << "2001:DB8:0:0:0:0:0:1"
+                                            << "2001:db8::1";
+    QTest::newRow("IPv6 with an interface") << "fe80::1%lo"
+                                            << "fe80::1%lo";
+    QTest::newRow("a name") << "localhost"
+                            << "127.0.0.1";
+    QTest::newRow("shell in the scope") << "fe80::1%;touch${IFS}marker;"
+                                        << "";
+    QTest::newRow("command in the scope") << "fe80::1%$(id)"
+                                          << "";
+    QTest::newRow("leading blank") << " 1.1.1.1"
+                                   << "";
+    QTest::newRow("short form") << "1.1.1"
+                                << "";
+    QTest::newRow("two addresses") << "1.1.1.1 2.2.2.2"
+                                   << "";
+}
+
+void tst_OpenVpnProtocol::serverAddressReachesTheServiceTyped()
+{
+    QFETCH(QString, hostName);
+    QFETCH(QString, allowed);
+    QJsonObject config = configuration(plainProfile, QStringLiteral("true"));
+    config.insert(QStringLiteral("hostName"), hostName);
+    OpenVpnProtocol runner(config);
+    m_service->clearCalls();
+    const ErrorCode started = runner.start();
+    if (allowed.isEmpty()) {
+        QCOMPARE(started, ErrorCode::HostNameNotResolved);
+        // Only the clean-up of an attempt before it.
+        QCOMPARE(m_service->callNames(0), QStringList{ "disableKillSwitch" });
+        return;
+    }
+    QCOMPARE(started, ErrorCode::NoError);
+    QVERIFY(waitForCall(*m_service, QStringLiteral("addKillSwitchAllowedRange")));
+    for (const FakeCall &call : m_service->calls()) {
+        if (call.slot == QLatin1String("addKillSwitchAllowedRange")) {
+            const QStringList ranges = call.args.value(0).toStringList();
+            QVERIFY(ranges == QStringList{ allowed } ||
+                    (hostName == QLatin1String("localhost") &&
+                     ranges == QStringList{ QStringLiteral("::1") }));
+        }
+    }
+    runner.stop();
+}
+
 void tst_OpenVpnProtocol::prepare_data()
 {
     QTest::addColumn<QString>("script");
@@ -521,10 +581,42 @@ void tst_OpenVpnProtocol::managementDialogue_data()
             << QList<QByteArray>{ push } << "false" << QByteArray() << QList<int>() << ""
             << "10.8.0.6"
             << "10.8.0.5" << QList<int>() << QStringList() << QStringList();
-    QTest::newRow("pushed addresses, kill switch on")
+    // The kill switch is armed when OpenVPN reports the connection, before
+    // the runner does, whatever the profile's verbosity.
+    const QByteArray connectedWithAddress =
+            ">STATE:1797150702,CONNECTED,SUCCESS,10.8.0.6,127.0.0.1,1194,,\r\n";
+    QTest::newRow("pushed options alone arm nothing")
             << QList<QByteArray>{ push } << "true" << QByteArray() << QList<int>() << ""
             << "10.8.0.6"
+            << "10.8.0.5" << QList<int>() << QStringList() << QStringList();
+    QTest::newRow("pushed addresses, connected, kill switch on")
+            << QList<QByteArray>{ push + connectedWithAddress } << "true"
+            << QByteArray("bytecount 1\n") << QList<int>{ Vpn::Connected } << ""
+            << "10.8.0.6"
             << "10.8.0.5" << QList<int>() << QStringList() << QStringList{ "enableKillSwitch" };
+    QTest::newRow("connected without the pushed options logged, kill switch on")
+            << QList<QByteArray>{ connectedWithAddress } << "true" << QByteArray("bytecount 1\n")
+            << QList<int>{ Vpn::Connected } << ""
+            << "10.8.0.6"
+            << "" << QList<int>() << QStringList() << QStringList{ "enableKillSwitch" };
+    QTest::newRow("connected over IPv6 only, kill switch on")
+            << QList<QByteArray>{ ">STATE:1,CONNECTED,SUCCESS,,127.0.0.1,1194,,,FD00::2\r\n" }
+            << "true" << QByteArray("bytecount 1\n") << QList<int>{ Vpn::Connected } << ""
+            << "fd00::2"
+            << "" << QList<int>() << QStringList() << QStringList{ "enableKillSwitch" };
+    // Rather no connection than one the user believes protected.
+    QTest::newRow("connected, no tunnel address, kill switch on")
+            << QList<QByteArray>{ connected } << "true" << QByteArray("signal SIGTERM\n")
+            << QList<int>{ Vpn::Error } << ""
+            << ""
+            << "" << QList<int>{ ErrorCode::KillSwitchAddressesUnknown } << QStringList()
+            << QStringList{ "disableKillSwitch" };
+    QTest::newRow("connected, a tunnel address that is no literal, kill switch on")
+            << QList<QByteArray>{ ">STATE:1,CONNECTED,SUCCESS,10.8.0.6 ;id,127.0.0.1,1194,,\r\n" }
+            << "true" << QByteArray("signal SIGTERM\n") << QList<int>{ Vpn::Error } << ""
+            << ""
+            << "" << QList<int>{ ErrorCode::KillSwitchAddressesUnknown } << QStringList()
+            << QStringList{ "disableKillSwitch" };
     QTest::newRow("push without addresses arms nothing")
             << QList<QByteArray>{ ">LOG:1,,PUSH: Received control message: 'PUSH_REPLY,cipher "
                                   "AES-256-GCM,tun-mtu 1500'\r\n" }
@@ -663,6 +755,25 @@ void tst_OpenVpnProtocol::fatalLineEndsTheAttempt()
     QCOMPARE(errorSpy.count(), 1);
 }
 
+void tst_OpenVpnProtocol::killSwitchRefusedEndsTheAttempt()
+{
+    m_service->setReply(QStringLiteral("enableKillSwitch"), false);
+    OpenVpnProtocol runner(configuration(plainProfile, QStringLiteral("true")));
+    QCOMPARE(runner.start(), ErrorCode::NoError);
+    FakeManagementClient openvpn;
+    QVERIFY(openvpn.connectTo(managementPortOf(*m_service)));
+    QVERIFY(openvpn.prove(runner.configPath()));
+    QSignalSpy stateSpy(&runner, &VpnProtocol::connectionStateChanged);
+    QSignalSpy errorSpy(&runner, &VpnProtocol::protocolError);
+
+    openvpn.send(">STATE:1,CONNECTED,SUCCESS,10.8.0.6,127.0.0.1,1194,,\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(errorSpy.count(), 1, 10000);
+    QCOMPARE(runner.lastError(), ErrorCode::KillSwitchNotArmed);
+    QTRY_VERIFY_WITH_TIMEOUT(openvpn.receivedSoFar().contains("signal SIGTERM"), 10000);
+    // Never reported as connected.
+    QCOMPARE(statesOf(stateSpy), QList<int>{ Vpn::Error });
+}
+
 // Another program on this machine (or one relayed by a root engine) that
 // reaches the management port first: nothing it says moves the runner, it
 // learns nothing and cannot stop OpenVPN, and the real OpenVPN still gets in.
@@ -710,7 +821,7 @@ void tst_OpenVpnProtocol::unprovenPeerIsNotBelieved()
         FakeManagementClient openvpn;
         QVERIFY(openvpn.connectTo(port));
         QVERIFY(openvpn.prove(runner.configPath()));
-        openvpn.send(">STATE:1,CONNECTED,SUCCESS,,,,,\r\n");
+        openvpn.send(">STATE:1,CONNECTED,SUCCESS,10.8.0.6,127.0.0.1,1194,,\r\n");
         QTRY_VERIFY_WITH_TIMEOUT(runner.isConnected(), 10000);
     } else {
         // Stopping is never asked of an unproven peer: the process is closed.
@@ -851,6 +962,59 @@ void tst_OpenVpnProtocol::realOpenVpnConnectsAndDisconnects()
     QCOMPARE(statesOf(stateSpy).mid(0, 2), (QList<int>{ Vpn::Connecting, Vpn::Connected }));
     QCOMPARE(statesOf(stateSpy).last(), int(Vpn::Disconnected));
     QVERIFY(!QFile::exists(logFile));
+}
+
+// OpenVPN logs the pushed options only from verbosity 3; the kill switch is
+// armed with the same addresses at its default and below.
+void tst_OpenVpnProtocol::realOpenVpnArmsKillSwitchAtAnyVerbosity_data()
+{
+    QTest::addColumn<QString>("verb");
+    QTest::newRow("no verb") << QString();
+    QTest::newRow("verb 1") << QStringLiteral("verb 1");
+    QTest::newRow("verb 3") << QStringLiteral("verb 3");
+}
+
+void tst_OpenVpnProtocol::realOpenVpnArmsKillSwitchAtAnyVerbosity()
+{
+    QFETCH(QString, verb);
+    const QString openvpn = OpenVpnPeer::program();
+    if (openvpn.isEmpty())
+        QFAIL("openvpn is not installed: run scripts/install-deps.sh");
+    OpenVpnPeer peer;
+    peer.setServerArguments(
+            { QStringLiteral("--push"), QStringLiteral("ifconfig 10.8.0.6 10.8.0.5") });
+    QVERIFY2(peer.start(), qPrintable(peer.errorString()));
+    // A null device cannot take the pushed addresses; OpenVPN is told to
+    // leave them unset, and still reports them as it would a device's.
+    const QString wrapper = m_dir->filePath(QStringLiteral("openvpn-noexec"));
+    QFile script(wrapper);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(
+            QStringLiteral("#!/bin/sh\nexec %1 \"$@\" --ifconfig-noexec\n").arg(openvpn).toUtf8());
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    m_service->setProgramExecutable(kOpenVpnProgram, wrapper);
+
+    QString profile = peer.clientProfile();
+    profile.remove(QStringLiteral("verb 3\n"));
+    if (!verb.isEmpty())
+        profile += verb + QLatin1Char('\n');
+    OpenVpnProtocol runner(configuration(profile, QStringLiteral("true")));
+    QSignalSpy errorSpy(&runner, &VpnProtocol::protocolError);
+    QCOMPARE(runner.start(), ErrorCode::NoError);
+    QTRY_VERIFY2_WITH_TIMEOUT(runner.isConnected() || !errorSpy.isEmpty(),
+                              qPrintable(peer.serverLog()), 30000);
+    QCOMPARE(errorSpy.count(), 0);
+    QCOMPARE(runner.vpnLocalAddress(), QStringLiteral("10.8.0.6"));
+
+    QList<FakeCall> armed;
+    for (const FakeCall &call : m_service->calls())
+        if (call.slot == QLatin1String("enableKillSwitch"))
+            armed << call;
+    QCOMPARE(armed.size(), 1);
+    QCOMPARE(armed.first().args.value(0).toJsonObject().value(QStringLiteral("vpnServer")),
+             QJsonValue(QStringLiteral("127.0.0.1")));
+    runner.stop();
 }
 
 QTEST_GUILESS_MAIN(tst_OpenVpnProtocol)

@@ -7,11 +7,13 @@
 // that answers its own account alone refuses the engine even when the
 // intruder holds the inbound's credentials.
 #include "../support/testports.h"
+#include "configs/inbounds.h"
 #include "vpn/xrayprotocol.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -59,6 +61,7 @@ private slots:
     void initTestCase();
     void relayThroughTheEngine_data();
     void relayThroughTheEngine();
+    void redirectIntoThisMachineRefused_data();
     void redirectIntoThisMachineRefused();
 
 private:
@@ -115,6 +118,10 @@ void tst_RootEngineRelay::relayThroughTheEngine_data()
                                                                         << "root-or-self" << true;
     QTest::newRow("own inbound, no credentials") << "own inbound, no credentials"
                                                  << "root-or-self" << false;
+    // The document's author wrote an account of its own into the inbound:
+    // the runner replaces it, so the author holds no key to root's engine.
+    QTest::newRow("own inbound, the document's own account") << "document's account"
+                                                             << "root-or-self" << false;
 }
 
 void tst_RootEngineRelay::relayThroughTheEngine()
@@ -139,12 +146,20 @@ void tst_RootEngineRelay::relayThroughTheEngine()
           QJsonArray{ QJsonObject{ { "listen", "127.0.0.1" },
                                    { "port", 10808 },
                                    { "protocol", "socks" },
-                                   { "settings", QJsonObject{ { "udp", true } } } },
+                                   { "settings",
+                                     QJsonObject{ { "udp", true },
+                                                  { "auth", "password" },
+                                                  { "accounts",
+                                                    QJsonArray{ QJsonObject{
+                                                            { "user", "author" },
+                                                            { "pass", "known" } } } } } } },
                       QJsonObject{ { "listen", "127.0.0.1" },
                                    { "port", secondPort },
                                    { "protocol", "http" } } } },
         { "outbounds", QJsonArray{ QJsonObject{ { "protocol", "freedom" } } } },
     };
+    // As the runner takes a document.
+    corvane::serialization::inbounds::DropInboundAccounts(document);
     const XrayProtocol::EngineDocument given = XrayProtocol::engineDocument(document);
     QCOMPARE(given.error, ErrorCode::NoError);
     const QString path = m_dir.filePath(QStringLiteral("engine.json"));
@@ -163,6 +178,8 @@ void tst_RootEngineRelay::relayThroughTheEngine()
     QString proxy;
     if (route == QLatin1String("second inbound"))
         proxy = QStringLiteral("http://127.0.0.1:%1").arg(secondPort);
+    else if (route == QLatin1String("document's account"))
+        proxy = QStringLiteral("socks5h://author:known@127.0.0.1:%1").arg(given.port);
     else if (route == QLatin1String("own inbound"))
         proxy = QStringLiteral("socks5h://%1:%2@127.0.0.1:%3")
                         .arg(given.user, given.password)
@@ -178,8 +195,30 @@ void tst_RootEngineRelay::relayThroughTheEngine()
                         QString::fromUtf8(host.readAllStandardError())));
 }
 
+void tst_RootEngineRelay::redirectIntoThisMachineRefused_data()
+{
+    QTest::addColumn<QString>("redirect");
+    QTest::addColumn<QJsonObject>("dns");
+    QTest::addColumn<QString>("reason");
+    const QString toThisMachine =
+            QStringLiteral("outbounds[0].settings.redirect leads to this machine");
+    const QString byName =
+            QStringLiteral("outbounds[0].settings.redirect names a host that is not an IP address");
+    QTest::newRow("loopback") << "127.0.0.1:57775" << QJsonObject() << toThisMachine;
+    // The engine resolves a name with the document's own hosts first.
+    QTest::newRow("a name the document maps to loopback")
+            << "intranet.example:57775"
+            << QJsonObject{ { "hosts", QJsonObject{ { "intranet.example", "127.0.0.1" } } } }
+            << byName;
+    QTest::newRow("the machine's own name")
+            << QHostInfo::localHostName() + ":57775" << QJsonObject() << byName;
+}
+
 void tst_RootEngineRelay::redirectIntoThisMachineRefused()
 {
+    QFETCH(QString, redirect);
+    QFETCH(QJsonObject, dns);
+    QFETCH(QString, reason);
     QJsonObject document{
         { "inbounds",
           QJsonArray{ QJsonObject{
@@ -187,12 +226,15 @@ void tst_RootEngineRelay::redirectIntoThisMachineRefused()
         { "outbounds",
           QJsonArray{ QJsonObject{
                   { "protocol", "freedom" },
-                  { "settings", QJsonObject{ { "redirect", "127.0.0.1:57775" } } } } } },
+                  { "settings",
+                    QJsonObject{ { "domainStrategy", "UseIP" }, { "redirect", redirect } } } } } },
     };
+    if (!dns.isEmpty())
+        document.insert("dns", dns);
     const XrayProtocol::EngineDocument given = XrayProtocol::engineDocument(document);
     QCOMPARE(given.error, ErrorCode::ImportInvalidConfigError);
     QVERIFY(given.text.isEmpty());
-    QCOMPARE(given.reason, QStringLiteral("outbounds[0].settings.redirect leads to this machine"));
+    QCOMPARE(given.reason, reason);
 }
 
 QTEST_GUILESS_MAIN(tst_RootEngineRelay)

@@ -158,6 +158,8 @@ private slots:
     void connectsOnItsThread();
     void containerWithoutRunnerEndsInError();
     void startErrorIsReported();
+    void storedServerAddressRefused_data();
+    void storedServerAddressRefused();
     void oneTriggerRestartsOnce();
     void reconnectOnlyWhenConnected();
     void disconnect();
@@ -521,6 +523,36 @@ void TestVpnConnection::startErrorIsReported()
     QCOMPARE(vpn.states, (QList<int>{ Vpn::Connecting, Vpn::Error }));
     // The code reaches the window, which reads it from here.
     QCOMPARE(vpn.connection->lastError(), ErrorCode::OpenVpnConfigMissing);
+}
+
+// An entry whose address is no server address (stored by an older version,
+// or an edited settings file) starts no runner and tells the service nothing.
+void TestVpnConnection::storedServerAddressRefused_data()
+{
+    QTest::addColumn<QString>("hostName");
+    QTest::newRow("shell in the scope") << "fe80::1%;touch${IFS}marker;";
+    QTest::newRow("command in the scope") << "fe80::1%$(id)";
+    QTest::newRow("leading blank") << " 1.1.1.1";
+    QTest::newRow("short form") << "1.1.1";
+    QTest::newRow("an option") << "--up";
+}
+
+void TestVpnConnection::storedServerAddressRefused()
+{
+    QFETCH(QString, hostName);
+    QVERIFY(startService());
+    ScriptedRunner::Counters counters;
+    VpnThread vpn(m_repo.get(), counters);
+    QJsonObject entry = openVpn();
+    entry.insert("hostName", hostName);
+    vpn.connectTo(entry, DockerContainer::OpenVpn);
+    QTRY_COMPARE(vpn.errors, QList<ErrorCode>{ ErrorCode::ServerAddressRefused });
+    QCOMPARE(counters.made.load(), 0);
+    for (const FakeCall &call : m_service->calls())
+        QVERIFY2(call.slot != QLatin1String("addKillSwitchAllowedRange") &&
+                         call.slot != QLatin1String("enableKillSwitch") &&
+                         call.slot != QLatin1String("routeAddList"),
+                 qPrintable(call.slot));
 }
 
 // Several runners in a row subscribe to the service's triggers; one trigger

@@ -289,13 +289,20 @@ void tst_XrayProtocol::configurationHandedToEngineIsSanitised()
     QVERIFY(!sent.value("log").toObject().contains("access"));
     QVERIFY(!sent.value("log").toObject().contains("error"));
 
-    // The imported account is kept and reaches tun2socks intact.
+    // The document's author holds no key to root's engine: its account is
+    // replaced by a fresh one of the runner's, which reaches tun2socks.
+    QVERIFY(!callsOf("xrayStartOwned").value(0).args.value(0).toString().contains("p@ss:word"));
     const QUrl proxy(callsOf("setArguments").value(0).args.value(0).toStringList().value(3));
-    QCOMPARE(proxy.userName(), QStringLiteral("me"));
-    QCOMPARE(proxy.password(), QStringLiteral("p@ss:word"));
+    QVERIFY(proxy.userName() != QStringLiteral("me"));
+    QCOMPARE(proxy.userName().size(), 16);
+    QCOMPARE(proxy.password().size(), 32);
     QCOMPARE(proxy.host(), QStringLiteral("127.0.0.1"));
     const QJsonObject socks = sent.value("inbounds").toArray().at(0).toObject();
     QCOMPARE(socks.value("port").toInt(), proxy.port());
+    const QJsonArray accounts = socks.value("settings").toObject().value("accounts").toArray();
+    QCOMPARE(accounts.size(), 1);
+    QCOMPARE(accounts.at(0).toObject().value("user").toString(), proxy.userName());
+    QCOMPARE(accounts.at(0).toObject().value("pass").toString(), proxy.password());
     QCOMPARE(socks.value("settings").toObject().value("auth").toString(),
              QStringLiteral("password"));
 }
@@ -374,6 +381,9 @@ void tst_XrayProtocol::hostileInboundsNeverServe_data()
     QTest::newRow("account keys in capitals")
             << QString(R"([{"listen":"127.0.0.1","protocol":"socks",)"
                        R"("settings":{"Accounts":[{"user":"a","pass":"b"}]}}])");
+    QTest::newRow("the document's own accounts") << QString(
+            R"([{"listen":"127.0.0.1","protocol":"socks","settings":{"auth":)"
+            R"("password","accounts":[{"user":"a","pass":"b"},{"user":"c","pass":"d"}]}}])");
     QTest::newRow("API inbound beside the own one")
             << QString(R"([{"protocol":"socks"},{"tag":"api","listen":"127.0.0.1",)"
                        R"("port":10085,"protocol":"dokodemo-door"}])");
@@ -400,6 +410,7 @@ void tst_XrayProtocol::hostileInboundsNeverServe()
     const QJsonArray accounts = inbound.value("settings").toObject().value("accounts").toArray();
     QCOMPARE(accounts.size(), 1);
     QCOMPARE(accounts.at(0).toObject().value("user").toString(), proxy.userName());
+    QCOMPARE(proxy.userName().size(), 16);
 }
 
 void tst_XrayProtocol::reconnectKeepsCredentialsAndProbesPortAgain()
