@@ -159,6 +159,11 @@ void ServersController::ensureDefaultServerValid()
         m_serversRepository->setDefaultServer(first);
 }
 
+QStringList ServersController::serversReachingSsh(const QString &host, int port) const
+{
+    return m_serversRepository->serversReachingSsh(host, port);
+}
+
 ServerCredentials ServersController::getServerCredentials(const QString &serverId) const
 {
     const auto entry = m_serversRepository->selfHostedAdminConfig(serverId);
@@ -207,14 +212,7 @@ bool ServersController::isServerFromApiAlreadyExists(const QString &userCountryC
                                                      const QString &serviceType,
                                                      const QString &serviceProtocol) const
 {
-    const QStringList ids = m_serversRepository->orderedServerIds();
-    for (const QString &id : ids) {
-        const auto entry = m_serversRepository->apiV2Config(id);
-        if (entry && entry->apiConfig.userCountryCode == userCountryCode &&
-            entry->serviceType() == serviceType && entry->serviceProtocol() == serviceProtocol)
-            return true;
-    }
-    return false;
+    return m_serversRepository->hasServiceKey(userCountryCode, serviceType, serviceProtocol);
 }
 
 QMap<DockerContainer, ContainerConfig>
