@@ -457,22 +457,7 @@ void ServersUiController::removeServer(const QString &serverId)
             m_serversController->getServerCredentials(serverId);
     ensureRows();
     m_serversController->removeServer(serverId);
-    // The saved key goes unless another listed server reaches the same host
-    // and port. Only rows of that host are read from the list: reading every
-    // entry would hold the window on a long list.
-    const bool stillReached = !credentials.hostName.isEmpty() &&
-            std::any_of(m_descriptions.cbegin(), m_descriptions.cend(),
-                        [&](const ServerDescription &d) {
-                            if (d.serverId == serverId || !d.hasWriteAccess ||
-                                d.serverCredentials.hostName != credentials.hostName)
-                                return false;
-                            const corvane::ServerCredentials other =
-                                    m_serversController->getServerCredentials(d.serverId);
-                            return other.hostName == credentials.hostName &&
-                                    other.port == credentials.port;
-                        });
-    if (!credentials.hostName.isEmpty() && !stillReached)
-        corvane::KnownHosts::forget(credentials.hostName, credentials.port);
+    corvane::KnownHosts::forgetRemovedServer(credentials, *m_serversController);
     onServerRemoved(serverId);
 }
 
