@@ -1,7 +1,6 @@
 #include "settings/serverscontroller.h"
 
 #include "core/containerutils.h"
-#include "core/largepages.h"
 #include "core/piecework.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
@@ -319,7 +318,7 @@ ServersController::buildServerDescriptions(const QList<SecureServersRepository::
     if (pieces <= 1)
         return rowsOf(0);
     QList<ServerDescription> descriptions;
-    largePages::reserveMapped(descriptions, entries.size());
+    descriptions.reserve(entries.size());
     for (QList<ServerDescription> &rows : pieceWork::map(pieces, rowsOf))
         descriptions.append(std::move(rows));
     return descriptions;

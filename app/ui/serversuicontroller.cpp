@@ -6,7 +6,6 @@
 #include "configs/wireguardclientvalues.h"
 #include "core/containerutils.h"
 #include "core/cryptoutils.h"
-#include "core/largepages.h"
 #include "core/protocolconstants.h"
 #include "models/containersmodel.h"
 #include "models/serversmodel.h"
@@ -36,7 +35,7 @@ const ServerDescription &emptyDescription()
 QList<ServerDescription> unsharedCopy(const QList<ServerDescription> &rows)
 {
     QList<ServerDescription> copy;
-    largePages::reserveMapped(copy, rows.size());
+    copy.reserve(rows.size());
     copy.append(rows);
     return copy;
 }
