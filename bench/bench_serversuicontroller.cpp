@@ -13,8 +13,6 @@
 #include "settings/serverscontroller.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -28,9 +26,8 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <map>
 #include <memory>
-#include <unistd.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -431,41 +428,31 @@ BENCHMARK(BM_FirstReadAfterOwnWrite)
 
 namespace {
 
-// Each thread of this process: its time on a CPU (ns) and its page faults.
-struct ThreadUse
+// The CPU time (ns) and page faults of this process so far, its ended
+// threads' included (the store's writer thread ends once it has written).
+struct ProcessUse
 {
-    qint64 runNs = 0;
+    qint64 cpuNs = 0;
     qint64 faults = 0;
 };
 
-std::map<QString, ThreadUse> threadUses()
+ProcessUse processUse()
 {
-    std::map<QString, ThreadUse> uses;
-    const QStringList tasks =
-            QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &task : tasks) {
-        QFile sched(QStringLiteral("/proc/self/task/%1/schedstat").arg(task));
-        QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(task));
-        if (!sched.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly))
-            continue;
-        ThreadUse use;
-        use.runNs = sched.readAll().split(' ').value(0).toLongLong();
-        // After the name's closing parenthesis: state is the first field
-        // (3rd of the line), minor faults the eighth (10th).
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        use.faults = fields.value(7).toLongLong() + fields.value(9).toLongLong();
-        uses[task] = use;
-    }
-    return uses;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ns = [](const timeval &t) {
+        return qint64(t.tv_sec) * 1000000000 + t.tv_usec * 1000;
+    };
+    return { ns(usage.ru_utime) + ns(usage.ru_stime), qint64(usage.ru_minflt + usage.ru_majflt) };
 }
 
 // One change of one server of a list of `count` in a process of its own, the
 // list there either from the start (the store and the list read as the
 // program's start reads them, the rows built) or never from a start (an
 // empty store given the list afterwards, as a restored backup gives it).
-// Prints the CPU time (ms) and page faults of the store's writer thread (the
-// thread, other than this one, that worked most over the change).
+// Prints the CPU time (ms) and page faults of the change and its write-out
+// in the whole process (the store's writer thread does nearly all of it;
+// nothing else runs meanwhile).
 int changeInChild(bool afterStart, int count)
 {
     std::unique_ptr<ServersPage> page;
@@ -490,26 +477,20 @@ int changeInChild(bool afterStart, int count)
     if (list.getServersCount() != count)
         return 2;
     const QString id = QStringLiteral("server-%1").arg(count / 2 / 6 * 6);
-    const QString self = QString::number(gettid());
-    const std::map<QString, ThreadUse> before = threadUses();
+    const ProcessUse before = processUse();
     if (!list.renameServer(id, QStringLiteral("Renamed")))
         return 3;
     QCoreApplication::processEvents();
     file.flush();
-    const std::map<QString, ThreadUse> after = threadUses();
-    ThreadUse writer;
-    for (const auto &[task, use] : after) {
-        const auto was = before.find(task);
-        const ThreadUse base = was == before.end() ? ThreadUse{} : was->second;
-        if (task != self && use.runNs - base.runNs > writer.runNs)
-            writer = { use.runNs - base.runNs, use.faults - base.faults };
-    }
-    std::printf("%.3f %lld\n", double(writer.runNs) / 1e6, qlonglong(writer.faults));
+    const ProcessUse after = processUse();
+    std::printf("%.3f %lld\n", double(after.cpuNs - before.cpuNs) / 1e6,
+                qlonglong(after.faults - before.faults));
     return 0;
 }
 
-// The change in a child of this program, `rounds` times; reports the medians
-// of the writer thread's time (writer_cpu_ms) and page faults (writer_faults).
+// The change in a child of this program, once an iteration; reports the
+// medians of the time (writer_cpu_ms) and page faults (writer_faults) of the
+// change and its write-out.
 void timeChangeInChildren(benchmark::State &state, const char *mode)
 {
     std::vector<double> cpu;
