@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 TEST_JOBS ?= $(shell echo $$((2 * $$(nproc))))
 CMAKE_GEN := -G Ninja
 
-.PHONY: all deps test bench fuzz format format-check clean run run-fakes install
+.PHONY: all deps test bench fuzz format format-check clean run run-fakes install install-build
 
 all: test
 
@@ -41,14 +41,20 @@ run-fakes: deps
 		faketunneldaemon_program
 	bash scripts/run.sh build/release --fakes
 
-# Installs the Release build as a desktop program: under PREFIX (/usr/local),
-# inside DESTDIR when given (a staging folder for a package). Writing to
-# /usr/local needs root: `sudo make install`, after `make run` or as root.
+# Installs a Release build as a desktop program: under PREFIX (/usr/local),
+# inside DESTDIR when given (a staging folder for a package). It is built in a
+# folder of its own without the test seams (CORVANE_TEST_SEAMS), which `make
+# run-fakes` and the tests need. Writing to /usr/local needs root: build first
+# with `make install-build`, then `sudo make install`.
 PREFIX ?= /usr/local
-install: deps
-	$(RELEASE_CONFIGURE)
-	cmake --build build/release -j $(JOBS) --target vadevodive corvane_desktop_icons
-	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)"
+INSTALL_CONFIGURE = test -f build/install/CMakeCache.txt || \
+	cmake -S . -B build/install $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DCORVANE_BUILD_TESTS=OFF \
+		-DCORVANE_TEST_SEAMS=OFF
+install-build: deps
+	$(INSTALL_CONFIGURE)
+	cmake --build build/install -j $(JOBS) --target vadevodive corvane_desktop_icons
+install: install-build
+	DESTDIR="$(DESTDIR)" cmake --install build/install --prefix "$(PREFIX)"
 
 # The bench build is also the libraries' build without precompiled headers, so a
 # missing #include that the sanitizer build's headers hide fails here.

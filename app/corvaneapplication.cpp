@@ -11,7 +11,6 @@
 #include "configs/servercredentials.h"
 #include "core/containerenum.h"
 #include "core/containerprops.h"
-#include "core/heapgrowth.h"
 #include "core/logger.h"
 #include "core/protocolenum.h"
 #include "core/protocolutils.h"
@@ -108,10 +107,6 @@ CorvaneApplication::CorvaneApplication(int &argc, char **argv)
     // megabytes included.
     if (!m_settings->value(QStringLiteral("permFixed")).toBool())
         m_settings->setValue(QStringLiteral("permFixed"), true);
-    // A long server list is read at the start on several threads at once;
-    // the heaps grow in large steps until its rows are in (init()).
-    if (QFileInfo(m_settings->fileName()).size() >= LargeHeapSteps::fileSize)
-        m_largeHeapSteps = std::make_unique<LargeHeapSteps>();
     m_networkManager = new QNetworkAccessManager(this);
     corvane::appAccess::setNetworkManager(m_networkManager);
 
@@ -379,13 +374,6 @@ void CorvaneApplication::init()
     registerConfigurators();
     m_coreController =
             std::make_unique<CoreController>(m_vpnConnection, m_settings, m_engine, nullptr, false);
-    if (m_largeHeapSteps) {
-        if (m_coreController->hasStartRows())
-            m_largeHeapSteps.reset();
-        else
-            connect(m_coreController.get(), &CoreController::startRowsIn, this,
-                    [this] { m_largeHeapSteps.reset(); });
-    }
 
     m_engine->addImportPath(QStringLiteral("qrc:/ui/qml/Modules/"));
 

@@ -14,7 +14,6 @@
 
 class ContainerProps;
 class CoreController;
-class LargeHeapSteps;
 class ProtocolProps;
 class QClipboard;
 class QLocalServer;
@@ -90,7 +89,6 @@ private:
     QQmlApplicationEngine *m_engine = nullptr;
     QQmlComponent *m_qmlPreload = nullptr;
     SecureQSettings *m_settings = nullptr;
-    std::unique_ptr<LargeHeapSteps> m_largeHeapSteps;
     std::unique_ptr<CoreController> m_coreController;
     QSharedPointer<ContainerProps> m_containerProps;
     QSharedPointer<ProtocolProps> m_protocolProps;

@@ -1,5 +1,7 @@
 #include "app/showntexts.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,6 +10,8 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace {
 
@@ -113,13 +117,26 @@ QJsonArray collect(QQuickItem *root)
     return out;
 }
 
-void serve(const QString &path, QQuickWindow *window)
+void serve(const QString &name, QQuickWindow *window)
 {
+    // Only a plain name, and only a socket of its own in the user's private
+    // runtime folder: nothing that is there already is removed or served.
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_-][A-Za-z0-9._-]*$"));
+    const QString runtimeDir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!plainName.match(name).hasMatch() || runtimeDir.isEmpty()) {
+        qWarning() << "shown-texts probe: not a plain socket name, or no runtime folder:" << name;
+        return;
+    }
+    const QString path = QDir(runtimeDir).filePath(name);
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
+        qWarning() << "shown-texts probe: something is at" << path << "already; not served";
+        return;
+    }
     auto *server = new QLocalServer(window);
     server->setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(path);
     if (!server->listen(path)) {
         qWarning() << "shown-texts probe: cannot listen at" << path << server->errorString();
+        delete server;
         return;
     }
     QObject::connect(server, &QLocalServer::newConnection, window, [server, window] {

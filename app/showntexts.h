@@ -28,9 +28,11 @@ namespace ShownTexts {
 //   sideways                    it lies in a view that scrolls sideways
 QJsonArray collect(QQuickItem *root);
 
-// Serves collect() of the window's content on a local socket at `path`:
-// each connection gets one compact JSON array and is closed. The server is
-// owned by the window.
-void serve(const QString &path, QQuickWindow *window);
+// Serves collect() of the window's content on a local socket `name` (a plain
+// file name) that it makes in the user's runtime folder, accessible to the
+// user only: each connection gets one compact JSON array and is closed.
+// Nothing is served when anything is at that name already (it is never
+// removed). The server is owned by the window.
+void serve(const QString &name, QQuickWindow *window);
 
 } // namespace ShownTexts

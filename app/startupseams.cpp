@@ -1,15 +1,15 @@
 #include "app/startupseams.h"
 
+#include "app/rundelaymeter.h"
 #include "app/showntexts.h"
 #include "app/systemtraynotificationhandler.h"
 
+#include "settings/testseams.h"
 #include "vpn/ipcclient.h"
 #include "vpn/localsocketcontroller.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QHash>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -23,60 +23,7 @@ qint64 monotonicMs()
     return clock.msecsSinceReference();
 }
 
-// How long the program's threads have waited, ready to run, for a CPU the
-// machine gave to others ("run delay", the second figure of a thread's
-// schedstat): what a busy machine alone adds to a late tick. The window's
-// thread waits for the threads that draw for it (the scene graph's render
-// thread, the software rasteriser's), so their wait makes its tick late too.
-// Per tick the longest wait of any one thread counts, never the sum: threads
-// wait side by side. Summed over the ticks, so the figure only grows. A
-// thread that began and ended between two ticks is not seen: its wait, if
-// any, stays in the lateness that is judged.
-class RunDelayMeter
-{
-public:
-    // The figure so far in ms, or -1 where the kernel keeps no such figure.
-    qint64 advance()
-    {
-        const QStringList threads = QDir(QStringLiteral("/proc/self/task"))
-                                            .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        QHash<QString, qint64> now;
-        qint64 longestNs = 0;
-        for (const QString &thread : threads) {
-            const qint64 waitedNs = runDelayNs(thread);
-            if (waitedNs < 0)
-                continue;
-            now.insert(thread, waitedNs);
-            // A thread started since the last tick waited all of its wait
-            // within it; on the first tick only the baseline is taken.
-            const qint64 before = m_last.value(thread, m_started ? 0 : waitedNs);
-            longestNs = qMax(longestNs, waitedNs - before);
-        }
-        if (now.isEmpty())
-            return -1;
-        m_last = now;
-        m_started = true;
-        m_totalNs += longestNs;
-        return m_totalNs / 1000000;
-    }
-
-private:
-    static qint64 runDelayNs(const QString &thread)
-    {
-        QFile stat(QStringLiteral("/proc/self/task/%1/schedstat").arg(thread));
-        if (!stat.open(QIODevice::ReadOnly))
-            return -1;
-        const QList<QByteArray> fields = stat.readLine(128).simplified().split(' ');
-        bool ok = false;
-        const qint64 waitNs = fields.size() >= 2 ? fields[1].toLongLong(&ok) : 0;
-        return ok && waitNs >= 0 ? waitNs : -1;
-    }
-
-    QHash<QString, qint64> m_last;
-    qint64 m_totalNs = 0;
-    bool m_started = false;
-};
-
+#if CORVANE_TEST_SEAMS
 // Ticks every 20 ms on the thread that owns it and writes each tick's
 // lateness, so a block of the event loop shows as one late line as long as
 // the block. Unbuffered: a reader sees every line as soon as it is written.
@@ -113,6 +60,8 @@ private:
     qint64 m_last = 0;
 };
 
+#endif
+
 } // namespace
 
 StartupSeams StartupSeams::fromEnvironment()
@@ -123,14 +72,16 @@ StartupSeams StartupSeams::fromEnvironment()
     const QString mainQml = qEnvironmentVariable("CORVANE_MAIN_QML");
     if (!mainQml.isEmpty())
         seams.mainQml = QUrl(mainQml);
+#if CORVANE_TEST_SEAMS
     seams.quitAfterFirstFrame = qEnvironmentVariable("CORVANE_QUIT_AFTER_FIRST_FRAME") == "1";
-    const QString tray = qEnvironmentVariable("CORVANE_SYSTEM_TRAY");
-    if (tray == QLatin1String("1") || tray == QLatin1String("0"))
-        seams.systemTray = tray == QLatin1String("1");
     seams.timerProbeFile = qEnvironmentVariable("CORVANE_TIMER_PROBE");
     seams.firstFrameFile = qEnvironmentVariable("CORVANE_FIRST_FRAME_FILE");
     seams.homeCompleteFile = qEnvironmentVariable("CORVANE_HOME_COMPLETE_FILE");
     seams.shownTextsSocket = qEnvironmentVariable("CORVANE_SHOWN_TEXTS");
+#endif
+    const QString tray = qEnvironmentVariable("CORVANE_SYSTEM_TRAY");
+    if (tray == QLatin1String("1") || tray == QLatin1String("0"))
+        seams.systemTray = tray == QLatin1String("1");
     bool waitOk = false;
     const int serviceWaitMs = qEnvironmentVariable("CORVANE_SERVICE_WAIT_MS").toInt(&waitOk);
     if (waitOk && serviceWaitMs >= 0 && serviceWaitMs <= 600000)
@@ -152,8 +103,12 @@ void StartupSeams::apply() const
 
 void StartupSeams::startTimerProbe(QObject *owner) const
 {
+#if CORVANE_TEST_SEAMS
     if (!timerProbeFile.isEmpty())
         new TimerProbe(timerProbeFile, owner);
+#else
+    Q_UNUSED(owner);
+#endif
 }
 
 void StartupSeams::stampFirstFrame(QQuickWindow *window) const
@@ -184,6 +139,10 @@ void StartupSeams::stampHomeComplete() const
 
 void StartupSeams::serveShownTexts(QQuickWindow *window) const
 {
+#if CORVANE_TEST_SEAMS
     if (!shownTextsSocket.isEmpty())
         ShownTexts::serve(shownTextsSocket, window);
+#else
+    Q_UNUSED(window);
+#endif
 }

@@ -24,8 +24,10 @@ class QQuickWindow;
 //                                  any freeze of the window (the time is
 //                                  QElapsedTimer's msecsSinceReference,
 //                                  shared by processes; the run delay is how
-//                                  long the thread has waited for a CPU in
-//                                  all, -1 where the kernel does not say)
+//                                  long the GUI thread, or the render thread
+//                                  it was blocked on, has waited for a CPU in
+//                                  all (app/rundelaymeter.h), -1 where the
+//                                  kernel does not say)
 //   CORVANE_SERVICE_WAIT_MS        how long a call waits for the privileged
 //                                  service to answer (0 to 600000; default
 //                                  1000), so a test can make a wait for an
@@ -41,11 +43,16 @@ class QQuickWindow;
 //                                  start can be timed to what the user waits
 //                                  for, with CORVANE_TIMER_PROBE telling when
 //                                  the window's thread has settled
-//   CORVANE_SHOWN_TEXTS            path of a local socket: each connection
-//                                  gets the window's shown texts as JSON
-//                                  (app/showntexts.h), so a test outside the
-//                                  process can tell a cut or untranslated one
-// Unset variables keep the product's own values.
+//   CORVANE_SHOWN_TEXTS            name of a local socket the program makes
+//                                  in its runtime folder (never one that is
+//                                  there): each connection gets the window's
+//                                  shown texts as JSON (app/showntexts.h), so
+//                                  a test outside the process can tell a cut
+//                                  or untranslated one
+// Unset variables keep the product's own values. The timer probe, the two
+// time stamps, the quit after the first frame and the shown texts are test
+// seams: a build without them (CORVANE_TEST_SEAMS off, what `make install`
+// installs) reads none of those variables.
 struct StartupSeams
 {
     QString serviceSocket;

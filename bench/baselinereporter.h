@@ -34,6 +34,17 @@ struct BaselinePair
     const char *statistic = nullptr;
 };
 
+// A counter a benchmark reports and the most it may be (a bar stated in
+// figures, such as 50 ms on the window's thread): a higher value is marked
+// and makes the run fail, and so does a ceiling whose benchmark ended in an
+// error or that no benchmark of an unfiltered run reported.
+struct FigureCeiling
+{
+    const char *name;
+    const char *figure;
+    double maximum;
+};
+
 class BaselineReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -57,6 +68,11 @@ public:
     {
         for (const BaselinePair &pair : pairs)
             compare(pair);
+    }
+
+    void bound(const FigureCeiling &ceiling)
+    {
+        m_ceilings.push_back({ ceiling.name, ceiling.figure, ceiling.maximum });
     }
 
     // Every other benchmark of the run against `baseline` (the window
@@ -159,6 +175,24 @@ public:
             }
             out << '\n';
         }
+        for (const Ceiling &ceiling : m_ceilings) {
+            const auto measured = m_medians.find(ceiling.name + '\n' + ceiling.figure);
+            out << "ceiling " << ceiling.name << ' ' << ceiling.figure << ": ";
+            if (measured == m_medians.end()) {
+                const Pair unmeasured{ ceiling.name, ceiling.name, 0, {}, {}, {} };
+                const std::string why = uncompared(unmeasured, true, false);
+                out << (why.empty() ? "left out by the filter" : "NOT CHECKED (" + why + ')')
+                    << '\n';
+                m_limitMissed = m_limitMissed || !why.empty();
+                continue;
+            }
+            const bool missed = measured->second > ceiling.maximum;
+            char figures[96];
+            std::snprintf(figures, sizeof(figures), "%.3g %s %.3g", measured->second,
+                          missed ? "CEILING MISSED, at most" : "(at most", ceiling.maximum);
+            out << figures << (missed ? "\n" : ")\n");
+            m_limitMissed = m_limitMissed || missed;
+        }
         out.flush();
     }
 
@@ -190,7 +224,14 @@ private:
         std::string baselineFigure;
         std::string statistic;
     };
+    struct Ceiling
+    {
+        std::string name;
+        std::string figure;
+        double maximum;
+    };
     std::vector<Pair> m_pairs;
+    std::vector<Ceiling> m_ceilings;
     std::map<std::string, std::vector<double>> m_samples;
     std::map<std::string, double> m_medians;
     std::map<std::string, double> m_statistics;
@@ -202,13 +243,17 @@ private:
 // The whole run of a benchmark program that compares pairs: its flags read,
 // the benchmarks run, each pair's ratio printed after them. Returns the
 // program's exit code (1 for a flag it does not know or a limit missed).
-inline int runWithBaselines(int &argc, char **argv, std::initializer_list<BaselinePair> pairs)
+// `ceilings`: counters checked against a stated bar after the pairs.
+inline int runWithBaselines(int &argc, char **argv, std::initializer_list<BaselinePair> pairs,
+                            std::initializer_list<FigureCeiling> ceilings = {})
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     reporter.compare(pairs);
+    for (const FigureCeiling &ceiling : ceilings)
+        reporter.bound(ceiling);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return reporter.limitMissed() ? 1 : 0;

@@ -4,7 +4,7 @@
 # the engine. Target: at least 1000 requests/s, p99 at most 5 ms.
 # The baseline, in the same run and with the same wrk settings: nginx on
 # loopback answering every request with a fixed {"status":"ok"}; the ratios of
-# the two are printed last.
+# the two are printed last. Exits 1 when the target is not met.
 # Usage: bench_localproxyapi.sh <bench build folder>
 set -euo pipefail
 build=${1:-build/bench}
@@ -111,3 +111,5 @@ base_p99ms=$(p99_ms "$base")
 echo "nginx fixed reply: $base_rps requests/s, p99 $base_p99ms ms"
 awk -v r="$rps" -v br="$base_rps" -v p="$p99ms" -v bp="$base_p99ms" 'BEGIN {
     printf "ratio control API / nginx: requests/s %.2fx, p99 %.2fx\n", r / br, p / bp }'
+# The target is checked after the baseline, so a miss still shows both.
+[ "$verdict" = met ] || { echo "bench_localproxyapi: target NOT met"; exit 1; }

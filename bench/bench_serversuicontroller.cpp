@@ -1,9 +1,13 @@
 #include "app/services/settingscontroller.h"
+#include "app/ui/installuicontroller.h"
 #include "app/ui/serversuicontroller.h"
 #include "baselinereporter.h"
 #include "core/secureqsettings.h"
+#include "exchange/importcontroller.h"
+#include "gateway/newscontroller.h"
 #include "models/containersmodel.h"
 #include "models/serversmodel.h"
+#include "server/installcontroller.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
 #include "settings/serverscontroller.h"
@@ -12,14 +16,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -110,13 +118,18 @@ QJsonObject serverEntry(int i)
     }
 }
 
-void prepareFile(const QString &app, int servers)
+QByteArray listText(int servers)
 {
     QJsonArray list;
     for (int i = 0; i < servers; ++i)
         list.append(serverEntry(i));
+    return QJsonDocument(list).toJson(QJsonDocument::Compact);
+}
+
+void prepareFile(const QString &app, int servers)
+{
     SecureQSettings store(org, app);
-    store.setValue("Servers/serversList", QJsonDocument(list).toJson(QJsonDocument::Compact));
+    store.setValue("Servers/serversList", listText(servers));
     store.setValue("Servers/defaultServerId", "server-0");
 }
 
@@ -288,14 +301,19 @@ void timeChanges(benchmark::State &state, ServersPage &page, Change change)
 
 } // namespace
 
-// Removing one own server, as the servers page does it: its host is no other
-// server's, so every other server is looked at before its saved key is
-// forgotten. A server is added back before each (not timed), so the list
+// Removing one own server, as the servers page does it (the install
+// controller's removeServer): its host is no other server's, so its saved key
+// is forgotten. A server is added back before each (not timed), so the list
 // stays as long.
 static void BM_RemoveOneServer(benchmark::State &state)
 {
     const int count = int(state.range(0));
     ServersPage page(QStringLiteral("remove-%1").arg(count), count);
+    InstallController install(page.servers.get(), page.settings.get());
+    InstallUiController pageController(&install, page.serversController.get(),
+                                       page.settingsController.get(), nullptr, nullptr, nullptr,
+                                       nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr, nullptr, nullptr);
     QJsonObject own = SecureServersRepository::plainJson(serverEntry(0));
     own.insert("hostName", "203.0.113.250");
     LongestChange longest;
@@ -309,7 +327,7 @@ static void BM_RemoveOneServer(benchmark::State &state)
             state.SkipWithError("the added server has no row");
         state.ResumeTiming();
         longest.begin();
-        page.controller->removeServer(id);
+        pageController.removeServer(id);
         QCoreApplication::processEvents();
         longest.end();
         state.PauseTiming();
@@ -321,6 +339,43 @@ static void BM_RemoveOneServer(benchmark::State &state)
     longest.report(state);
 }
 BENCHMARK(BM_RemoveOneServer)->Arg(10)->Arg(10000)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+// Adding a service key, as the key page does it: the import (its check for
+// the same key listed already) and the service list the news request sends.
+// The key is removed again after each (not timed), so the list stays as long.
+static void BM_AddServiceKey(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    ServersPage page(QStringLiteral("add-key-%1").arg(count), count);
+    ImportController import(page.servers.get(), page.settings.get());
+    NewsController news(page.settings.get(), page.servers.get());
+    int refused = 0;
+    QObject::connect(&import, &ImportController::importErrorOccurred, [&refused] { ++refused; });
+    LongestChange longest;
+    int round = 0;
+    for (auto _ : state) {
+        QJsonObject key = SecureServersRepository::plainJson(serverEntry(3));
+        key.insert("name", QStringLiteral("Key %1").arg(round++));
+        key.remove("hostName");
+        longest.begin();
+        import.importConfig(key);
+        benchmark::DoNotOptimize(news.getServicesList());
+        QCoreApplication::processEvents();
+        longest.end();
+        state.PauseTiming();
+        page.store->flush();
+        if (page.servers->serversCount() != count + 1)
+            state.SkipWithError("the key was not added");
+        page.servers->removeServer(page.servers->serverIdAt(count));
+        QCoreApplication::processEvents();
+        page.store->flush();
+        state.ResumeTiming();
+    }
+    if (refused > 0)
+        state.SkipWithError("a key was refused");
+    longest.report(state);
+}
+BENCHMARK(BM_AddServiceKey)->Arg(10)->Arg(10000)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 // Renaming one server in the middle of the list.
 static void BM_RenameOneServer(benchmark::State &state)
@@ -371,22 +426,155 @@ BENCHMARK(BM_FirstReadAfterOwnWrite)
         ->Iterations(100)
         ->Unit(benchmark::kMillisecond);
 
+namespace {
+
+// The CPU time (ns) and page faults of this process so far, its ended
+// threads' included (the store's writer thread ends once it has written).
+struct ProcessUse
+{
+    qint64 cpuNs = 0;
+    qint64 faults = 0;
+};
+
+ProcessUse processUse()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ns = [](const timeval &t) {
+        return qint64(t.tv_sec) * 1000000000 + t.tv_usec * 1000;
+    };
+    return { ns(usage.ru_utime) + ns(usage.ru_stime), qint64(usage.ru_minflt + usage.ru_majflt) };
+}
+
+// One change of one server of a list of `count` in a process of its own, the
+// list there either from the start (the store and the list read as the
+// program's start reads them, the rows built) or never from a start (an
+// empty store given the list afterwards, as a restored backup gives it).
+// Prints the CPU time (ms) and page faults of the change and its write-out
+// in the whole process (the store's writer thread does nearly all of it;
+// nothing else runs meanwhile).
+int changeInChild(bool afterStart, int count)
+{
+    std::unique_ptr<ServersPage> page;
+    std::unique_ptr<SecureQSettings> store;
+    std::unique_ptr<SecureAppSettingsRepository> settings;
+    std::unique_ptr<SecureServersRepository> servers;
+    std::unique_ptr<ServersController> controller;
+    if (afterStart) {
+        page = std::make_unique<ServersPage>(QStringLiteral("change-after-start"), count);
+    } else {
+        store = std::make_unique<SecureQSettings>(org, QStringLiteral("change-without-start"));
+        settings = std::make_unique<SecureAppSettingsRepository>(store.get());
+        servers = std::make_unique<SecureServersRepository>(store.get());
+        controller = std::make_unique<ServersController>(servers.get(), settings.get());
+        store->setValue("Servers/serversList", listText(count));
+        store->setValue("Servers/defaultServerId", "server-0");
+        servers->invalidateCache();
+        store->flush();
+    }
+    ServersController &list = afterStart ? *page->serversController : *controller;
+    SecureQSettings &file = afterStart ? *page->store : *store;
+    if (list.getServersCount() != count)
+        return 2;
+    const QString id = QStringLiteral("server-%1").arg(count / 2 / 6 * 6);
+    const ProcessUse before = processUse();
+    if (!list.renameServer(id, QStringLiteral("Renamed")))
+        return 3;
+    QCoreApplication::processEvents();
+    file.flush();
+    const ProcessUse after = processUse();
+    std::printf("%.3f %lld\n", double(after.cpuNs - before.cpuNs) / 1e6,
+                qlonglong(after.faults - before.faults));
+    return 0;
+}
+
+// The change in a child of this program, once an iteration; reports the
+// medians of the time (writer_cpu_ms) and page faults (writer_faults) of the
+// change and its write-out.
+void timeChangeInChildren(benchmark::State &state, const char *mode)
+{
+    std::vector<double> cpu;
+    std::vector<double> faults;
+    for (auto _ : state) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    { QString::fromLatin1(mode), QString::number(state.range(0)) });
+        if (!child.waitForFinished(300000) || child.exitStatus() != QProcess::NormalExit ||
+            child.exitCode() != 0) {
+            state.SkipWithError("the child did not make its change");
+            return;
+        }
+        const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+        cpu.push_back(figures.value(0).toDouble());
+        faults.push_back(figures.value(1).toDouble());
+    }
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values.empty() ? 0.0 : values[values.size() / 2];
+    };
+    state.counters["writer_cpu_ms"] = median(cpu);
+    state.counters["writer_faults"] = median(faults);
+}
+
+constexpr const char *afterStartMode = "--change-after-start";
+constexpr const char *withoutStartMode = "--change-without-start";
+
+} // namespace
+
+// A change of one server of 10,000 after the list was read at a start costs
+// its writer thread no more than in a process whose list never came from a
+// start: nothing the start does lasts beyond it.
+static void BM_ChangeAfterStart(benchmark::State &state)
+{
+    timeChangeInChildren(state, afterStartMode);
+}
+BENCHMARK(BM_ChangeAfterStart)->Arg(10000)->Iterations(7)->Unit(benchmark::kMillisecond);
+
+static void BM_ChangeWithoutStart(benchmark::State &state)
+{
+    timeChangeInChildren(state, withoutStartMode);
+}
+BENCHMARK(BM_ChangeWithoutStart)->Arg(10000)->Iterations(7)->Unit(benchmark::kMillisecond);
+
 int main(int argc, char **argv)
 {
-    // Never the user's own settings file.
+    // A child making one change (see changeInChild) has the home of its
+    // parent; a run of its own never the user's own settings file.
+    const bool child = argc == 3 &&
+            (std::strcmp(argv[1], afterStartMode) == 0 ||
+             std::strcmp(argv[1], withoutStartMode) == 0);
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    if (!child) {
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    }
     QCoreApplication app(argc, argv);
+    if (child)
+        return changeInChild(std::strcmp(argv[1], afterStartMode) == 0, std::atoi(argv[2]));
 
     // A change of one server costs the same on a long list as on a short one,
-    // within the window's 50 ms (max_ms).
+    // and every single change at 10,000 servers stays within the window's
+    // 50 ms, on the clock (max_ms) and in the thread's own time (max_cpu_ms).
     return runWithBaselines(
             argc, argv,
             { { "BM_ServersUiUpdateModel/1000", "BM_ServerDescriptionsOnly/1000" },
               { "BM_RemoveOneServer/10000/iterations:50", "BM_RemoveOneServer/10/iterations:50" },
+              { "BM_AddServiceKey/10000/iterations:50", "BM_AddServiceKey/10/iterations:50" },
               { "BM_RenameOneServer/10000/iterations:50", "BM_RenameOneServer/10/iterations:50" },
               { "BM_SetDefaultServer/10000/iterations:50", "BM_SetDefaultServer/10/iterations:50" },
               { "BM_FirstReadAfterOwnWrite/10000/iterations:100",
-                "BM_FirstReadAfterOwnWrite/10/iterations:100" } });
+                "BM_FirstReadAfterOwnWrite/10/iterations:100" },
+              { "BM_ChangeAfterStart/10000/iterations:7",
+                "BM_ChangeWithoutStart/10000/iterations:7", 1.2, "writer_cpu_ms", "writer_cpu_ms" },
+              { "BM_ChangeAfterStart/10000/iterations:7",
+                "BM_ChangeWithoutStart/10000/iterations:7", 1.2, "writer_faults",
+                "writer_faults" } },
+            { { "BM_RemoveOneServer/10000/iterations:50", "max_ms", 50 },
+              { "BM_RemoveOneServer/10000/iterations:50", "max_cpu_ms", 50 },
+              { "BM_AddServiceKey/10000/iterations:50", "max_ms", 50 },
+              { "BM_AddServiceKey/10000/iterations:50", "max_cpu_ms", 50 },
+              { "BM_RenameOneServer/10000/iterations:50", "max_ms", 50 },
+              { "BM_RenameOneServer/10000/iterations:50", "max_cpu_ms", 50 },
+              { "BM_SetDefaultServer/10000/iterations:50", "max_ms", 50 },
+              { "BM_SetDefaultServer/10000/iterations:50", "max_cpu_ms", 50 } });
 }

@@ -15,7 +15,10 @@
 #                of its 20 ms timer probe (CORVANE_TIMER_PROBE) that came more
 #                than 50 ms late, or the first frame or the whole page if
 #                later, followed by a second with no such tick.
-# The process is then ended; its shutdown is not the user's wait. Each figure
+# The process is then ended by SIGTERM; its shutdown is not the user's wait,
+# but how it ends is read: the program must exit 0 (it quits on SIGTERM), the
+# bare window must die of the signal (it has no handler); anything else (a
+# crash at shutdown, a hang ended by SIGKILL) fails the run. Each figure
 # is the median of interleaved starts (BENCH_STARTUP_RUNS, default 7); peak
 # memory is the largest resident size of the whole run. Prints every ratio and
 # exits 1 when a limit is missed:
@@ -128,7 +131,7 @@ def settled_at(probe, frame, home):
         return begin
     return None
 
-def run(path, env, home, settings=None):
+def run(path, env, home, settings=None, quits_on_term=True):
     if settings:
         # A fresh copy each start: the program may rewrite its file.
         target = os.path.join(home, "config/Corvane/VadevodIVE.conf")
@@ -161,15 +164,21 @@ def run(path, env, home, settings=None):
         proc.send_signal(signal.SIGTERM)
         end = time.monotonic() + 20
         while True:
-            pid, _, usage = os.wait4(proc.pid, os.WNOHANG)
+            pid, status, usage = os.wait4(proc.pid, os.WNOHANG)
             if pid == proc.pid:
                 break
             if time.monotonic() > end:
                 proc.kill()
-                _, _, usage = os.wait4(proc.pid, 0)
-                break
+                _, status, usage = os.wait4(proc.pid, 0)
+                sys.exit("%s did not end within 20 s of SIGTERM (killed)" % path)
             time.sleep(0.02)
-    # Reaped here, with its resource use: the whole run's peak.
+        expected = "exit 0" if quits_on_term else "signal %d" % signal.SIGTERM
+        ended = (("exit %d" % os.waitstatus_to_exitcode(status)) if os.WIFEXITED(status)
+                 else "signal %d" % os.WTERMSIG(status))
+        if ended != expected:
+            sys.exit("%s ended on SIGTERM with %s, not %s" % (path, ended, expected))
+    # Reaped above by wait4, with its resource use (the whole run's peak):
+    # Popen must not wait for it again.
     proc.returncode = 0
     if frame is None:
         sys.exit("%s wrote no first-frame time" % path)
@@ -200,7 +209,7 @@ for platform in platforms:
             frames[name].append(frame)
             settles[name].append(settled)
             peaks[name].append(peak)
-        frame, settled, peak = run(bare, bare_env, bare_home)
+        frame, settled, peak = run(bare, bare_env, bare_home, quits_on_term=False)
         bare_frames.append(frame)
         bare_settles.append(settled)
         bare_peaks.append(peak)

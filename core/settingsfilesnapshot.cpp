@@ -1,7 +1,5 @@
 #include "core/settingsfilesnapshot.h"
 
-#include "core/largepages.h"
-
 #include <QDataStream>
 #include <QFile>
 #include <QStringDecoder>
@@ -115,7 +113,6 @@ struct ByteSink
     explicit ByteSink(qsizetype capacity)
         : out(capacity + copyBlock, Qt::Uninitialized), end(out.data())
     {
-        largePages::preferAndMapNow(out.data(), out.size());
     }
     bool appendUnit(char16_t unit)
     {
@@ -909,10 +906,6 @@ bool SettingsFileSnapshot::load(const QString &path,
         // Read a piece at a time, each looked at as soon as it is in.
         constexpr qsizetype piece = 256 * 1024;
         m_data.resize(stamp.size);
-        // Large pages, mapped at once: a file of 14 MB was read and looked
-        // over in 13 ms so, in 25 ms with large pages faulted in one by one,
-        // and in 60 ms with small ones.
-        largePages::preferAndMapNow(m_data.data(), m_data.size());
         qsizetype got = 0;
         while (got < m_data.size()) {
             const qint64 read = file.read(m_data.data() + got, qMin(piece, m_data.size() - got));

@@ -1048,14 +1048,9 @@ void ImportController::importConfig(const QJsonObject &config)
 
     if (config.contains(configKey::configVersion)) {
         const quint16 crc = qChecksum(QJsonDocument(config).toJson(QJsonDocument::Indented));
-        const QStringList ids = m_serversRepository->orderedServerIds();
-        for (const QString &id : ids) {
-            const std::optional<corvane::ApiV2ServerConfig> stored =
-                    m_serversRepository->apiV2Config(id);
-            if (stored && stored->crc == qint32(crc)) {
-                emit importErrorOccurred(ErrorCode::ApiConfigAlreadyAdded, true);
-                return;
-            }
+        if (m_serversRepository->hasServiceKeyChecksum(qint32(crc))) {
+            emit importErrorOccurred(ErrorCode::ApiConfigAlreadyAdded, true);
+            return;
         }
         QJsonObject entry = config;
         entry.insert(configKey::crc, int(crc));

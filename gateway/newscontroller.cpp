@@ -9,7 +9,6 @@
 
 #include <QFuture>
 #include <QJsonDocument>
-#include <QSet>
 #include <QSharedPointer>
 
 namespace {
@@ -25,14 +24,6 @@ NewsController::ControllerObserver &controllerObserver()
 QFuture<NewsController::Result> finished(corvane::ErrorCode code)
 {
     return QtFuture::makeReadyFuture(NewsController::Result{ code, QJsonArray() });
-}
-
-QJsonArray toArray(const QSet<QString> &values)
-{
-    QJsonArray array;
-    for (const QString &value : values)
-        array.append(value);
-    return array;
 }
 
 // An array is the list itself; an object carries it under "news". Anything
@@ -68,22 +59,12 @@ QJsonObject NewsController::getServicesList() const
     if (!m_serversRepository)
         return {};
 
-    QSet<QString> countryCodes;
-    QSet<QString> serviceTypes;
-    for (const QString &id : m_serversRepository->orderedServerIds()) {
-        const auto config = m_serversRepository->apiV2Config(id);
-        if (!config)
-            continue;
-        if (!config->apiConfig.userCountryCode.isEmpty())
-            countryCodes.insert(config->apiConfig.userCountryCode);
-        if (!config->apiConfig.serviceType.isEmpty())
-            serviceTypes.insert(config->apiConfig.serviceType);
-    }
-
+    const QStringList countryCodes = m_serversRepository->serviceKeyCountryCodes();
+    const QStringList serviceTypes = m_serversRepository->serviceKeyTypes();
     if (countryCodes.isEmpty() && serviceTypes.isEmpty())
         return {};
-    return QJsonObject{ { apiDefs::key::userCountryCode, toArray(countryCodes) },
-                        { apiDefs::key::serviceType, toArray(serviceTypes) } };
+    return QJsonObject{ { apiDefs::key::userCountryCode, QJsonArray::fromStringList(countryCodes) },
+                        { apiDefs::key::serviceType, QJsonArray::fromStringList(serviceTypes) } };
 }
 
 QFuture<NewsController::Result> NewsController::fetchNews()

@@ -136,8 +136,10 @@ ErrorCode forgetRemovedServer(const ServerCredentials &removed, const ServersCon
 {
     if (removed.hostName.isEmpty())
         return ErrorCode::NoError;
-    for (int i = 0; i < remaining.getServersCount(); ++i) {
-        const ServerCredentials other = remaining.getServerCredentials(remaining.getServerId(i));
+    // Only the servers listed under that host and port are read: reading
+    // every entry would hold the window on a long list.
+    for (const QString &id : remaining.serversReachingSsh(removed.hostName, removed.port)) {
+        const ServerCredentials other = remaining.getServerCredentials(id);
         if (hostKey(other.hostName) == hostKey(removed.hostName) && other.port == removed.port)
             return ErrorCode::NoError;
     }

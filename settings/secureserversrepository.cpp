@@ -218,6 +218,7 @@ std::function<void()> &listTextObserver()
 
 } // namespace
 
+#if CORVANE_TEST_SEAMS
 void SecureServersRepository::setListTextObserver(std::function<void()> observer)
 {
     listTextObserver() = std::move(observer);
@@ -227,6 +228,7 @@ void SecureServersRepository::setBackgroundReadGate(std::function<void()> gate)
 {
     backgroundReadGate() = std::move(gate);
 }
+#endif
 
 SecureServersRepository::SecureServersRepository(SecureQSettings *settings, QObject *parent)
     : QObject(parent), m_settings(settings)
@@ -515,6 +517,7 @@ QString SecureServersRepository::addServer(const QString &preferredId, const QJs
         const QJsonObject stored = embedStorageServerId(id, plain);
         m_serverJson.insert(id, stored);
         m_serverKinds.insert(id, kind);
+        m_lookup.add(id, ServerLookup::keysOf(stored, kind));
         m_orderedIds.append(id);
         m_storedSlots.append({ id, QJsonValue(), elementText(stored) });
         if (m_defaultServerId.isEmpty())
@@ -543,6 +546,7 @@ void SecureServersRepository::editServer(const QString &serverId, const QJsonObj
         const QJsonObject stored = embedStorageServerId(serverId, plain);
         m_serverJson.insert(serverId, stored);
         m_serverKinds.insert(serverId, kind);
+        m_lookup.add(serverId, ServerLookup::keysOf(stored, kind));
         for (StoredSlot &slot : m_storedSlots) {
             if (slot.serverId == serverId) {
                 slot.text = elementText(stored);
@@ -570,6 +574,7 @@ void SecureServersRepository::removeServer(const QString &serverId)
 
         m_serverJson.remove(serverId);
         m_serverKinds.remove(serverId);
+        m_lookup.remove(serverId);
         m_orderedIds.removeAt(removedIndex);
         m_storedSlots.removeIf([&](const StoredSlot &slot) { return slot.serverId == serverId; });
 
@@ -646,8 +651,10 @@ SecureServersRepository::ReadElement SecureServersRepository::readElement(const 
     const QJsonObject object = element.toObject();
     read.storedId = object.value(storageServerIdKey).toString();
     read.supported = serverConfigUtils::isConfigFormatVersionSupported(object);
-    if (read.supported)
+    if (read.supported) {
         read.kind = serverConfigUtils::configTypeFromJson(object);
+        read.keys = ServerLookup::keysOf(object, read.kind);
+    }
     return read;
 }
 
@@ -672,6 +679,7 @@ void SecureServersRepository::appendElement(ReadList &list, ReadElement element)
                                        : embedStorageServerId(id, element.value.toObject());
     list.serverJson.insert(id, entry);
     list.serverKinds.insert(id, element.kind);
+    list.lookup.add(id, element.keys);
     list.orderedIds.append(id);
     list.storedSlots.append(
             { id, QJsonValue(), idAsRead ? std::move(element.text) : elementText(entry) });
@@ -844,6 +852,7 @@ void SecureServersRepository::adoptList(ReadList list)
 {
     m_serverJson = std::move(list.serverJson);
     m_serverKinds = std::move(list.serverKinds);
+    m_lookup = std::move(list.lookup);
     m_orderedIds = std::move(list.orderedIds);
     m_storedSlots = std::move(list.storedSlots);
     m_unsupportedFormatCount = list.unsupportedFormatCount;
@@ -1066,5 +1075,42 @@ void SecureServersRepository::clearServerStateMaps()
 {
     m_serverJson.clear();
     m_serverKinds.clear();
+    m_lookup.clear();
     m_orderedIds.clear();
+}
+
+QStringList SecureServersRepository::serversReachingSsh(const QString &host, int port) const
+{
+    Locker locker(&m_mutex);
+    ensureLoaded(locker);
+    return m_lookup.serversReaching(host, port);
+}
+
+bool SecureServersRepository::hasServiceKeyChecksum(qint32 crc) const
+{
+    Locker locker(&m_mutex);
+    ensureLoaded(locker);
+    return m_lookup.hasServiceKeyChecksum(crc);
+}
+
+bool SecureServersRepository::hasServiceKey(const QString &countryCode, const QString &serviceType,
+                                            const QString &serviceProtocol) const
+{
+    Locker locker(&m_mutex);
+    ensureLoaded(locker);
+    return m_lookup.hasService(countryCode, serviceType, serviceProtocol);
+}
+
+QStringList SecureServersRepository::serviceKeyCountryCodes() const
+{
+    Locker locker(&m_mutex);
+    ensureLoaded(locker);
+    return m_lookup.serviceCountryCodes();
+}
+
+QStringList SecureServersRepository::serviceKeyTypes() const
+{
+    Locker locker(&m_mutex);
+    ensureLoaded(locker);
+    return m_lookup.serviceTypes();
 }

@@ -6,6 +6,8 @@
 #include "configs/selfhostedadminserverconfig.h"
 #include "configs/selfhosteduserserverconfig.h"
 #include "configs/serverconfigutils.h"
+#include "settings/serverlookup.h"
+#include "settings/testseams.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -44,12 +46,14 @@ public:
     // A stored list at least this long is read on its own thread.
     static constexpr qsizetype backgroundLoadSize = 64 * 1024;
 
+#if CORVANE_TEST_SEAMS
     // Test seam: the loading thread runs `gate` before it reads, so a test
     // can hold the reading back. Changes nothing else.
     static void setBackgroundReadGate(std::function<void()> gate);
     // Test seam: the stored list's text, joined where the store writes it,
     // runs `observer` first on the joining thread. Changes nothing else.
     static void setListTextObserver(std::function<void()> observer);
+#endif
 
     // The store is not owned and must outlive the repository.
     SecureServersRepository(SecureQSettings *settings, QObject *parent = nullptr);
@@ -81,6 +85,18 @@ public:
     std::optional<QJsonObject> serverJsonById(const QString &serverId) const;
     int unsupportedFormatConfigsCount() const;
     QString nextAvailableServerName() const;
+
+    // Questions about the whole list answered from its lookup keys, without
+    // reading every entry (see ServerLookup).
+    // The servers the user administers that reach `host` on `port` over SSH.
+    QStringList serversReachingSsh(const QString &host, int port) const;
+    // Whether a service key imported from a text of this checksum is listed.
+    bool hasServiceKeyChecksum(qint32 crc) const;
+    bool hasServiceKey(const QString &countryCode, const QString &serviceType,
+                       const QString &serviceProtocol) const;
+    // The user country codes and service types of the listed service keys.
+    QStringList serviceKeyCountryCodes() const;
+    QStringList serviceKeyTypes() const;
 
     std::optional<corvane::SelfHostedAdminServerConfig>
     selfHostedAdminConfig(const QString &serverId) const;
@@ -143,6 +159,7 @@ private:
     {
         QHash<QString, QJsonObject> serverJson;
         QHash<QString, serverConfigUtils::ConfigType> serverKinds;
+        ServerLookup lookup;
         QStringList orderedIds;
         QList<StoredSlot> storedSlots;
         int unsupportedFormatCount = 0;
@@ -162,6 +179,7 @@ private:
         bool supported = false; // of a format version this program reads
         serverConfigUtils::ConfigType kind = serverConfigUtils::Invalid;
         QString storedId;
+        ServerLookup::Keys keys;
     };
     // `text`: the element's text as read, or empty to write it anew.
     static ReadElement readElement(const QJsonValue &element, QByteArray text = QByteArray());
@@ -211,6 +229,8 @@ private:
     // Each entry's kind, classified when the entry comes in: readers ask for
     // it per server, many times over a long list.
     QHash<QString, serverConfigUtils::ConfigType> m_serverKinds;
+    // Kept with the entries, like their kinds.
+    ServerLookup m_lookup;
     QStringList m_orderedIds;
     QString m_defaultServerId;
     int m_unsupportedFormatCount = 0;

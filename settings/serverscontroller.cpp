@@ -1,7 +1,6 @@
 #include "settings/serverscontroller.h"
 
 #include "core/containerutils.h"
-#include "core/largepages.h"
 #include "core/piecework.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
@@ -159,6 +158,11 @@ void ServersController::ensureDefaultServerValid()
         m_serversRepository->setDefaultServer(first);
 }
 
+QStringList ServersController::serversReachingSsh(const QString &host, int port) const
+{
+    return m_serversRepository->serversReachingSsh(host, port);
+}
+
 ServerCredentials ServersController::getServerCredentials(const QString &serverId) const
 {
     const auto entry = m_serversRepository->selfHostedAdminConfig(serverId);
@@ -207,14 +211,7 @@ bool ServersController::isServerFromApiAlreadyExists(const QString &userCountryC
                                                      const QString &serviceType,
                                                      const QString &serviceProtocol) const
 {
-    const QStringList ids = m_serversRepository->orderedServerIds();
-    for (const QString &id : ids) {
-        const auto entry = m_serversRepository->apiV2Config(id);
-        if (entry && entry->apiConfig.userCountryCode == userCountryCode &&
-            entry->serviceType() == serviceType && entry->serviceProtocol() == serviceProtocol)
-            return true;
-    }
-    return false;
+    return m_serversRepository->hasServiceKey(userCountryCode, serviceType, serviceProtocol);
 }
 
 QMap<DockerContainer, ContainerConfig>
@@ -321,7 +318,7 @@ ServersController::buildServerDescriptions(const QList<SecureServersRepository::
     if (pieces <= 1)
         return rowsOf(0);
     QList<ServerDescription> descriptions;
-    largePages::reserveMapped(descriptions, entries.size());
+    descriptions.reserve(entries.size());
     for (QList<ServerDescription> &rows : pieceWork::map(pieces, rowsOf))
         descriptions.append(std::move(rows));
     return descriptions;

@@ -47,6 +47,9 @@ public:
     bool isLegacyApiV1Server(const QString &serverId) const;
     void ensureDefaultServerValid();
     corvane::ServerCredentials getServerCredentials(const QString &serverId) const;
+    // The servers the user administers that reach `host` on `port` over
+    // SSH, found without reading every entry.
+    QStringList serversReachingSsh(const QString &host, int port) const;
     bool renameServer(const QString &serverId, const QString &newName);
     void setDefaultContainer(const QString &serverId, corvane::DockerContainer container);
     bool isServerFromApiAlreadyExists(const QString &userCountryCode, const QString &serviceType,

@@ -1,6 +1,7 @@
 #include "app/services/buildaddresses.h"
 
 #include "app/services/buildinfo.h"
+#include "settings/testseams.h"
 
 #include <QHash>
 
@@ -55,6 +56,7 @@ QString value(Address address)
     return QString::fromUtf8(builtValue(address)).trimmed();
 }
 
+#if CORVANE_TEST_SEAMS
 void setForTesting(Address address, const QString &value)
 {
     buildAddressOverrides().insert(address, value);
@@ -64,5 +66,6 @@ void resetForTesting()
 {
     buildAddressOverrides().clear();
 }
+#endif
 
 } // namespace corvane::buildAddresses

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/testseams.h"
+
 #include <QString>
 
 // The program's own addresses that a packager sets when the build is
@@ -26,9 +28,11 @@ enum class Address {
 
 QString value(Address address);
 
+#if CORVANE_TEST_SEAMS
 // Test seam: gives an address another value in this process until
 // resetForTesting(), as a build that sets (or leaves out) it would.
 void setForTesting(Address address, const QString &value);
 void resetForTesting();
+#endif
 
 } // namespace corvane::buildAddresses

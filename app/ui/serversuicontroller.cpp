@@ -6,7 +6,6 @@
 #include "configs/wireguardclientvalues.h"
 #include "core/containerutils.h"
 #include "core/cryptoutils.h"
-#include "core/largepages.h"
 #include "core/protocolconstants.h"
 #include "models/containersmodel.h"
 #include "models/serversmodel.h"
@@ -36,7 +35,7 @@ const ServerDescription &emptyDescription()
 QList<ServerDescription> unsharedCopy(const QList<ServerDescription> &rows)
 {
     QList<ServerDescription> copy;
-    largePages::reserveMapped(copy, rows.size());
+    copy.reserve(rows.size());
     copy.append(rows);
     return copy;
 }
@@ -469,22 +468,7 @@ void ServersUiController::removeServer(const QString &serverId)
             m_serversController->getServerCredentials(serverId);
     ensureRows();
     m_serversController->removeServer(serverId);
-    // The saved key goes unless another listed server reaches the same host
-    // and port. Only rows of that host are read from the list: reading every
-    // entry would hold the window on a long list.
-    const bool stillReached = !credentials.hostName.isEmpty() &&
-            std::any_of(m_descriptions.cbegin(), m_descriptions.cend(),
-                        [&](const ServerDescription &d) {
-                            if (d.serverId == serverId || !d.hasWriteAccess ||
-                                d.serverCredentials.hostName != credentials.hostName)
-                                return false;
-                            const corvane::ServerCredentials other =
-                                    m_serversController->getServerCredentials(d.serverId);
-                            return other.hostName == credentials.hostName &&
-                                    other.port == credentials.port;
-                        });
-    if (!credentials.hostName.isEmpty() && !stillReached)
-        corvane::KnownHosts::forget(credentials.hostName, credentials.port);
+    corvane::KnownHosts::forgetRemovedServer(credentials, *m_serversController);
     onServerRemoved(serverId);
 }
 

@@ -1,7 +1,8 @@
 // The window's timer probe the real-use journeys read, one line a tick:
 // "<tick ms> <lateness ms> <run delay ms>". The run delay grows by the wait
-// for a CPU of the window's thread or of a thread the window waits for, so a
-// loaded machine is told apart from a blocked window; a block adds nothing.
+// for a CPU of the window's thread, and of the render thread while the
+// window's thread waits on it, so a loaded machine is told apart from a
+// blocked window; a block adds nothing, whatever other threads wait.
 #include "app/startupseams.h"
 #include "crowdedcore.h"
 #include "guithreadprobe.h"
@@ -13,6 +14,7 @@
 
 #include <atomic>
 #include <optional>
+#include <pthread.h>
 #include <thread>
 
 namespace {
@@ -70,13 +72,18 @@ void TestTimerProbe::waitsForACpuAreTheLoads()
     // A first tick on time: the run delay's baseline is taken.
     QTRY_VERIFY(lateTick(seams.timerProbeFile, 0));
 
-    // The window waits for a thread that shares its core with four busy ones:
-    // a quarter of a second of work takes over a second. The thread lives on
-    // past the window's next ticks, as a drawing thread does.
-    const qint64 crowdedFrom = LoadControl::nowMs();
+    // The window waits for its render thread (named as Qt names it), which
+    // shares its core with four busy ones: a quarter of a second of work
+    // takes over a second. The thread lives on past the window's next ticks,
+    // as a render thread does. The probe finds it by its name while the
+    // window's loop runs (it looks once a second while it has none).
+    std::atomic<bool> draw{ false };
     std::atomic<bool> drawn{ false };
     std::atomic<bool> release{ false };
     std::thread drawing([&] {
+        pthread_setname_np(pthread_self(), "QSGRenderThread");
+        while (!draw)
+            QThread::msleep(5);
         {
             CrowdedCore crowded;
             spendCpuMs(250);
@@ -85,6 +92,9 @@ void TestTimerProbe::waitsForACpuAreTheLoads()
         while (!release)
             QThread::msleep(5);
     });
+    QTest::qWait(1500);
+    const qint64 crowdedFrom = LoadControl::nowMs();
+    draw = true;
     while (!drawn)
         QThread::msleep(1);
     QTRY_VERIFY2(lateTick(seams.timerProbeFile, 750, crowdedFrom),
@@ -97,11 +107,19 @@ void TestTimerProbe::waitsForACpuAreTheLoads()
                                 .arg(crowded->latenessMs)
                                 .arg(crowded->runDelayGrowthMs)));
 
-    // A block of the window's thread is the window's own. Only a tick after
-    // the block's start counts: on a loaded machine the crowded tick above
-    // may be as late.
+    // A block of the window's thread is the window's own, also while another
+    // thread of the program is starved of CPU. Only a tick after the block's
+    // start counts: on a loaded machine the crowded tick above may be as late.
+    std::atomic<bool> stopWorker{ false };
+    std::thread worker([&] {
+        CrowdedCore crowded;
+        while (!stopWorker)
+            spendCpuMs(5);
+    });
     const qint64 blockedFrom = LoadControl::nowMs();
     QThread::msleep(1500);
+    stopWorker = true;
+    worker.join();
     QTRY_VERIFY2(lateTick(seams.timerProbeFile, 1400, blockedFrom),
                  "no tick came late after the block");
     const std::optional<Tick> blocked = lateTick(seams.timerProbeFile, 1400, blockedFrom);

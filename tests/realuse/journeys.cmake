@@ -2,6 +2,7 @@
 # connecting, installing a server through the wizard on the loopback server.
 corvane_add_realuse_test(tst_journeys
     JOURNEYS firstStart addByKey addByFile connectAndDisconnect deadServiceWhileConnected runFakesScript installWireGuard
+             frozenAfterFirstFrame
     LIBS configs server sshtestserver)
 # runFakesScript starts the program as `make run-fakes` does, through the script.
 target_compile_definitions(tst_journeys PRIVATE

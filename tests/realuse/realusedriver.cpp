@@ -30,16 +30,32 @@ constexpr qint64 probeIntervalMs = 20;
 constexpr int probeCatchUpMs = 30000;
 // Right after its first frame the window makes what that frame did not show:
 // the lateness a live window may reach meanwhile, on an idle machine and at
-// most (see LoadControl). The sanitized program, whose QML is compiled as it
-// loads, is 1.0 to 2.6 s late there on an idle machine (the release build
-// about 0.5 s). With the machine's cores all busy it reaches 3.1 to 3.8 s
-// while the control sees no slowdown and the window's thread waits for a
-// CPU for a few ms only: the render thread and the software renderer's
-// threads do that work, and their waits show nowhere the driver can read.
-// A window frozen for five seconds still fails wherever the machine is not
-// loaded, and one frozen for more than the ceiling fails everywhere.
-constexpr qint64 settleIdleFrozenMs = 4500;
-constexpr qint64 settleFrozenCeilingMs = 6000;
+// most (see LoadControl), for the build under test. The sanitized program,
+// whose QML is compiled as it loads, is 1.0 to 2.6 s late there on an idle
+// machine, and 3.1 to 3.8 s with the machine's cores all busy while the
+// control sees no slowdown (the software renderer's threads do that work);
+// a window frozen for five seconds still fails wherever the machine is not
+// loaded, and one frozen for more than six everywhere. The release program
+// is 0.4 to 0.6 s late there: it is held to a second, stretched by the
+// control as a step is, and never more than 1.8 s, so that a freeze of two
+// seconds right after its first frame fails on any machine.
+struct SettleLimits
+{
+    qint64 idleFrozenMs;
+    qint64 ceilingMs;
+};
+constexpr SettleLimits sanitizedSettle{ 4500, 6000 };
+constexpr SettleLimits releaseSettle{ 1000, 1800 };
+
+// Whether the running process `pid` carries a sanitizer's run-time library.
+bool runsSanitized(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return true; // unknown: the wider limits
+    const QByteArray text = maps.readAll();
+    return text.contains("libasan") || text.contains("libtsan");
+}
 
 // The clock the program's probe writes: monotonic, shared by every process.
 qint64 monotonicMs()
@@ -50,9 +66,9 @@ qint64 monotonicMs()
 }
 
 // One line of the program's timer probe: "<tick ms> <lateness ms> <run delay
-// ms>" (the run delay is how long the window's thread, or a thread drawing for
-// it, has waited for a CPU so far, -1 where the kernel keeps none; an older
-// program writes the first two only).
+// ms>" (the run delay is how long the window's thread, or the render thread
+// while the window's thread was blocked on it, has waited for a CPU so far,
+// -1 where the kernel keeps none; an older program writes the first two only).
 struct ProbeLine
 {
     qint64 tickMs = 0;
@@ -158,8 +174,8 @@ RealUse::RealUse(const QString &journey) : m_journey(journey)
     env.insert(QStringLiteral("CORVANE_TIMER_PROBE"), m_dir.filePath(QStringLiteral("probe.txt")));
     env.insert(QStringLiteral("CORVANE_FIRST_FRAME_FILE"),
                m_dir.filePath(QStringLiteral("first-frame.txt")));
-    env.insert(QStringLiteral("CORVANE_SHOWN_TEXTS"),
-               m_dir.filePath(QStringLiteral("shown-texts")));
+    // A name: the program makes the socket in its runtime folder.
+    env.insert(QStringLiteral("CORVANE_SHOWN_TEXTS"), QStringLiteral("shown-texts"));
     // Never meet an installed service or daemon.
     env.insert(QStringLiteral("CORVANE_SERVICE_SOCKET"),
                m_dir.filePath(QStringLiteral("no-service")));
@@ -374,6 +390,8 @@ bool RealUse::start(const QStringList &arguments)
     });
     m_judged = true;
     m_judgedFromMs = firstFrameMs;
+    if (started && m_afterFirstFrame)
+        m_afterFirstFrame(m_program.processId());
     return started && settleAfterStart();
 }
 
@@ -416,8 +434,19 @@ bool RealUse::settleAfterStart()
             probeCatchUpMs);
     if (m_program.state() == QProcess::NotRunning)
         return fail(QStringLiteral("step settle: the program ended:\n") + programOutput());
+    const SettleLimits limits = programIsSanitized() ? sanitizedSettle : releaseSettle;
     return judgeLateness(QStringLiteral("settle"), begin, monotonicMs(), control, true,
-                         settleIdleFrozenMs, settleFrozenCeilingMs);
+                         limits.idleFrozenMs, limits.ceilingMs);
+}
+
+bool RealUse::programIsSanitized() const
+{
+    return m_program.state() == QProcess::NotRunning || runsSanitized(m_program.processId());
+}
+
+void RealUse::setAfterFirstFrame(std::function<void(qint64)> hook)
+{
+    m_afterFirstFrame = std::move(hook);
 }
 
 bool RealUse::judgeLateness(const QString &name, qint64 begin, qint64 end, LoadControl &control,
@@ -690,7 +719,7 @@ qint64 RealUse::worstLatenessMs() const
 QJsonArray RealUse::shownTexts()
 {
     QLocalSocket socket;
-    socket.connectToServer(m_dir.filePath(QStringLiteral("shown-texts")));
+    socket.connectToServer(m_dir.filePath(QStringLiteral("runtime/shown-texts")));
     if (!socket.waitForConnected(10000)) {
         fail(QStringLiteral("shown texts: %1").arg(socket.errorString()));
         return {};
@@ -982,10 +1011,10 @@ bool RealUse::probeTicks(qint64 beginMs, qint64 endMs, std::vector<LateSpan> *la
                         continue;
                     const qint64 tick = probe->tickMs;
                     const qint64 lateness = probe->latenessMs;
-                    // Time the window's thread, or a thread drawing for it,
-                    // stood ready while the machine ran others is the load's,
-                    // not the window's: the rest (its own work, any other wait
-                    // it blocked in) is what is judged.
+                    // Time the window's thread (or the render thread it was
+                    // blocked on) stood ready while the machine ran others is
+                    // the load's, not the window's: the rest (its own work,
+                    // any other wait it blocked in) is what is judged.
                     const qint64 waited = probe->runDelayMs >= 0 && runDelayBefore >= 0
                             ? qBound<qint64>(0, probe->runDelayMs - runDelayBefore, lateness)
                             : 0;

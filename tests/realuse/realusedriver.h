@@ -120,6 +120,12 @@ public:
     // Ends the program as the desktop's session end would (SIGTERM) and waits
     // for a clean exit.
     bool quit();
+    // Whether the running program is a sanitizer build (its settle limits
+    // are wider); true while none runs.
+    bool programIsSanitized() const;
+    // Runs `hook` with the program's process id once its first frame is
+    // drawn, before the settle step is judged (to stop it, say).
+    void setAfterFirstFrame(std::function<void(qint64)> hook);
 
     // One step: `action` (key presses, typing), then `done` polled until it
     // holds or `timeoutMs` passes; then the probe's worst lateness over the
@@ -258,4 +264,5 @@ private:
     // When the window drew its first frame (monotonic ms): its lateness before
     // that belongs to the unjudged start.
     qint64 m_judgedFromMs = 0;
+    std::function<void(qint64)> m_afterFirstFrame;
 };

@@ -12,6 +12,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
+
+#include <csignal>
 
 namespace {
 
@@ -134,6 +137,7 @@ private slots:
     void deadServiceWhileConnected();
     void runFakesScript();
     void installWireGuard();
+    void frozenAfterFirstFrame();
 };
 
 // With nothing stored the window opens on the setup start page, without the
@@ -147,6 +151,28 @@ void TestJourneys::firstStart()
     QVERIFY2(!tabBarShown(use.lastShot()), qPrintable(use.lastShotPath()));
     QVERIFY2(use.quit(), qPrintable(use.errorString()));
     QCOMPARE(use.storedServers().size(), 0);
+}
+
+// The settle step after the first frame fails a window frozen there: two
+// seconds for the release program, seven (past the ceiling of its wider
+// limits) for a sanitizer build. The program is stopped outright, so no
+// thread of it waits for a CPU meanwhile.
+void TestJourneys::frozenAfterFirstFrame()
+{
+    RealUse use(QStringLiteral("frozen-after-first-frame"));
+    QVERIFY2(use.startDisplay(), qPrintable(use.errorString()));
+    QVERIFY2(use.startFakes(), qPrintable(use.errorString()));
+    qint64 stoppedMs = 0;
+    use.setAfterFirstFrame([&](qint64 pid) {
+        stoppedMs = use.programIsSanitized() ? 7000 : 2000;
+        ::kill(pid_t(pid), SIGSTOP);
+        QThread::msleep(stoppedMs);
+        ::kill(pid_t(pid), SIGCONT);
+    });
+    QVERIFY(!use.start());
+    QVERIFY(stoppedMs > 0);
+    QVERIFY2(use.errorString().startsWith(QLatin1String("step settle: the window froze")),
+             qPrintable(use.errorString()));
 }
 
 // "Let's get started", a typed key, Continue, then Connect on the preview:

@@ -3,6 +3,7 @@
 // the benchmark pairs whose limit cannot be checked, the judge of the texts a
 // window shows (cut, left in English, rows apart), and the loopback ports
 // handed to tests.
+#include "../../app/rundelaymeter.h"
 #include "../../bench/baselinereporter.h"
 #include "crowdedcore.h"
 #include "durationtext.h"
@@ -20,7 +21,9 @@
 
 #include <QTest>
 
+#include <atomic>
 #include <chrono>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -48,6 +51,14 @@ void failingBenchmark(benchmark::State &state)
         state.SkipWithError("no peer");
 }
 
+// Reports its longest step as a counter, as the window benchmarks do.
+void countingBenchmark(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(state.iterations());
+    state.counters["max_ms"] = 20;
+}
+
 } // namespace
 
 class TestChecks : public QObject
@@ -65,9 +76,13 @@ private slots:
     void frozenJudgement();
     void probeOnRealThread();
     void probeOnCrowdedCore();
+    void programProbeBesideAStarvedWorker_data();
+    void programProbeBesideAStarvedWorker();
 
     void benchmarkPairs_data();
     void benchmarkPairs();
+    void benchmarkCeilings_data();
+    void benchmarkCeilings();
 
     void shownTextJudgement_data();
     void shownTextJudgement();
@@ -88,6 +103,7 @@ void TestChecks::initTestCase()
     benchmark::RegisterBenchmark("BM_Short", shortBenchmark);
     benchmark::RegisterBenchmark("BM_Long", longBenchmark);
     benchmark::RegisterBenchmark("BM_Fails", failingBenchmark);
+    benchmark::RegisterBenchmark("BM_Counting", countingBenchmark);
 }
 
 void TestChecks::durationWithinBounds_data()
@@ -244,6 +260,67 @@ void TestChecks::probeOnCrowdedCore()
              qPrintable(blocked.figures("a block on a crowded core")));
 }
 
+// The program's own probe (RunDelayMeter, read by the real-use driver) books
+// only the window thread's wait for a CPU: a three-second block of that
+// thread beside a worker starved of CPU is still a frozen window, on an idle
+// machine and with the window's thread and the control on a crowded core.
+void TestChecks::programProbeBesideAStarvedWorker_data()
+{
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("an idle machine") << false;
+    QTest::newRow("a loaded machine") << true;
+}
+
+void TestChecks::programProbeBesideAStarvedWorker()
+{
+    QFETCH(bool, loaded);
+    if (GuiThreadProbe::threadRunDelayMs() < 0)
+        QSKIP("this kernel keeps no run delay per thread");
+    std::optional<CrowdedCore> crowdedWindow;
+    if (loaded)
+        crowdedWindow.emplace(2);
+    LoadControl control;
+    control.start();
+    RunDelayMeter meter;
+    const qint64 before = meter.advance();
+
+    std::atomic<bool> stop{ false };
+    std::atomic<qint64> starvedMs{ 0 };
+    std::thread worker([&] {
+        CrowdedCore crowded;
+        const qint64 waitedBefore = GuiThreadProbe::threadRunDelayMs();
+        while (!stop)
+            spendCpuMs(5);
+        starvedMs = GuiThreadProbe::threadRunDelayMs() - waitedBefore;
+    });
+    const qint64 from = LoadControl::nowMs();
+    QThread::msleep(3000);
+    const qint64 to = LoadControl::nowMs();
+    const qint64 credited = meter.advance() - before;
+    stop = true;
+    worker.join();
+    control.stop();
+
+    const qint64 lateness = to - from;
+    const qint64 waited = qBound<qint64>(0, credited, lateness);
+    const std::vector<LateSpan> late{ { from, to, lateness - waited } };
+    const GuiThreadProbe::Verdict verdict = GuiThreadProbe::judge(late, [&](const LateSpan &span) {
+        return control.frozenLimitMs(span.fromMs, span.toMs);
+    });
+    const QString figures =
+            QStringLiteral("blocked %1 ms, %2 ms of it booked as waiting for a CPU; "
+                           "the worker waited %3 ms; frozen above %4 ms")
+                    .arg(lateness)
+                    .arg(credited)
+                    .arg(starvedMs.load())
+                    .arg(verdict.limitMs);
+    // A meter that booked the worker's wait as the window's would call this
+    // block live: at most a second of it left.
+    QVERIFY2(starvedMs >= 2000, qPrintable(figures));
+    QVERIFY2(verdict.froze, qPrintable(figures));
+    qInfo().noquote() << figures;
+}
+
 void TestChecks::benchmarkPairs_data()
 {
     QTest::addColumn<QString>("name");
@@ -301,6 +378,44 @@ void TestChecks::benchmarkPairs()
         QVERIFY2(text.contains(reported), qPrintable(text));
     else
         QVERIFY2(!text.contains(QLatin1String("ratio ")), qPrintable(text));
+}
+
+// A stated bar on a figure a benchmark reports fails the run when it is
+// missed, or cannot be checked.
+void TestChecks::benchmarkCeilings_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<QString>("reported");
+
+    QTest::newRow("under its ceiling") << "BM_Counting" << 50.0 << false << "(at most 50)";
+    QTest::newRow("over its ceiling") << "BM_Counting" << 10.0 << true << "CEILING MISSED";
+    QTest::newRow("misspelt name")
+            << "BM_Cuonting" << 50.0 << true << "NOT CHECKED (BM_Cuonting was not reported)";
+    QTest::newRow("a failed benchmark")
+            << "BM_Fails" << 50.0 << true << "NOT CHECKED (BM_Fails failed: no peer)";
+}
+
+void TestChecks::benchmarkCeilings()
+{
+    QFETCH(QString, name);
+    QFETCH(double, maximum);
+    QFETCH(bool, fails);
+    QFETCH(QString, reported);
+
+    std::ostringstream out;
+    std::ostringstream errors;
+    BaselineReporter reporter(benchmark::ConsoleReporter::OO_None);
+    reporter.SetOutputStream(&out);
+    reporter.SetErrorStream(&errors);
+    const std::string benchmarkName = name.toStdString();
+    reporter.bound({ benchmarkName.c_str(), "max_ms", maximum });
+    benchmark::SetBenchmarkFilter(".");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const QString text = QString::fromStdString(out.str());
+    QVERIFY2(reporter.limitMissed() == fails, qPrintable(text));
+    QVERIFY2(text.contains(reported), qPrintable(text));
 }
 
 namespace {
