@@ -798,9 +798,9 @@ QString SecureQSettings::keepDamagedCopy(const QString &what, const QString &key
     return copy;
 }
 
-QString SecureQSettings::keepDamagedCopyLocked(const QString &what,
-                                               const QByteArrayList &damage) const
+QString SecureQSettings::keepDamagedCopyLocked(const QString &what, QByteArrayList damage) const
 {
+    damage.removeAll(QByteArray());
     const std::optional<QByteArray> held = fileSnapshot.bytes();
     const QByteArray bytes = held ? *held : QByteArray();
     // Damage a copy holds already (made this run, or by an earlier one and

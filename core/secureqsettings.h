@@ -188,7 +188,7 @@ private:
     // was removed since the write began.
     void changesWrittenLocked(SettingsFileSnapshot written);
     void reportWriteFailureLocked(const QString &reason);
-    QString keepDamagedCopyLocked(const QString &what, const QByteArrayList &damage) const;
+    QString keepDamagedCopyLocked(const QString &what, QByteArrayList damage) const;
     void reportProblemLocked(const QString &message) const;
 
     bool event(QEvent *event) override;

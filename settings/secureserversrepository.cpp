@@ -866,7 +866,9 @@ void SecureServersRepository::adoptList(ReadList list)
         m_damagedListUncopied = false;
     }
 
-    if (list.rewriteNeeded && !m_damagedListUncopied)
+    // Ids given to entries that had none are stored with the list; a list
+    // that did not read whole stays as it is until the user changes it.
+    if (list.rewriteNeeded && !list.unreadable)
         storeListText();
 
     updateDefaultServerFromStorage();

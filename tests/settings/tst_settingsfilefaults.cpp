@@ -268,17 +268,27 @@ void tst_SettingsFileFaults::damagedFileIsKeptAndReadAsFarAsItGoes_data()
     QTest::addColumn<Damage>("damage");
     // The servers a start must still list: the entries the damage left whole.
     QTest::addColumn<QStringList>("readable");
-    QTest::newRow("cut short") << Damage::CutShort << QStringList{ "first" };
-    QTest::newRow("broken section") << Damage::BrokenSection << QStringList{ "first", "second" };
-    QTest::newRow("binary noise") << Damage::BinaryNoise << QStringList{ "first" };
-    QTest::newRow("empty file") << Damage::Empty << QStringList{};
-    QTest::newRow("list with a lost quote") << Damage::BrokenList << QStringList{ "first" };
+    // The change before the next start: a server added, or a DNS address.
+    QTest::addColumn<bool>("unrelated");
+    for (const bool unrelated : { false, true }) {
+        const char *change = unrelated ? "DNS changed" : "server added";
+        QTest::addRow("cut short, %s", change)
+                << Damage::CutShort << QStringList{ "first" } << unrelated;
+        QTest::addRow("broken section, %s", change)
+                << Damage::BrokenSection << QStringList{ "first", "second" } << unrelated;
+        QTest::addRow("binary noise, %s", change)
+                << Damage::BinaryNoise << QStringList{ "first" } << unrelated;
+        QTest::addRow("empty file, %s", change) << Damage::Empty << QStringList{} << unrelated;
+        QTest::addRow("list with a lost quote, %s", change)
+                << Damage::BrokenList << QStringList{ "first" } << unrelated;
+    }
 }
 
 void tst_SettingsFileFaults::damagedFileIsKeptAndReadAsFarAsItGoes()
 {
     QFETCH(Damage, damage);
     QFETCH(QStringList, readable);
+    QFETCH(bool, unrelated);
     const QString app = appName();
     const QString path = settingsPath(app);
     {
@@ -330,11 +340,14 @@ void tst_SettingsFileFaults::damagedFileIsKeptAndReadAsFarAsItGoes()
                  qPrintable(run.store->problems().first()));
 
         // One change, then the next start.
-        newId = run.servers->addServer({}, selfHostedUser("added"), scu::SelfHostedUser);
+        if (unrelated)
+            run.appSettings->setPrimaryDns(QStringLiteral("8.8.8.8"));
+        else
+            newId = run.servers->addServer({}, selfHostedUser("added"), scu::SelfHostedUser);
     }
     forgetParsedCopy(app);
     Run next(app);
-    QCOMPARE(next.descriptions(), readable + QStringList{ "added" });
+    QCOMPARE(next.descriptions(), unrelated ? readable : readable + QStringList{ "added" });
     QVERIFY(next.store->problems().isEmpty());
     QCOMPARE(damagedCopies(app).size(), 1);
 }
