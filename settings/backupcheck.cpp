@@ -22,7 +22,7 @@ namespace {
 enum class Form {
     Map, // an object: the site lists
     Array, // a list of objects: the application lists
-    Texts, // a list of texts
+    Texts, // a list of texts, or its one text
     Favorites, // an object of lists, or the older single list or text
     Mode, // one of three modes, as a number or its text
     Text,
@@ -56,13 +56,18 @@ bool allOf(const QJsonArray &array, bool (QJsonValue::*is)() const)
 
 bool fits(const QJsonValue &value, Form form)
 {
+    // An empty list is stored as no value, and its backup holds null.
+    if (value.isNull() && form != Form::Mode && form != Form::Text)
+        return true;
     switch (form) {
     case Form::Map:
         return value.isObject();
     case Form::Array:
         return value.isArray() && allOf(value.toArray(), &QJsonValue::isObject);
     case Form::Texts:
-        return value.isArray() && allOf(value.toArray(), &QJsonValue::isString);
+        // A list of one is stored, and backed up, as its one text.
+        return value.isString() ||
+                (value.isArray() && allOf(value.toArray(), &QJsonValue::isString));
     case Form::Favorites: {
         if (value.isString())
             return true;

@@ -883,8 +883,8 @@ void tst_SettingsFileFaults::restoreOfAWrongFormIsRefused_data()
             << QJsonValue(QJsonObject{ { "appName", "curl" } });
     QTest::newRow("application list of texts")
             << QStringLiteral("Conf/ExceptApps") << QJsonValue(QJsonArray{ "x" });
-    QTest::newRow("allowed DNS as text")
-            << QStringLiteral("Conf/allowedDnsServers") << QJsonValue("1.1.1.1");
+    QTest::newRow("allowed DNS as an object") << QStringLiteral("Conf/allowedDnsServers")
+                                              << QJsonValue(QJsonObject{ { "a", "1.1.1.1" } });
     QTest::newRow("allowed DNS of numbers")
             << QStringLiteral("Conf/allowedDnsServers") << QJsonValue(QJsonArray{ 1, 2 });
     QTest::newRow("favorites as a number")
@@ -914,6 +914,16 @@ void tst_SettingsFileFaults::restoreOfAWrongFormIsRefused()
     Run run(app);
     const QByteArray sound = run.appSettings->backupAppConfig();
     QCOMPARE(backupCheck::check(sound).error, corvane::ErrorCode::NoError);
+    // Lists of one item and empty ones, as a file read back holds them.
+    {
+        run.appSettings->setAllowedDnsServers({ "1.1.1.1" });
+        run.appSettings->setVpnApps(VpnOnlyForwardApps, {});
+        run.store->flush();
+        forgetParsedCopy(app);
+        Run again(app);
+        const QByteArray backup = again.appSettings->backupAppConfig();
+        QCOMPARE(backupCheck::check(backup).error, corvane::ErrorCode::NoError);
+    }
     QJsonObject backup = QJsonDocument::fromJson(sound).object();
     backup.insert(key, value);
     const QByteArray wrong = QJsonDocument(backup).toJson();
