@@ -15,7 +15,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QThreadPool>
 #include <QTimer>
@@ -71,43 +70,32 @@ QString normalizedKey(const QString &key)
     return out;
 }
 
-// True when the file's bytes (none: there is no file) cannot be what the
-// settings object writes: empty (a write cut off before its first byte) or
-// not text (a NUL byte, or bytes that are not UTF-8).
-bool looksDamaged(const std::optional<QByteArray> &bytes)
-{
-    if (!bytes)
-        return false; // no file, or none that could be read
-    if (bytes->isEmpty())
-        return true;
-    if (bytes->contains('\0'))
-        return true;
-    // In pieces: a large file is never held twice over as text.
-    constexpr qsizetype piece = 64 * 1024;
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    for (qsizetype at = 0; at < bytes->size() && !decoder.hasError(); at += piece)
-        (void)QString(decoder(QByteArrayView(*bytes).sliced(at, qMin(piece, bytes->size() - at))));
-    return decoder.hasError();
-}
-
-// A typed form QSettings reads back as plain text: its end was cut off.
-bool isCutTypedForm(const QString &text)
-{
-    return (text.startsWith(QLatin1String("@ByteArray(")) ||
-            text.startsWith(QLatin1String("@Variant(")) ||
-            text.startsWith(QLatin1String("@DateTime("))) &&
-            !text.endsWith(u')');
-}
-
-// The newest copy kept of the file at `path` (by the time of its writing).
-QString newestCopyOf(const QString &path)
+// The copies kept of the file at `path`, newest first.
+QStringList copiesOf(const QString &path)
 {
     const QFileInfo info(path);
     const QFileInfoList copies =
             QDir(info.absolutePath())
                     .entryInfoList({ info.fileName() + QStringLiteral(".damaged-*") },
                                    QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Time);
-    return copies.isEmpty() ? QString() : copies.first().absoluteFilePath();
+    QStringList paths;
+    for (const QFileInfo &copy : copies)
+        paths.append(copy.absoluteFilePath());
+    return paths;
+}
+
+// Whether the file at `copy` holds every one of `damage` (all of `whole`
+// when there is none to look for).
+bool copyHolds(const QString &copy, const QByteArrayList &damage, const QByteArray &whole)
+{
+    QFile file(copy);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (damage.isEmpty())
+        return file.size() == whole.size() && file.readAll() == whole;
+    const QByteArray bytes = file.readAll();
+    return std::all_of(damage.cbegin(), damage.cend(),
+                       [&](const QByteArray &line) { return bytes.contains(line); });
 }
 
 // Writes `bytes` to a new file `to`, made 0600 and never through a link.
@@ -133,9 +121,12 @@ bool writePrivateCopy(const QByteArray &bytes, const QString &to)
     return ok;
 }
 
-// Why the settings object could not write `path`, in words for the user.
-QString writeFailureReason(const QString &path)
+// Why `path` could not be written (`error` the failed step's errno), in
+// words for the user.
+QString writeFailureReason(const QString &path, int error)
 {
+    if (error == ENOSPC || error == EDQUOT)
+        return SecureQSettings::tr("the disk is full");
     const QFileInfo info(path);
     const QByteArray folder = QFile::encodeName(info.absolutePath());
     if (::access(folder.constData(), W_OK) != 0)
@@ -147,19 +138,8 @@ QString writeFailureReason(const QString &path)
     struct statvfs fs;
     if (::statvfs(folder.constData(), &fs) == 0 && (fs.f_bavail == 0 || fs.f_favail == 0))
         return SecureQSettings::tr("the disk is full");
-    return SecureQSettings::tr("the file could not be written");
-}
-
-// Settings objects that a link at their path kept from writing when their
-// store ended. Destroying one would write its pending changes through the
-// link, so they are kept, unused, until the process ends.
-void abandonUnwritten(QSettings *settings)
-{
-    static QMutex guard;
-    static auto *kept = new QList<QSettings *>;
-    QCoreApplication::removePostedEvents(settings, QEvent::UpdateRequest);
-    QMutexLocker locker(&guard);
-    kept->append(settings);
+    return SecureQSettings::tr("the file could not be written (%1)")
+            .arg(QString::fromLocal8Bit(std::strerror(error)));
 }
 
 // Runs the job and waits in a nested event loop until it finishes or the
@@ -225,58 +205,32 @@ SecureQSettings::SecureQSettings(const QString &organization, const QString &app
       keychain(std::make_shared<QtKeychainAccess>()), keychainReadWaitMs(defaultKeychainReadWaitMs),
       keychainWriteWaitMs(defaultKeychainWriteWaitMs)
 {
-    // Read once, before anything is made or written: a file that cannot be
-    // read whole is copied aside while it is still as the last run left it.
-    // Until the first write, the bytes are kept as read, for a reader of a
-    // stored value that finds it damaged. QSettings opens the file only when
-    // a value is written or the store's reader leaves one to it.
     QMutexLocker locker(&mutex);
-    bool indexed = fileSnapshot.load(path);
-    bytesAtOpen = fileSnapshot.bytesRead();
-    // A file of lines the reader does not know: QSettings says whether it
-    // could split it, as it would have when opened.
-    const bool formatError =
-            !indexed && bytesAtOpen && settingsLocked().status() == QSettings::FormatError;
-    const std::optional<bool> nonText = fileSnapshot.holdsNonText();
-    const bool notText = bytesAtOpen &&
-            (bytesAtOpen->isEmpty() || (nonText ? *nonText : looksDamaged(bytesAtOpen)));
-    // A line QSettings never writes makes it read what follows as something
-    // else; the fast reader refuses every such line but the last one's end.
-    const bool unwrittenLine = bytesAtOpen && !notText &&
-            (!indexed || !bytesAtOpen->endsWith('\n')) &&
-            SettingsFileSnapshot::holdsUnwrittenLine(*bytesAtOpen);
-    const bool damaged = notText || unwrittenLine;
-    if (formatError || damaged) {
-        const QString copy = keepDamagedCopy(tr("The settings file could not be read whole."));
-        // With the file kept as it was, each line is made to read as itself,
-        // so the values after a broken line are not read as part of it.
-        if (unwrittenLine && !copy.isEmpty())
-            indexed = closeUnwrittenLinesLocked();
-    }
+    if (!fileSnapshot.load(path))
+        qCritical().noquote() << "SecureQSettings: the settings file" << path
+                              << "cannot be read:" << std::strerror(errno);
+    // Lines that do not read whole are damage found before any value is
+    // read: copied aside while they are as the last run left them, and told.
+    // They stay in the file until their keys are written.
+    const std::optional<QByteArray> bytes = fileSnapshot.bytes();
+    const QByteArrayList damage = fileSnapshot.damagedLines();
+    if ((bytes && bytes->isEmpty()) || !damage.isEmpty())
+        keepDamagedCopyLocked(tr("The settings file could not be read whole."), damage);
     // The file holds server credentials: private from the very first write.
-    // It is made only when the first write comes (every write-out makes it
-    // private first): an empty file left by a run that never wrote would
-    // look like a damaged one.
-    ensurePrivateFileLocked(true, bytesAtOpen.has_value() || QFileInfo::exists(path));
-    knownFileSize = bytesAtOpen ? bytesAtOpen->size() : QFileInfo(path).size();
+    ensurePrivateFileLocked(true, QFileInfo::exists(path));
+    knownFileSize = bytes ? bytes->size() : 0;
     // A long list (the servers) is read right after the store is made: it is
     // decoded on a thread of its own while the start goes on.
-    if (indexed && !formatError && !notText)
-        fileSnapshot.decodeAhead(backgroundWriteSize);
+    fileSnapshot.decodeAhead(backgroundWriteSize);
     // One thread: write-outs never overlap, and each takes every change made
     // before it started.
     writer = std::make_unique<QThreadPool>();
     writer->setMaxThreadCount(1);
+    const QStringList keys = fileSnapshot.keys();
     locker.unlock();
 
-    // Asked only when values are enciphered: the answer makes QSettings parse
-    // the whole group, large lists included.
+    // Asked only when values are enciphered.
     if (encryptionRequired() && !value(encryptedMarkerKey, false).toBool()) {
-        QStringList keys;
-        {
-            QMutexLocker again(&mutex);
-            keys = settingsLocked().allKeys();
-        }
         for (const QString &key : keys) {
             if (encryptedKeys.contains(key))
                 setValue(key, value(key, QVariant()));
@@ -291,60 +245,7 @@ SecureQSettings::~SecureQSettings()
     // included) is written here.
     writer->waitForDone();
     QMutexLocker locker(&mutex);
-    // The last write-out may be the one that opens the settings object.
-    const bool written = syncLocked();
-    if (ownSettings) {
-        ownSettings->removeEventFilter(this);
-        if (!written)
-            abandonUnwritten(ownSettings.release());
-    }
-}
-
-std::unique_ptr<QSettings> SecureQSettings::openSettings() const
-{
-    return std::make_unique<QSettings>(organization, application);
-}
-
-void SecureQSettings::adoptSettingsLocked(std::unique_ptr<QSettings> opened) const
-{
-    if (ownSettings)
-        return;
-    // Its requests for a write-out come to this thread's filter.
-    if (opened->thread() != thread())
-        opened->moveToThread(thread());
-    ownSettings = std::move(opened);
-    // QSettings writes by itself when this event comes; the store takes that
-    // over, so no write goes out without the link check.
-    ownSettings->installEventFilter(const_cast<SecureQSettings *>(this));
-    for (const PendingChange &change : std::as_const(pendingChanges)) {
-        switch (change.kind) {
-        case PendingChange::Kind::Set:
-            ownSettings->setValue(change.key, change.value);
-            break;
-        case PendingChange::Kind::Remove:
-            ownSettings->remove(change.key);
-            break;
-        case PendingChange::Kind::Clear:
-            ownSettings->clear();
-            break;
-        }
-    }
-    pendingChanges.clear();
-}
-
-QSettings &SecureQSettings::settingsLocked() const
-{
-    if (!ownSettings)
-        adoptSettingsLocked(openSettings());
-    return *ownSettings;
-}
-
-void SecureQSettings::setLocked(const QString &key, const QVariant &value)
-{
-    if (ownSettings)
-        ownSettings->setValue(key, value);
-    else
-        pendingChanges.append({ PendingChange::Kind::Set, key, value });
+    syncLocked();
 }
 
 QVariant SecureQSettings::value(const QString &key, const QVariant &defaultValue) const
@@ -413,25 +314,19 @@ SecureQSettings::Lookup SecureQSettings::lookupLocked(const QString &key,
         found = State::Absent;
         return done();
     case SettingsFileSnapshot::Found::Damaged:
-        // Not cached: every reader hears of it until the key is written.
+        // Not cached: every reader hears of it until the key is written. The
+        // copy comes first, once; a reader that salvages gets what is left.
+        if (!damageKept.contains(normalizedKey(key))) {
+            qCritical().noquote() << "SecureQSettings: the stored" << key << "does not read whole";
+            const QString copy = keepDamagedCopyLocked(tr("Some settings could not be read."),
+                                                       { fileSnapshot.lineOf(normalizedKey(key)) });
+            if (!copy.isEmpty())
+                damageKept.insert(normalizedKey(key), copy);
+        }
         out = v;
         found = State::Damaged;
         return done();
     case SettingsFileSnapshot::Found::Value:
-        break;
-    case SettingsFileSnapshot::Found::Unknown:
-        if (!settingsLocked().contains(key)) {
-            out = defaultValue;
-            found = State::Absent;
-            return done();
-        }
-        v = settingsLocked().value(key);
-        // QSettings gives a typed form cut before its end back as its text.
-        if (v.typeId() == QMetaType::QString && isCutTypedForm(v.toString())) {
-            out = v;
-            found = State::Damaged;
-            return done();
-        }
         break;
     }
     if (!v.isValid()) {
@@ -474,23 +369,34 @@ void SecureQSettings::refreshFileSnapshotLocked() const
     // removals are applied to the snapshot: what the file does not hold yet
     // is never read from it. A write-out of the store's own, begun on a
     // current snapshot, brings nothing the two do not hold already.
-    if (snapshotFollowsWrite)
+    if (writing || fileSnapshot.isCurrent(path))
         return;
-    if (!fileSnapshot.isCurrent(path))
-        fileSnapshot.load(path, [this](const QString &k) {
-            return cache.contains(k) || editedMaps.contains(k) || madeTexts.contains(k);
-        });
+    fileSnapshot.load(path);
+    // What this run removed and has not written yet stays removed.
+    hidePendingRemovalsLocked();
 }
 
-void SecureQSettings::setValue(const QString &key, const QVariant &value)
+void SecureQSettings::hidePendingRemovalsLocked() const
+{
+    for (const PendingChange &change : pendingChanges) {
+        if (change.kind == PendingChange::Kind::Remove) {
+            fileSnapshot.remove(normalizedKey(change.key));
+        } else if (change.kind == PendingChange::Kind::Clear) {
+            for (const QString &key : change.value.toStringList())
+                fileSnapshot.remove(key);
+        }
+    }
+}
+
+bool SecureQSettings::setValue(const QString &key, const QVariant &value)
 {
     const bool encipher = encryptionRequired() && encryptedKeys.contains(key);
     if (encipher && !ensureCipherKeys()) {
         qCritical() << "SecureQSettings::setValue Encryption required, but key is empty";
-        return;
+        return false;
     }
     QMutexLocker locker(&mutex);
-    storeLocked(key, value);
+    return storeLocked(key, value);
 }
 
 bool SecureQSettings::editMap(const QString &key, const MapEdit &edit)
@@ -515,7 +421,7 @@ bool SecureQSettings::editMap(const QString &key, const MapEdit &edit)
         if (!edit(none))
             return false;
         qCritical().noquote() << "SecureQSettings: the stored" << key << "is not a map";
-        if (keepDamagedCopy(tr("Some settings could not be read.")).isEmpty())
+        if (keepDamagedCopy(tr("Some settings could not be read."), key).isEmpty())
             return false;
     }
     // Enciphered values are stored whole: read, change, store.
@@ -566,16 +472,14 @@ const QByteArray &SecureQSettings::MadeText::get()
     return text;
 }
 
-void SecureQSettings::setMadeText(const QString &key, qint64 size, TextMaker make)
+bool SecureQSettings::setMadeText(const QString &key, qint64 size, TextMaker make)
 {
     // An enciphered value is stored whole, as setValue() stores it.
-    if (encryptionRequired() && encryptedKeys.contains(key)) {
-        setValue(key, make());
-        return;
-    }
+    if (encryptionRequired() && encryptedKeys.contains(key))
+        return setValue(key, make());
     QMutexLocker locker(&mutex);
-    if (!mayWriteOrReportLocked())
-        return;
+    if (!mayWriteOrReportLocked() || !mayReplaceLocked(key))
+        return false;
     editedMaps.remove(key);
     auto text = std::make_shared<MadeText>();
     text->make = std::move(make);
@@ -587,6 +491,7 @@ void SecureQSettings::setMadeText(const QString &key, qint64 size, TextMaker mak
     requestWriteLocked();
     if (syncRefused && writerJobs == 0)
         syncLocked();
+    return true;
 }
 
 void SecureQSettings::applyMadeTextsLocked()
@@ -609,9 +514,35 @@ void SecureQSettings::requestWriteLocked()
     QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest));
 }
 
+bool SecureQSettings::mayReplaceLocked(const QString &key)
+{
+    // A value this run has written, or read whole, is no damage.
+    if (cache.contains(key) && !undecipherable.contains(key))
+        return true;
+    if (editedMaps.contains(key) || madeTexts.contains(key))
+        return true;
+    const QString name = normalizedKey(key);
+    if (damageKept.contains(name))
+        return true;
+    QVariant unused;
+    if (fileValueLocked(key, unused) != SettingsFileSnapshot::Found::Damaged &&
+        !undecipherable.contains(key))
+        return true;
+    // Damaged: its copy is made first, or the change is refused.
+    const QString copy = keepDamagedCopyLocked(tr("Some settings could not be read."),
+                                               { fileSnapshot.lineOf(name) });
+    if (!copy.isEmpty()) {
+        damageKept.insert(name, copy);
+        return true;
+    }
+    qCritical().noquote() << "SecureQSettings: not writing over the damaged" << key
+                          << "without a copy of it";
+    return false;
+}
+
 bool SecureQSettings::storeLocked(const QString &key, const QVariant &value)
 {
-    if (!mayWriteOrReportLocked())
+    if (!mayWriteOrReportLocked() || !mayReplaceLocked(key))
         return false;
     madeTexts.remove(key);
     const auto edited = editedMaps.find(key);
@@ -668,9 +599,9 @@ bool SecureQSettings::putLocked(const QString &key, const QVariant &value)
         // never store an empty cipher text in its place.
         if (cipherText.isEmpty())
             return false;
-        setLocked(key, encryptedDataPrefix + cipherText);
+        pendingChanges.append({ PendingChange::Kind::Set, key, encryptedDataPrefix + cipherText });
     } else {
-        setLocked(key, value);
+        pendingChanges.append({ PendingChange::Kind::Set, key, value });
     }
     if (value.typeId() == QMetaType::QString)
         pendingTextSize += value.toString().size();
@@ -707,11 +638,8 @@ void SecureQSettings::remove(const QString &key)
         return;
     dropEditedMapsLocked(key);
     dropMadeTextsLocked(key);
-    if (ownSettings)
-        ownSettings->remove(key);
-    else
-        pendingChanges.append({ PendingChange::Kind::Remove, key, QVariant() });
     refreshFileSnapshotLocked();
+    pendingChanges.append({ PendingChange::Kind::Remove, key, QVariant() });
     fileSnapshot.remove(normalizedKey(key));
     cache.remove(key);
     undecipherable.removeIf([&](const QString &k) { return k == key || k.startsWith(key + u'/'); });
@@ -728,13 +656,10 @@ void SecureQSettings::clearSettings()
         return;
     editedMaps.clear();
     madeTexts.clear();
-    if (ownSettings) {
-        ownSettings->clear();
-    } else {
-        pendingChanges = { { PendingChange::Kind::Clear, QString(), QVariant() } };
-    }
     refreshFileSnapshotLocked();
-    fileSnapshot.clear();
+    // Every key known now goes; one another program adds after stays.
+    pendingChanges = { { PendingChange::Kind::Clear, QString(), fileSnapshot.keys() } };
+    hidePendingRemovalsLocked();
     cache.clear();
     undecipherable.clear();
     unsynced = true;
@@ -755,8 +680,13 @@ QByteArray SecureQSettings::backupAppConfig() const
 
     QMutexLocker locker(&mutex);
     QJsonObject backup;
-    QStringList keys = settingsLocked().allKeys();
-    // A map edited since the last write-out may not be in QSettings yet.
+    refreshFileSnapshotLocked();
+    QStringList keys = fileSnapshot.keys();
+    // What this run stored and has not written yet.
+    for (const PendingChange &change : std::as_const(pendingChanges)) {
+        if (change.kind == PendingChange::Kind::Set && !keys.contains(normalizedKey(change.key)))
+            keys.append(normalizedKey(change.key));
+    }
     for (auto it = editedMaps.cbegin(); it != editedMaps.cend(); ++it) {
         if (!keys.contains(it.key()))
             keys.append(it.key());
@@ -849,11 +779,47 @@ QString SecureQSettings::fileName() const
     return path;
 }
 
-QString SecureQSettings::keepDamagedCopy(const QString &what)
+QString SecureQSettings::keepDamagedCopy(const QString &what, const QString &key)
 {
     QMutexLocker locker(&mutex);
-    if (!damagedCopyPath.isEmpty())
-        return damagedCopyPath;
+    refreshFileSnapshotLocked();
+    const QString name = normalizedKey(key);
+    if (const auto kept = damageKept.constFind(name); kept != damageKept.cend())
+        return kept.value();
+    QByteArrayList damage;
+    if (!name.isEmpty()) {
+        const QByteArray line = fileSnapshot.lineOf(name);
+        if (!line.isEmpty())
+            damage.append(line);
+    }
+    const QString copy = keepDamagedCopyLocked(what, damage);
+    if (!copy.isEmpty() && !name.isEmpty())
+        damageKept.insert(name, copy);
+    return copy;
+}
+
+QString SecureQSettings::keepDamagedCopyLocked(const QString &what, QByteArrayList damage) const
+{
+    damage.removeAll(QByteArray());
+    const std::optional<QByteArray> held = fileSnapshot.bytes();
+    const QByteArray bytes = held ? *held : QByteArray();
+    // Damage a copy holds already (made this run, or by an earlier one and
+    // still unchanged in the file) is not copied or told again. Without a
+    // damaged line to look for, the copy must be the whole file.
+    QStringList known = damagedCopies;
+    for (const QString &copy : copiesOf(path)) {
+        if (!known.contains(copy))
+            known.append(copy);
+    }
+    for (const QString &copy : std::as_const(known)) {
+        if (copyHolds(copy, damage, bytes)) {
+            if (!damagedCopies.contains(copy))
+                damagedCopies.append(copy);
+            qWarning().noquote() << "SecureQSettings:" << what << "A copy of it is kept already at"
+                                 << copy;
+            return copy;
+        }
+    }
     // The date says which run found the damage; a second copy the same
     // second gets a number.
     const QString base = path + QStringLiteral(".damaged-") +
@@ -861,95 +827,22 @@ QString SecureQSettings::keepDamagedCopy(const QString &what)
     QString copy = base;
     for (int n = 2; QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(); ++n)
         copy = base + u'-' + QString::number(n);
-    std::optional<QByteArray> bytes = bytesAtOpen;
-    if (!bytes) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            bytes = file.readAll();
-    }
-    // The same damage found at every start until it is written over: one
-    // copy of it, and the user told once.
-    if (bytes) {
-        const QString newest = newestCopyOf(path);
-        QFile kept(newest);
-        if (!newest.isEmpty() && kept.size() == bytes->size() && kept.open(QIODevice::ReadOnly) &&
-            kept.readAll() == *bytes) {
-            damagedCopyPath = newest;
-            qWarning().noquote() << "SecureQSettings:" << what << "A copy of it is kept already at"
-                                 << newest;
-            return newest;
-        }
-    }
-    if (!bytes || !writePrivateCopy(*bytes, copy)) {
+    if (!held || !writePrivateCopy(bytes, copy)) {
         qCritical().noquote() << "SecureQSettings:" << what << "A copy of it could not be made at"
                               << copy;
         if (std::exchange(damagedCopyFailureReported, true))
             return QString();
         reportProblemLocked(tr("%1 A copy of it could not be kept; the program goes on with "
-                               "what it could read.")
+                               "what it could read, and changes nothing of what it could not.")
                                     .arg(what));
         return QString();
     }
-    damagedCopyPath = copy;
+    damagedCopies.append(copy);
     qCritical().noquote() << "SecureQSettings:" << what << "Kept a copy of it at" << copy;
     reportProblemLocked(tr("%1 A copy of it as it was is kept at %2; the program goes on with "
                            "what it could read.")
                                 .arg(what, copy));
     return copy;
-}
-
-bool SecureQSettings::closeUnwrittenLinesLocked()
-{
-    QByteArray closed;
-    SettingsFileSnapshot::closeUnwrittenLines(*bytesAtOpen, &closed);
-    if (!mayWriteLocked())
-        return false;
-    ensurePrivateFileLocked();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(closed) != closed.size() || !file.commit()) {
-        qCritical().noquote() << "SecureQSettings: the settings file's broken lines could not be "
-                                 "closed:"
-                              << file.errorString();
-        return false;
-    }
-    ::chmod(QFile::encodeName(path).constData(), 0600);
-    // A settings object opened on the old text (to ask for its status) reads
-    // the new one when opened again; it holds no change yet.
-    if (ownSettings) {
-        ownSettings->removeEventFilter(this);
-        ownSettings.reset();
-    }
-    const std::optional<QByteArray> kept = bytesAtOpen;
-    const bool indexed = fileSnapshot.load(path);
-    bytesAtOpen = kept;
-    return indexed;
-}
-
-void SecureQSettings::keepDamagedValuesLocked()
-{
-    // Only the first write-out of a run replaces the file as it was opened,
-    // and QSettings writes back what it made of a damaged value: the values
-    // no one has read yet are looked at first, so the damage reaches a copy.
-    if (!bytesAtOpen || !fileSnapshot.isLoaded())
-        return;
-    QStringList damaged = fileSnapshot.damagedKeys();
-    // Written anew since: no longer the damaged value.
-    damaged.removeIf(
-            [this](const QString &key) { return cache.contains(key) || editedMaps.contains(key); });
-    if (damaged.isEmpty())
-        return;
-    qCritical().noquote() << "SecureQSettings: stored values do not read as written:"
-                          << damaged.join(u' ');
-    if (keepDamagedCopy(tr("Some settings could not be read.")).isEmpty())
-        return;
-    // What QSettings made of them (a text, an empty map) would read as a
-    // value at the next start; the copy holds them as they were.
-    // The snapshot follows, so that it still says what the written file holds.
-    QSettings &settings = settingsLocked();
-    for (const QString &key : std::as_const(damaged)) {
-        settings.remove(key);
-        fileSnapshot.remove(key);
-    }
 }
 
 QStringList SecureQSettings::problems() const
@@ -958,10 +851,10 @@ QStringList SecureQSettings::problems() const
     return reportedProblems;
 }
 
-void SecureQSettings::reportProblemLocked(const QString &message)
+void SecureQSettings::reportProblemLocked(const QString &message) const
 {
     reportedProblems.append(message);
-    emit problemFound(message);
+    emit const_cast<SecureQSettings *>(this)->problemFound(message);
 }
 
 void SecureQSettings::reportWriteFailureLocked(const QString &reason)
@@ -1002,11 +895,13 @@ bool SecureQSettings::cipherKeysLoadedLocked() const
 
 bool SecureQSettings::anyEncipheredValueUncachedLocked() const
 {
-    QSettings &settings = settingsLocked();
-    const QStringList keys = settings.allKeys();
+    const QStringList keys = fileSnapshot.keys();
     for (const QString &key : keys) {
+        QVariant stored;
         if (!cache.contains(key) && !editedMaps.contains(key) && !isExcludedFromBackup(key) &&
-            startsWithAny(key, backupPrefixes) && isEnciphered(settings.value(key)))
+            startsWithAny(key, backupPrefixes) &&
+            fileSnapshot.find(key, stored) == SettingsFileSnapshot::Found::Value &&
+            isEnciphered(stored))
             return true;
     }
     return false;
@@ -1149,26 +1044,73 @@ bool SecureQSettings::syncLocked()
         return true;
     unsynced = false;
     pendingTextSize = 0;
-    keepDamagedValuesLocked();
-    bytesAtOpen.reset();
-    // The folder and the file are made private first: QSettings would make
-    // them with the umask's modes.
-    ensurePrivateFileLocked();
     applyMadeTextsLocked();
     applyMapEditsLocked();
-    QSettings &settings = settingsLocked();
-    const bool snapshotWasCurrent = fileSnapshot.isLoaded() && fileSnapshot.isCurrent(path);
-    settings.sync();
-    if (settings.status() == QSettings::AccessError) {
-        // Kept pending by the settings object; tried again at the next write-out.
+    ensurePrivateFileLocked(false, false);
+    if (!fileReadableLocked()) {
         unsynced = true;
-        reportWriteFailureLocked(writeFailureReason(path));
-    } else if (snapshotWasCurrent) {
-        // The file is now what the snapshot and the cache say: not read again.
-        fileSnapshot.adoptOwnWrite(path);
+        return false;
     }
-    knownFileSize = QFileInfo(path).size();
+    SettingsFileSnapshot written = fileSnapshot;
+    const QByteArray bytes = written.withChanges(pendingFileChangesLocked());
+    int error = 0;
+    if (!written.replaceFile(path, bytes, &error)) {
+        // Kept pending; tried again at the next write-out.
+        unsynced = true;
+        reportWriteFailureLocked(writeFailureReason(path, error));
+        return true;
+    }
+    pendingChanges.clear();
+    changesWrittenLocked(std::move(written));
     return true;
+}
+
+bool SecureQSettings::fileReadableLocked()
+{
+    refreshFileSnapshotLocked();
+    if (fileSnapshot.isLoaded())
+        return true;
+    // Written without what it holds, the file would lose it.
+    const int error = errno;
+    if (fileSnapshot.load(path))
+        return true;
+    reportWriteFailureLocked(
+            tr("the file cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(error))));
+    return false;
+}
+
+SettingsFileSnapshot::Changes SecureQSettings::pendingFileChangesLocked() const
+{
+    SettingsFileSnapshot::Changes changes;
+    for (const PendingChange &change : pendingChanges) {
+        const QString key = normalizedKey(change.key);
+        switch (change.kind) {
+        case PendingChange::Kind::Set:
+            changes.set.insert(key, change.value);
+            break;
+        case PendingChange::Kind::Remove:
+            changes.set.removeIf([&](const auto &it) {
+                return key.isEmpty() || it.key() == key || it.key().startsWith(key + u'/');
+            });
+            changes.removed.append(key);
+            break;
+        case PendingChange::Kind::Clear:
+            changes = SettingsFileSnapshot::Changes();
+            changes.cleared = true;
+            changes.removed = change.value.toStringList();
+            break;
+        }
+    }
+    return changes;
+}
+
+void SecureQSettings::changesWrittenLocked(SettingsFileSnapshot written)
+{
+    fileSnapshot = std::move(written);
+    // Removed since the write began: still removed.
+    hidePendingRemovalsLocked();
+    const std::optional<QByteArray> bytes = fileSnapshot.bytes();
+    knownFileSize = bytes ? bytes->size() : 0;
 }
 
 void SecureQSettings::applyMapEditsLocked()
@@ -1182,15 +1124,6 @@ void SecureQSettings::applyMapEditsLocked()
         map.edits.clear();
         putLocked(it.key(), map.written);
     }
-}
-
-bool SecureQSettings::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ownSettings.get() && event->type() == QEvent::UpdateRequest) {
-        handleWriteRequest();
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 bool SecureQSettings::event(QEvent *event)
@@ -1264,22 +1197,11 @@ void SecureQSettings::writeInBackground()
     }
     for (const auto &[key, text] : std::as_const(texts))
         text->get();
-    // The first write-out opens the settings object here, without the
-    // store's lock: QSettings reads and splits the whole file meanwhile.
-    std::unique_ptr<QSettings> opened;
-    bool open = false;
+    SettingsFileSnapshot written;
+    QList<PendingChange> takenChanges;
+    SettingsFileSnapshot::Changes changes;
     {
         QMutexLocker locker(&mutex);
-        open = ownSettings != nullptr;
-    }
-    if (!open)
-        opened = openSettings();
-    QSettings *settings = nullptr;
-    {
-        QMutexLocker locker(&mutex);
-        if (opened)
-            adoptSettingsLocked(std::move(opened));
-        settings = &settingsLocked();
         for (const Taken &t : std::as_const(taken)) {
             // A map removed or replaced meanwhile is not written back.
             if (editedMaps.value(t.key) == t.map)
@@ -1296,27 +1218,33 @@ void SecureQSettings::writeInBackground()
             cache.insert(key, text->get());
             madeTexts.remove(key);
         }
-        keepDamagedValuesLocked();
-        bytesAtOpen.reset();
-        ensurePrivateFileLocked();
-        snapshotFollowsWrite = fileSnapshot.isLoaded() && fileSnapshot.isCurrent(path);
+        ensurePrivateFileLocked(false, false);
+        if (!fileReadableLocked()) {
+            unsynced = true;
+            --writerJobs;
+            return;
+        }
+        changes = pendingFileChangesLocked();
+        takenChanges = std::exchange(pendingChanges, {});
+        written = fileSnapshot;
+        writing = true;
     }
     // The long part, without the store's lock: the values are turned into
-    // the file's text and written. QSettings keeps its own lock meanwhile.
-    settings->sync();
-    const QSettings::Status status = settings->status();
+    // the file's text and written.
+    const QByteArray bytes = written.withChanges(changes);
+    int error = 0;
+    const bool done = written.replaceFile(path, bytes, &error);
 
     QMutexLocker locker(&mutex);
-    if (status == QSettings::AccessError) {
-        // Kept pending by the settings object; tried again at the next write-out.
+    writing = false;
+    if (!done) {
+        // Kept pending; tried again at the next write-out.
+        pendingChanges = takenChanges + pendingChanges;
         unsynced = true;
-        reportWriteFailureLocked(writeFailureReason(path));
-    } else if (snapshotFollowsWrite) {
-        // The file is now what the snapshot and the cache say: not read again.
-        fileSnapshot.adoptOwnWrite(path);
+        reportWriteFailureLocked(writeFailureReason(path, error));
+    } else {
+        changesWrittenLocked(std::move(written));
     }
-    snapshotFollowsWrite = false;
-    knownFileSize = QFileInfo(path).size();
     --writerJobs;
 }
 

@@ -51,7 +51,10 @@ public:
         QVariant value;
     };
     Read read(const QString &key, const QVariant &defaultValue = QVariant()) const;
-    void setValue(const QString &key, const QVariant &value);
+    // False when the change cannot be stored: the file's value under `key`
+    // is damaged and no copy of it could be kept, or the file may not be
+    // written. Nothing changes then.
+    bool setValue(const QString &key, const QVariant &value);
 
     // Changes the map stored under `key` in place, for long lists that take
     // one entry at a time: the caller's thread pays for the one entry, never
@@ -72,7 +75,7 @@ public:
     // once it has run; `size` is about the text's length (it picks the
     // thread). The value is stored as setValue() stores a byte array.
     using TextMaker = std::function<QByteArray()>;
-    void setMadeText(const QString &key, qint64 size, TextMaker make);
+    bool setMadeText(const QString &key, qint64 size, TextMaker make);
     void remove(const QString &key);
     void clearSettings();
 
@@ -86,14 +89,14 @@ public:
     // The settings file's path.
     QString fileName() const;
 
-    // Copies the settings file aside, byte for byte, once per run, as it was
-    // when the store opened it (before any write of this run): next to it,
-    // named with the date. The store does it by itself when the file cannot
-    // be read whole; a reader of a stored value that does not parse calls it
-    // too. A copy that holds the same bytes already (the damage of an earlier
-    // run still unchanged) is not made again, nor told again. Returns the
-    // copy's path (empty when no copy could be made).
-    QString keepDamagedCopy(const QString &what);
+    // Copies the settings file aside, byte for byte, next to it and named
+    // with the date, when it holds damage no copy holds yet: the store does
+    // so by itself for a line or value it cannot read whole; a reader of a
+    // stored value that is not of its form calls it with the key. Damage a
+    // copy holds already (from this run or an earlier one) is neither copied
+    // nor told again. Returns the copy's path (empty when none could be made;
+    // the next call tries again).
+    QString keepDamagedCopy(const QString &what, const QString &key = QString());
 
     // What the user must hear about the file (a damaged file copied aside, a
     // write that failed), each kind once per run, in the order it happened.
@@ -123,31 +126,34 @@ private:
 
     Lookup lookupLocked(const QString &key, const QVariant &defaultValue, QVariant &out,
                         State *state = nullptr) const;
-    // The value as the file holds it, from the store's own reader; Unknown
-    // leaves the key to QSettings.
+    // The value as the file holds it.
     SettingsFileSnapshot::Found fileValueLocked(const QString &key, QVariant &out) const;
     // Reads the file again when it changed since the snapshot was taken.
     void refreshFileSnapshotLocked() const;
+    // The snapshot reads what this run removed and has not written as absent.
+    void hidePendingRemovalsLocked() const;
     bool storeLocked(const QString &key, const QVariant &value);
-    // Puts `value` into QSettings, enciphered where that is required.
+    // Puts `value` among the changes to write, enciphered where that is
+    // required.
     bool putLocked(const QString &key, const QVariant &value);
-    // Into the settings object, or among the pending changes until it opens.
-    void setLocked(const QString &key, const QVariant &value);
-    // Asks for a write-out of the changes, as QSettings does after setValue().
+    // False when the file's value under `key` is damaged and no copy holds
+    // it: it may not be written over yet.
+    bool mayReplaceLocked(const QString &key);
+    // Asks for a write-out of the changes, posted to the store itself.
     void requestWriteLocked();
     // Runs on the writer thread: the edited maps are brought up to date and
     // the file written without the store's lock, so the caller's thread can
     // go on changing and reading values meanwhile.
     void writeInBackground();
-    // Brings the writer's copies of the edited maps up to date and hands
-    // them to QSettings (the write-outs on the caller's thread).
+    // Brings the writer's copies of the edited maps up to date and puts
+    // them among the changes (the write-outs on the caller's thread).
     void applyMapEditsLocked();
     // Forgets the edited maps at `key` and below (all for an empty key).
     void dropEditedMapsLocked(const QString &key);
     // The same for texts still to be made.
     void dropMadeTextsLocked(const QString &key);
-    // Makes the texts still to be made and hands them to QSettings (the
-    // write-outs on the caller's thread).
+    // Makes the texts still to be made and puts them among the changes
+    // (the write-outs on the caller's thread).
     void applyMadeTextsLocked();
     bool isEnciphered(const QVariant &stored) const;
     bool cipherKeysLoadedLocked() const;
@@ -170,49 +176,37 @@ private:
     bool mayWriteLocked() const;
     // The same, and a refusal is reported to the user (once per run).
     bool mayWriteOrReportLocked();
-    // Writes the pending changes unless the path has become a link, then
-    // reads the settings' status: writes are deferred to here, so a failed
-    // write shows only now.
+    // Writes the pending changes unless the path has become a link; a failed
+    // write keeps them pending for the next write-out.
     bool syncLocked();
+    // The file read again when another program changed it since; false
+    // (reported) when it cannot be read, and then it is not written.
+    bool fileReadableLocked();
+    // The pending changes as one set of changes to the file.
+    SettingsFileSnapshot::Changes pendingFileChangesLocked() const;
+    // The changes written: the snapshot now reads the new file, less what
+    // was removed since the write began.
+    void changesWrittenLocked(SettingsFileSnapshot written);
     void reportWriteFailureLocked(const QString &reason);
-    // Before the file is first written over: a copy when a value not read
-    // yet is damaged, and such values are not written back as QSettings
-    // misread them (the copy holds them).
-    void keepDamagedValuesLocked();
-    // Rewrites the file as opened with each line QSettings would read past
-    // made to read as itself; returns whether the store's reader reads it.
-    bool closeUnwrittenLinesLocked();
-    void reportProblemLocked(const QString &message);
+    QString keepDamagedCopyLocked(const QString &what, QByteArrayList damage) const;
+    void reportProblemLocked(const QString &message) const;
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
     bool event(QEvent *event) override;
     // A write-out asked for: on this thread or the writer's.
     void handleWriteRequest();
-
-    // The settings object, opened on first need: opening it makes QSettings
-    // read and split the whole file, which the store's own reader has done
-    // already. Changes made before go to it, in order, when it opens.
-    QSettings &settingsLocked() const;
-    // Opens one; without the store's lock it may be opened on the writer
-    // thread and handed over.
-    std::unique_ptr<QSettings> openSettings() const;
-    void adoptSettingsLocked(std::unique_ptr<QSettings> opened) const;
 
     const QString organization;
     const QString application;
     // The settings file's path, as QSettings names it.
     const QString path;
-    // Owned here; released on purpose (never written) when the store ends with
-    // changes that a link at the path kept from being written.
-    mutable std::unique_ptr<QSettings> ownSettings;
-    // Changes made before the settings object was opened.
+    // Changes made since the last write-out, in order.
     struct PendingChange
     {
         enum class Kind { Set, Remove, Clear } kind;
         QString key;
         QVariant value;
     };
-    mutable QList<PendingChange> pendingChanges;
+    QList<PendingChange> pendingChanges;
     bool syncRefused = false;
     // The writer thread's write-out is queued; changes made meanwhile go with it.
     bool writeQueued = false;
@@ -224,7 +218,7 @@ private:
     // A map changed through editMap(): `current` is the callers' (the only
     // reference the store keeps, so an edit never copies it), `edits` what
     // the writer has not taken yet, `written` the writer's own copy that
-    // goes to QSettings.
+    // is written.
     struct EditedMap
     {
         QVariantMap current;
@@ -232,7 +226,7 @@ private:
         QVariantMap written;
     };
     QHash<QString, std::shared_ptr<EditedMap>> editedMaps;
-    // A text stored through setMadeText() and not yet handed to QSettings:
+    // A text stored through setMadeText() and not yet written:
     // made once, by whichever thread needs it first (the others wait for it).
     struct MadeText
     {
@@ -251,20 +245,22 @@ private:
     // Changes made since the last write-out.
     bool unsynced = false;
     bool writeFailureReported = false;
-    QString damagedCopyPath;
+    // The copies made or found this run, and the keys whose damage a copy
+    // holds (by the copy): told once, copied once.
+    mutable QStringList damagedCopies;
+    mutable QHash<QString, QString> damageKept;
     // A copy that could not be made is told once; later reads try again.
-    bool damagedCopyFailureReported = false;
-    std::optional<QByteArray> bytesAtOpen;
-    QStringList reportedProblems;
+    mutable bool damagedCopyFailureReported = false;
+    mutable QStringList reportedProblems;
     mutable QHash<QString, QVariant> cache;
     // Cached values that did not decipher: read as damage until written.
     mutable QSet<QString> undecipherable;
     // The file as last read, for keys not yet in the cache.
     mutable SettingsFileSnapshot fileSnapshot;
-    // A write-out on the writer thread began with the snapshot current: until
-    // it ends, the file it replaces is not read again (the snapshot and the
-    // cache hold what it writes), and afterwards the new file is known as read.
-    bool snapshotFollowsWrite = false;
+    // A write-out runs on the writer thread: until it ends, the file it
+    // replaces is not read again (the snapshot and the cache hold what it
+    // writes).
+    bool writing = false;
     const QStringList encryptedKeys;
     const QStringList backupPrefixes;
     const QStringList excludedPrefixes;

@@ -2,14 +2,24 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -19,12 +29,8 @@ namespace {
 
 using Found = SettingsFileSnapshot::Found;
 
-// How far the value reader got: a value, a value of a form left to QSettings
-// (a list, text that is not UTF-8), or a line QSettings might read as more
-// than one line, which makes the whole file one to leave to QSettings, or a
-// typed value QSettings wrote whole and that is no longer so (cut before its
-// end, or bytes that no longer stream).
-enum class Unescaped { Ok, Unknown, Malformed, Damaged };
+// A value read whole, or one QSettings' writer never makes.
+enum class Unescaped { Ok, Damaged };
 
 // The character a C escape "\<e>" stands for; 0 when `e` makes none.
 constexpr char escapedCharacter(char e)
@@ -220,9 +226,8 @@ bool isBlank(char c)
 // QSettings' unescaping of a value (quotes, C escapes, \x and octal escapes),
 // in one pass, from `from` on (0: the whole text; further on, the caller has
 // read the plain characters before it, a quote among them when `inQuotes`).
-// The few inputs QSettings' own writer never makes and its reader treats in
-// ways of its own (a dropped unknown escape, trailing blanks it chops) are
-// not guessed at: they come back Unknown.
+// The inputs QSettings' own writer never makes (an unknown escape, blanks it
+// would have quoted, a quote left open) are not guessed at: they are damage.
 template <typename Sink>
 Unescaped unescapeValue(QByteArrayView s, Sink &sink, qsizetype from = 0, bool inQuotes = false)
 {
@@ -240,7 +245,7 @@ Unescaped unescapeValue(QByteArrayView s, Sink &sink, qsizetype from = 0, bool i
         bool ok = true;
         const qsizetype j = sink.copyRun(s, i, inQuotes, ok);
         if (!ok)
-            return Unescaped::Unknown;
+            return Unescaped::Damaged;
         if (j > i) {
             endsInRawBlank = isBlank(s[j - 1]);
             i = j;
@@ -251,7 +256,7 @@ Unescaped unescapeValue(QByteArrayView s, Sink &sink, qsizetype from = 0, bool i
         if (c == '\\') {
             // A backslash that ends the line joins the next one for QSettings.
             if (++i >= n)
-                return Unescaped::Malformed;
+                return Unescaped::Damaged;
             const char e = s[i++];
             endsInRawBlank = false;
             if (const char coded = escapedCharacter(e)) {
@@ -260,17 +265,17 @@ Unescaped unescapeValue(QByteArrayView s, Sink &sink, qsizetype from = 0, bool i
             }
             const bool hex = e == 'x';
             if (!hex && (e < '0' || e > '7'))
-                return Unescaped::Unknown;
+                return Unescaped::Damaged;
             const int base = hex ? 16 : 8;
             int value = hex ? 0 : e - '0';
             int digits = hex ? 0 : 1;
             for (int d; i < n && (d = digitValue(s[i], base)) >= 0; ++i) {
                 value = value * base + d;
                 if (++digits > 6 || value > 0xffff)
-                    return Unescaped::Unknown;
+                    return Unescaped::Damaged;
             }
             if (digits == 0 || !sink.appendUnit(char16_t(value)))
-                return Unescaped::Unknown;
+                return Unescaped::Damaged;
             continue;
         }
         if (c == '"') {
@@ -284,15 +289,15 @@ Unescaped unescapeValue(QByteArrayView s, Sink &sink, qsizetype from = 0, bool i
         // An unquoted comma ends an item of a list. QSettings chops the
         // blanks before it, which its own writer never leaves there.
         if ((!quoted && endsInRawBlank) || !sink.endItem())
-            return Unescaped::Unknown;
+            return Unescaped::Damaged;
         ++i;
         quoted = false;
         endsInRawBlank = false;
         skipBlanks();
     }
     if (inQuotes)
-        return Unescaped::Malformed;
-    return !quoted && endsInRawBlank ? Unescaped::Unknown : Unescaped::Ok;
+        return Unescaped::Damaged;
+    return !quoted && endsInRawBlank ? Unescaped::Damaged : Unescaped::Ok;
 }
 
 // None when the bytes are not one whole streamed value: QSettings streams
@@ -308,36 +313,6 @@ std::optional<QVariant> streamedVariant(QByteArrayView bytes, QDataStream::Versi
     if (stream.status() != QDataStream::Ok || !stream.atEnd())
         return std::nullopt;
     return value;
-}
-
-// The typed forms QSettings writes whole: a value that starts as one and does
-// not end as one was cut or overwritten.
-bool startsTypedForm(QStringView s)
-{
-    return s.startsWith(QLatin1String("@ByteArray(")) || s.startsWith(QLatin1String("@Variant(")) ||
-            s.startsWith(QLatin1String("@DateTime("));
-}
-
-// The typed forms QSettings writes as "@Name(...)"; QSettings streams
-// variants in the Qt 4.0 format and date-times in the 5.6 one. Damaged when
-// the streamed bytes are not one whole value; Unknown for no typed form.
-Unescaped typedForm(QByteArrayView bytes, QVariant &out)
-{
-    if (!bytes.endsWith(')'))
-        return Unescaped::Unknown;
-    std::optional<QVariant> value;
-    if (bytes.startsWith("@ByteArray("))
-        value = QVariant(bytes.sliced(11).chopped(1).toByteArray());
-    else if (bytes.startsWith("@Variant("))
-        value = streamedVariant(bytes.sliced(9), QDataStream::Qt_4_0);
-    else if (bytes.startsWith("@DateTime("))
-        value = streamedVariant(bytes.sliced(10), QDataStream::Qt_5_6);
-    else
-        return Unescaped::Unknown;
-    if (!value)
-        return Unescaped::Damaged;
-    out = std::move(*value);
-    return Unescaped::Ok;
 }
 
 // Key names as QSettings escapes them: letters, digits, "_-.", "\" for "/",
@@ -389,7 +364,68 @@ constexpr ByteForm byteForms[] = { { "@ByteArray(", std::nullopt },
                                    { "@Variant(", QDataStream::Qt_4_0 },
                                    { "@DateTime(", QDataStream::Qt_5_6 } };
 
-// One value text as it stands after "key=".
+// "@Rect(x y w h)", "@Size(w h)", "@Point(x y)" as QSettings writes them.
+std::optional<QVariant> geometryForm(const QString &text)
+{
+    const auto numbers = [&](QLatin1StringView prefix, int count) -> std::optional<QList<int>> {
+        if (!text.startsWith(prefix) || !text.endsWith(u')'))
+            return std::nullopt;
+        const QStringList parts = text.sliced(prefix.size()).chopped(1).split(u' ');
+        if (parts.size() != count)
+            return std::nullopt;
+        QList<int> values;
+        for (const QString &part : parts) {
+            bool ok = false;
+            values.append(part.toInt(&ok));
+            if (!ok)
+                return std::nullopt;
+        }
+        return values;
+    };
+    if (const auto v = numbers(QLatin1StringView("@Rect("), 4))
+        return QVariant(QRect(v->at(0), v->at(1), v->at(2), v->at(3)));
+    if (const auto v = numbers(QLatin1StringView("@Size("), 2))
+        return QVariant(QSize(v->at(0), v->at(1)));
+    if (const auto v = numbers(QLatin1StringView("@Point("), 2))
+        return QVariant(QPoint(v->at(0), v->at(1)));
+    return std::nullopt;
+}
+
+// An item of a list as QSettings writes it: text ("@@" for a leading "@"),
+// or a typed form whole. None for anything else.
+std::optional<QVariant> listItem(const QString &item)
+{
+    if (!item.startsWith(u'@'))
+        return QVariant(item);
+    if (item.startsWith(QLatin1String("@@")))
+        return QVariant(item.sliced(1));
+    if (item == QLatin1String("@Invalid()"))
+        return QVariant();
+    if (!item.endsWith(u')'))
+        return std::nullopt;
+    if (item.startsWith(QLatin1String("@String(")))
+        return QVariant(item.sliced(8).chopped(1));
+    if (std::optional<QVariant> geometry = geometryForm(item))
+        return geometry;
+    for (const ByteForm &form : byteForms) {
+        const QLatin1StringView prefix(form.prefix);
+        if (!item.startsWith(prefix))
+            continue;
+        const QStringView payload = QStringView(item).sliced(prefix.size()).chopped(1);
+        if (std::any_of(payload.cbegin(), payload.cend(),
+                        [](QChar c) { return c.unicode() > 0xff; }))
+            return std::nullopt;
+        const QByteArray bytes = payload.toLatin1();
+        if (!form.streamed)
+            return QVariant(bytes);
+        return streamedVariant(bytes, *form.streamed);
+    }
+    return std::nullopt;
+}
+
+// One value text as it stands after "key=": Ok, or Damaged for anything
+// QSettings' writer never makes (an unknown escape, a quote left open, blanks
+// it would have quoted, a typed form that does not read to its end).
 Unescaped decodeValue(QByteArrayView text, QVariant &out)
 {
     // Byte arrays (a server list of many megabytes among them) go straight
@@ -408,44 +444,55 @@ Unescaped decodeValue(QByteArrayView text, QVariant &out)
             continue;
         const qsizetype from = start + prefix.size();
         ByteSink bytes(text.size() - from);
-        const Unescaped result = unescapeValue(text, bytes, from, quoted);
-        if (result == Unescaped::Malformed)
-            return result;
-        if (result == Unescaped::Ok) {
-            QByteArray &payload = bytes.finish();
-            if (payload.endsWith(')')) {
-                payload.chop(1);
-                if (!form.streamed) {
-                    out = QVariant(std::move(payload));
-                    return Unescaped::Ok;
-                }
-                std::optional<QVariant> value = streamedVariant(payload, *form.streamed);
-                if (!value)
-                    return Unescaped::Damaged;
-                out = std::move(*value);
-                return Unescaped::Ok;
-            }
+        // Not one byte form to its end: a list (of maps, say), or damage,
+        // which the text reader below tells apart.
+        if (unescapeValue(text, bytes, from, quoted) != Unescaped::Ok)
+            break;
+        QByteArray &payload = bytes.finish();
+        if (!payload.endsWith(')'))
+            break;
+        payload.chop(1);
+        if (!form.streamed) {
+            out = QVariant(std::move(payload));
+            return Unescaped::Ok;
         }
-        break;
+        std::optional<QVariant> value = streamedVariant(payload, *form.streamed);
+        if (!value)
+            return Unescaped::Damaged;
+        out = std::move(*value);
+        return Unescaped::Ok;
     }
 
     TextSink sink;
     // Never longer in characters than in bytes: one allocation.
     sink.out.reserve(text.size());
-    if (const Unescaped result = unescapeValue(text, sink); result != Unescaped::Ok)
-        return result;
+    if (unescapeValue(text, sink) != Unescaped::Ok)
+        return Unescaped::Damaged;
     if (sink.isList) {
         QStringList list = std::move(sink.items);
         list.append(sink.out);
-        for (QString &item : list) {
-            // "@@" stands for "@"; any other "@" makes a list of typed values.
-            if (item.startsWith(u'@')) {
-                if (!item.startsWith(QLatin1String("@@")))
-                    return Unescaped::Unknown;
-                item.remove(0, 1);
+        // A list with an item of a typed form is a list of values (a list
+        // restored from a backup is one of maps); else of texts.
+        const bool typed = std::any_of(list.cbegin(), list.cend(), [](const QString &item) {
+            return item.startsWith(u'@') && !item.startsWith(QLatin1String("@@"));
+        });
+        if (!typed) {
+            for (QString &item : list) {
+                if (item.startsWith(u'@'))
+                    item.remove(0, 1); // "@@" stands for "@"
             }
+            out = list;
+            return Unescaped::Ok;
         }
-        out = list;
+        QVariantList values;
+        values.reserve(list.size());
+        for (const QString &item : std::as_const(list)) {
+            std::optional<QVariant> value = listItem(item);
+            if (!value)
+                return Unescaped::Damaged;
+            values.append(std::move(*value));
+        }
+        out = values;
         return Unescaped::Ok;
     }
     const QString &s = sink.out;
@@ -457,26 +504,52 @@ Unescaped decodeValue(QByteArrayView text, QVariant &out)
         out = s.sliced(1);
         return Unescaped::Ok;
     }
-    if (s.endsWith(u')')) {
-        if (s.startsWith(QLatin1String("@String("))) {
-            out = s.sliced(8).chopped(1);
-            return Unescaped::Ok;
-        }
-        if (s == QLatin1String("@Invalid()")) {
-            out = QVariant();
-            return Unescaped::Ok;
-        }
-        // Byte forms with characters past Latin-1, as QSettings reads them.
-        if (const Unescaped typed = typedForm(s.toLatin1(), out); typed != Unescaped::Unknown)
-            return typed;
+    if (s.startsWith(QLatin1String("@String(")) && s.endsWith(u')')) {
+        out = s.sliced(8).chopped(1);
+        return Unescaped::Ok;
     }
-    // What is left of it, for a reader that salvages what it can.
-    if (startsTypedForm(s)) {
-        out = s;
-        return Unescaped::Damaged;
+    if (s == QLatin1String("@Invalid()")) {
+        out = QVariant();
+        return Unescaped::Ok;
     }
-    // Rectangles, sizes, points and whatever else "@" may start.
-    return Unescaped::Unknown;
+    if (std::optional<QVariant> geometry = geometryForm(s)) {
+        out = std::move(*geometry);
+        return Unescaped::Ok;
+    }
+    // Any other "@" form: QSettings writes none.
+    return Unescaped::Damaged;
+}
+
+// What can be read of a damaged value's text, for a reader that salvages:
+// quotes dropped, known escapes decoded, anything else taken as it stands.
+QString salvagedText(QByteArrayView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"')
+            continue;
+        if (c != '\\' || i + 1 >= text.size()) {
+            bytes.append(c);
+            continue;
+        }
+        const char e = text[++i];
+        if (const char coded = escapedCharacter(e)) {
+            bytes.append(coded);
+        } else if (e == 'x' || (e >= '0' && e <= '7')) {
+            const int base = e == 'x' ? 16 : 8;
+            int value = e == 'x' ? 0 : e - '0';
+            for (int d; i + 1 < text.size() && (d = digitValue(text[i + 1], base)) >= 0 &&
+                 value * base + d <= 0xff;
+                 ++i)
+                value = value * base + d;
+            bytes.append(char(value));
+        } else {
+            bytes.append(e);
+        }
+    }
+    return QString::fromUtf8(bytes);
 }
 
 // The length of the UTF-8 sequence that starts at `p` (as Qt's decoder
@@ -583,110 +656,240 @@ std::uint64_t escapedBytes(std::uint64_t backslash, std::uint64_t &carry)
     return escaped;
 }
 
-} // namespace
-
-namespace {
-
-Found foundOf(Unescaped result)
+// The decoded value of a value text, or what can be read of a damaged one.
+Found findValue(QByteArrayView text, QVariant &out)
 {
-    switch (result) {
-    case Unescaped::Ok:
+    if (decodeValue(text, out) == Unescaped::Ok)
         return Found::Value;
-    case Unescaped::Damaged:
-        return Found::Damaged;
+    out = salvagedText(text);
+    return Found::Damaged;
+}
+
+// --- Writing, in the forms QSettings writes and the reader above reads ---
+
+constexpr char lowerHex[] = "0123456789abcdef";
+constexpr char upperHex[] = "0123456789ABCDEF";
+
+bool isHexDigit(char16_t u)
+{
+    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+}
+
+void appendHexEscape(QByteArray &out, unsigned value)
+{
+    char digits[8];
+    int n = 0;
+    do {
+        digits[n++] = lowerHex[value % 16];
+        value /= 16;
+    } while (value != 0);
+    out += "\\x";
+    while (n > 0)
+        out += digits[--n];
+}
+
+// The letter of the C escape QSettings writes for `u`; 0 when none.
+char escapeLetter(char16_t u)
+{
+    switch (u) {
+    case '\a':
+        return 'a';
+    case '\b':
+        return 'b';
+    case '\f':
+        return 'f';
+    case '\n':
+        return 'n';
+    case '\r':
+        return 'r';
+    case '\t':
+        return 't';
+    case '\v':
+        return 'v';
+    case '"':
+        return '"';
+    case '\\':
+        return '\\';
     default:
-        return Found::Unknown;
+        return 0;
     }
+}
+
+// Appends one text (a value, or an item of a list) escaped, in quotes when it
+// holds a separator or starts or ends with a blank. `asBytes`: every unit is
+// a byte of a typed form, escaped from 0x7f on; else text, written as UTF-8.
+template <typename Units> void appendEscaped(QByteArray &out, const Units &units, bool asBytes)
+{
+    const qsizetype begin = out.size();
+    bool needsQuotes = false;
+    // After "\x.." or "\0" a hex digit would be read as part of the escape.
+    bool escapeHexDigit = false;
+    out.reserve(out.size() + units.size() + units.size() / 8 + 2);
+    for (qsizetype i = 0; i < units.size(); ++i) {
+        char16_t u;
+        if constexpr (std::is_same_v<Units, QString>)
+            u = units.at(i).unicode();
+        else
+            u = static_cast<unsigned char>(units.at(i));
+        if (u == ';' || u == ',' || u == '=')
+            needsQuotes = true;
+        if (escapeHexDigit && isHexDigit(u)) {
+            appendHexEscape(out, u);
+            continue;
+        }
+        escapeHexDigit = false;
+        if (u == 0) {
+            out += "\\0";
+            escapeHexDigit = true;
+        } else if (const char letter = escapeLetter(u)) {
+            out += '\\';
+            out += letter;
+        } else if (u <= 0x1f || (asBytes && u >= 0x7f)) {
+            appendHexEscape(out, u);
+            escapeHexDigit = true;
+        } else if (u < 0x80) {
+            out += char(u);
+        } else {
+            if constexpr (std::is_same_v<Units, QString>) {
+                const qsizetype length = QChar::isHighSurrogate(u) && i + 1 < units.size() &&
+                                units.at(i + 1).isLowSurrogate()
+                        ? 2
+                        : 1;
+                out += QStringView(units).sliced(i, length).toUtf8();
+                i += length - 1;
+            }
+        }
+    }
+    if (needsQuotes ||
+        (out.size() > begin && (out.at(begin) == ' ' || out.at(out.size() - 1) == ' '))) {
+        out.insert(begin, '"');
+        out += '"';
+    }
+}
+
+QByteArray streamed(const QVariant &value, QDataStream::Version version)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(version);
+    stream << value;
+    return bytes;
+}
+
+// One value that is not a list, as QSettings turns it into text.
+void appendSingle(QByteArray &out, const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+        out += "@Invalid()";
+        return;
+    case QMetaType::QByteArray:
+        appendEscaped(out, QByteArray("@ByteArray(") + value.toByteArray() + ')', true);
+        return;
+    case QMetaType::QString:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Bool:
+    case QMetaType::Float:
+    case QMetaType::Double: {
+        QString text = value.toString();
+        if (text.contains(QChar::Null))
+            text = QStringLiteral("@String(") + text + u')';
+        else if (text.startsWith(u'@'))
+            text.prepend(u'@');
+        appendEscaped(out, text, false);
+        return;
+    }
+    case QMetaType::QDateTime:
+        appendEscaped(out, QByteArray("@DateTime(") + streamed(value, QDataStream::Qt_5_6) + ')',
+                      true);
+        return;
+    default:
+        appendEscaped(out, QByteArray("@Variant(") + streamed(value, QDataStream::Qt_4_0) + ')',
+                      true);
+        return;
+    }
+}
+
+// A key's name as QSettings escapes it in the file ("/" as "\").
+void appendEscapedKey(QByteArray &out, QStringView key)
+{
+    for (const QChar ch : key) {
+        const char16_t u = ch.unicode();
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
+            u == '_' || u == '-' || u == '.') {
+            out += char(u);
+        } else if (u == '/') {
+            out += '\\';
+        } else if (u <= 0xff) {
+            out += '%';
+            out += upperHex[u / 16];
+            out += upperHex[u % 16];
+        } else {
+            out += "%U";
+            for (int shift = 12; shift >= 0; shift -= 4)
+                out += upperHex[(u >> shift) & 0xf];
+        }
+    }
+}
+
+// A section's line: the root keys' section is "General", and a group of that
+// name is written "%General".
+QByteArray sectionLine(const QString &section)
+{
+    QByteArray line("[");
+    if (section.isEmpty())
+        line += "General";
+    else if (section.compare(QLatin1String("general"), Qt::CaseInsensitive) == 0)
+        line += '%' + section.toLatin1();
+    else
+        appendEscapedKey(line, section);
+    line += "]\n";
+    return line;
+}
+
+// The section a key is written in and its name there.
+std::pair<QString, QString> splitKey(const QString &key)
+{
+    const qsizetype slash = key.indexOf(u'/');
+    if (slash < 0)
+        return { QString(), key };
+    return { key.first(slash), key.sliced(slash + 1) };
+}
+
+bool isBelow(const QString &key, const QString &group)
+{
+    return group.isEmpty() || key == group ||
+            (key.size() > group.size() && key.startsWith(group) && key.at(group.size()) == u'/');
 }
 
 } // namespace
 
 Found SettingsFileSnapshot::parseValue(QByteArrayView text, QVariant &out)
 {
-    return foundOf(decodeValue(text, out));
+    return findValue(text, out);
 }
 
-bool SettingsFileSnapshot::holdsUnwrittenLine(QByteArrayView bytes)
+QByteArray SettingsFileSnapshot::encodeValue(const QVariant &value)
 {
-    return closeUnwrittenLines(bytes, nullptr);
-}
-
-bool SettingsFileSnapshot::closeUnwrittenLines(QByteArrayView bytes, QByteArray *closed)
-{
-    bool found = false;
-    if (closed) {
-        closed->clear();
-        closed->reserve(bytes.size() + 64);
+    QByteArray out;
+    const int type = value.typeId();
+    if (type == QMetaType::QStringList ||
+        (type == QMetaType::QVariantList && value.toList().size() != 1)) {
+        const QVariantList items = value.toList();
+        if (items.isEmpty())
+            return QByteArrayLiteral("@Invalid()");
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (i > 0)
+                out += ", ";
+            appendSingle(out, items.at(i));
+        }
+        return out;
     }
-    qsizetype start = 0;
-    if (bytes.startsWith("\xef\xbb\xbf"))
-        start = 3; // a byte order mark an editor may add
-    if (closed)
-        closed->append(bytes.first(start));
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        // Every line QSettings writes ends with a line end, the last one too.
-        if (end < 0) {
-            found = true;
-            end = bytes.size();
-        }
-        QByteArrayView line = bytes.sliced(start, end - start);
-        start = end + 1;
-        if (line.endsWith('\r'))
-            line.chop(1);
-        const QByteArrayView trimmed = line.trimmed();
-        const auto keep = [&](QByteArrayView text, QByteArrayView close = {}) {
-            if (!closed)
-                return;
-            closed->append(text);
-            closed->append(close);
-            closed->append('\n');
-        };
-        if (trimmed.isEmpty() || trimmed.front() == ';' || trimmed.front() == '#') {
-            keep(line);
-            continue;
-        }
-        if (trimmed.front() == '[') {
-            if (trimmed.endsWith(']')) {
-                keep(line);
-            } else {
-                found = true;
-                keep(trimmed, "]");
-            }
-            continue;
-        }
-        const qsizetype equals = trimmed.indexOf('=');
-        if (equals <= 0) {
-            found = true; // no key to read it under: left out
-            continue;
-        }
-        // QSettings reads a quote left open, or a backslash at the line's
-        // end, on into the next line: the lines after it are read as part
-        // of this value. Closed here, each line reads as itself.
-        bool inQuotes = false;
-        bool danglingEscape = false;
-        for (qsizetype i = equals + 1; i < trimmed.size(); ++i) {
-            const char c = trimmed[i];
-            if (c == '\\') {
-                if (++i >= trimmed.size())
-                    danglingEscape = true;
-            } else if (c == '"') {
-                inQuotes = !inQuotes;
-            } else if (c == ';' && !inQuotes) {
-                break; // a comment to the line's end
-            }
-        }
-        if (danglingEscape) {
-            found = true;
-            keep(trimmed.chopped(1), inQuotes ? "\"" : "");
-        } else if (inQuotes) {
-            found = true;
-            keep(trimmed, "\"");
-        } else {
-            keep(line);
-        }
-    }
-    return found;
+    appendSingle(out, value);
+    return out;
 }
 
 SettingsFileSnapshot::Stamp SettingsFileSnapshot::stampOf(const QString &path)
@@ -707,26 +910,23 @@ bool SettingsFileSnapshot::isCurrent(const QString &path) const
     return m_stamp && *m_stamp == stampOf(path);
 }
 
-void SettingsFileSnapshot::adoptOwnWrite(const QString &path)
-{
-    if (m_loaded && m_stamp)
-        m_stamp = stampOf(path);
-}
-
 void SettingsFileSnapshot::reset()
 {
     m_ahead.clear();
     m_loaded = false;
     m_haveBytes = false;
-    m_nonText.reset();
     m_stamp.reset();
     m_data = QByteArray();
-    m_handedOver = 0;
+    m_lines.clear();
     m_values.clear();
-    m_unknown.clear();
+    m_stray.clear();
+    m_sectionEnds.clear();
+    m_cut = Cut();
+    m_hidden.clear();
+    m_allHidden = false;
 }
 
-std::optional<QByteArray> SettingsFileSnapshot::bytesRead() const
+std::optional<QByteArray> SettingsFileSnapshot::bytes() const
 {
     if (!m_haveBytes)
         return std::nullopt;
@@ -734,38 +934,37 @@ std::optional<QByteArray> SettingsFileSnapshot::bytesRead() const
 }
 
 // The line pass: one pass over the bytes, 64 at a time, stopping only where
-// QSettings' reader would do something (an escape, a quote, a line end, a
-// semicolon) or where the text may not be UTF-8. Lines are split as QSettings
-// splits them; any line it might read otherwise (one it joins with the next,
-// a comment, a lone carriage return) makes the whole file one to leave to it.
-// It is fed while the file is read, so each piece is looked at while it is
-// still in the processor's cache.
+// a line's reading changes (an escape, a quote, a line end, a semicolon) or
+// where the text may not be UTF-8. Each line is read as itself: one that
+// QSettings' writer never makes is marked broken, and the next line is read
+// on its own all the same. It is fed while the file is read, so each piece
+// is looked at while it is still in the processor's cache.
 class SettingsFileSnapshot::LinePass
 {
 public:
-    LinePass(SettingsFileSnapshot &snapshot, const std::function<bool(const QString &)> &skip)
-        : m_snapshot(snapshot), m_skip(skip)
-    {
-    }
+    explicit LinePass(SettingsFileSnapshot &snapshot) : m_snapshot(snapshot) { }
 
     // Looks at the blocks of `data` that the first `available` bytes hold
     // whole, with room to look a few bytes ahead; at the end, at the rest.
-    bool feed(const char *data, qsizetype available, bool atEnd)
+    void feed(const char *data, qsizetype available, bool atEnd)
     {
         constexpr qsizetype lookAhead = 4;
+        if (m_base == 0 && m_lineStart == 0 && available >= 3 &&
+            QByteArrayView(data, 3) == "\xef\xbb\xbf")
+            m_lineStart = 3; // a byte order mark an editor may add
         while (m_base < available && (atEnd || m_base + 64 + lookAhead <= available)) {
-            if (!block(data, m_base, available))
-                return false;
+            block(data, m_base, available);
             m_base += 64;
         }
-        if (!atEnd)
-            return true;
-        return !m_inQuotes && (m_lineStart >= available || endLine(data, available));
+        // Every line QSettings writes ends with a line end, the last one too.
+        if (atEnd && m_lineStart < available) {
+            m_broken = true;
+            endLine(data, available, false);
+        }
     }
-    bool nonText() const { return m_nonText; }
 
 private:
-    bool block(const char *data, qsizetype base, qsizetype n)
+    void block(const char *data, qsizetype base, qsizetype n)
     {
         Block bits;
         if (n - base >= 64) {
@@ -783,173 +982,269 @@ private:
         for (; events != 0; events &= events - 1) {
             const int bit = std::countr_zero(events);
             const qsizetype p = base + bit;
+            if (p < m_lineStart)
+                continue; // a byte order mark
             const char c = data[p];
             if (static_cast<unsigned char>(c) >= 0x80) {
-                if (p >= m_textUntil && !m_nonText) {
+                if (p >= m_textUntil) {
                     const qsizetype length = utf8SequenceLength(data, p, n);
                     if (length < 0)
-                        m_nonText = true;
+                        m_broken = true;
                     else
                         m_textUntil = p + length;
                 }
                 continue;
             }
             if (c == '\0') {
-                m_nonText = true;
+                m_broken = true;
                 continue;
             }
             if ((escaped >> bit) & 1) {
-                // A backslash before a line end joins two lines for QSettings.
-                if (c == '\n' || c == '\r')
-                    return false;
-                continue;
+                // A backslash before a line end: QSettings would join the
+                // lines; here the line ends, broken.
+                if (c == '\r')
+                    m_broken = true;
+                if (c != '\n')
+                    continue;
+                m_broken = true;
             }
             switch (c) {
             case '"':
                 m_inQuotes = !m_inQuotes;
                 break;
             case '\n':
-                // Within quotes QSettings reads on into the next line.
-                if (m_inQuotes || !endLine(data, p))
-                    return false;
-                m_lineStart = p + 1;
+                // A quote still open: QSettings would read on into the next line.
+                if (m_inQuotes)
+                    m_broken = true;
+                endLine(data, p, true);
                 break;
             case '\r':
-                // QSettings ends a line at a lone carriage return too.
-                if (m_inQuotes || (p + 1 < n && data[p + 1] != '\n'))
-                    return false;
+                // A lone carriage return ends a line for QSettings.
+                if (p + 1 >= n || data[p + 1] != '\n')
+                    m_broken = true;
                 break;
             case ';':
-                // A comment, or the end of the line for QSettings.
+                // A comment for QSettings; its writer quotes every `;`.
                 if (!m_inQuotes)
-                    return false;
+                    m_broken = true;
                 break;
             default:
                 break;
             }
         }
-        // A backslash that ends the file escapes nothing QSettings can read.
-        if (const qsizetype left = n - base; left <= 64) {
-            if (left < 64 ? ((escaped >> left) & 1) != 0 : m_carry != 0)
-                return false;
-        }
-        return true;
     }
 
-    bool endLine(const char *data, qsizetype end)
+    // The line from m_lineStart to `end` (its line end, or the file's end).
+    void endLine(const char *data, qsizetype end, bool ended)
     {
-        QByteArrayView line(data + m_lineStart, end - m_lineStart);
-        if (line.endsWith('\r'))
+        const qsizetype start = m_lineStart;
+        const qsizetype past = ended ? end + 1 : end;
+        m_lineStart = past;
+        const bool broken = std::exchange(m_broken, false);
+        m_inQuotes = false;
+        QByteArrayView line(data + start, end - start);
+        if (ended && line.endsWith('\r'))
             line.chop(1);
-        if (line.isEmpty())
-            return true;
+        if (!ended) {
+            m_snapshot.m_cut = { start, m_section, m_validSection };
+            // A cut section line starts nothing a new one must reopen.
+            if (line.startsWith('['))
+                m_snapshot.m_cut.validSection = false;
+        }
+        const auto stray = [&] { m_snapshot.m_stray.append({ start, past }); };
+        if (line.trimmed().isEmpty()) {
+            if (broken)
+                stray();
+            return;
+        }
         if (line.front() == '[') {
-            if (!line.endsWith(']'))
-                return false;
-            const QByteArrayView name = line.sliced(1, line.size() - 2);
+            const bool closed = line.endsWith(']');
+            const QByteArrayView name = line.sliced(1, line.size() - (closed ? 2 : 1));
             m_section.clear();
-            if (name.compare("general", Qt::CaseInsensitive) == 0)
-                return true;
+            m_validSection = true;
             // QSettings' name for a real group called "General".
             if (name.compare("%general", Qt::CaseInsensitive) == 0)
                 m_section = QString::fromLatin1(name.sliced(1));
-            else if (!unescapeKey(name, m_section))
-                return false;
-            m_section += u'/';
-            return true;
+            else if (name.compare("general", Qt::CaseInsensitive) != 0)
+                m_validSection = unescapeKey(name, m_section);
+            if (!closed || broken || !m_validSection)
+                stray();
+            if (m_validSection && ended)
+                m_snapshot.m_sectionEnds.insert(m_section, past);
+            return;
         }
         const qsizetype equals = line.indexOf('=');
-        if (equals <= 0)
-            return false;
         QString key = m_section;
-        if (!unescapeKey(line.first(equals), key) || !isPlainKey(key))
-            return false;
-        // A value the caller holds already is left to QSettings should the
-        // caller ever ask.
-        if (m_skip && m_skip(key)) {
-            m_snapshot.m_values.remove(key);
-            m_snapshot.m_unknown.insert(key);
-            return true;
+        if (!key.isEmpty())
+            key += u'/';
+        if (equals <= 0 || !m_validSection || !unescapeKey(line.first(equals), key) ||
+            !isPlainKey(key)) {
+            stray();
+            return;
         }
-        m_snapshot.m_values.insert(key, Span{ m_lineStart + equals + 1, line.size() - equals - 1 });
-        m_snapshot.m_unknown.remove(key);
-        return true;
+        const qsizetype index = m_snapshot.m_lines.size();
+        m_snapshot.m_lines.append(Line{ key, start, past, start + equals + 1,
+                                        line.size() - equals - 1, broken, ended });
+        m_snapshot.m_values.insert(key, index);
+        if (ended)
+            m_snapshot.m_sectionEnds.insert(m_section, past);
     }
 
     SettingsFileSnapshot &m_snapshot;
-    const std::function<bool(const QString &)> &m_skip;
     QString m_section;
+    bool m_validSection = true;
     // The next block to look at.
     qsizetype m_base = 0;
     qsizetype m_lineStart = 0;
     bool m_inQuotes = false;
+    bool m_broken = false;
     // The next block's first byte is escaped.
     std::uint64_t m_carry = 0;
     // The bytes before it are known to be UTF-8.
     qsizetype m_textUntil = 0;
-    bool m_nonText = false;
 };
 
-bool SettingsFileSnapshot::load(const QString &path,
-                                const std::function<bool(const QString &)> &skip)
+bool SettingsFileSnapshot::load(const QString &path)
+{
+    // A file replaced while it is read is read again, a few times at most.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (std::optional<bool> done = loadOnce(path))
+            return *done;
+    }
+    reset();
+    return false;
+}
+
+std::optional<bool> SettingsFileSnapshot::loadOnce(const QString &path)
 {
     reset();
     const Stamp stamp = stampOf(path);
     // Whatever the outcome, the same file is not read again.
     m_stamp = stamp;
-    LinePass pass(*this, skip);
-    bool known = true;
-    if (stamp.exists) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            return false;
-        // Read a piece at a time, each looked at as soon as it is in.
-        constexpr qsizetype piece = 256 * 1024;
-        m_data.resize(stamp.size);
-        qsizetype got = 0;
-        while (got < m_data.size()) {
-            const qint64 read = file.read(m_data.data() + got, qMin(piece, m_data.size() - got));
-            if (read <= 0)
-                break;
-            got += read;
-            known = known && pass.feed(m_data.constData(), got, false);
-        }
-        m_data.truncate(got);
-        // A file that grew meanwhile is read whole all the same (and judged
-        // by its stamp below).
-        if (got == stamp.size)
-            m_data += file.readAll();
-        m_haveBytes = true;
-        if (stampOf(path) != stamp) {
-            m_values.clear();
-            m_unknown.clear();
-            return false;
-        }
+    if (!stamp.exists) {
+        m_loaded = true;
+        return true;
     }
-    if (!known || !pass.feed(m_data.constData(), m_data.size(), true)) {
-        m_values.clear();
-        m_unknown.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    LinePass pass(*this);
+    // Read a piece at a time, each looked at as soon as it is in.
+    constexpr qsizetype piece = 256 * 1024;
+    QByteArray data(stamp.size, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < data.size()) {
+        const qint64 read = file.read(data.data() + got, qMin(piece, data.size() - got));
+        if (read < 0) {
+            reset();
+            return false;
+        }
+        if (read == 0)
+            break;
+        got += read;
+        pass.feed(data.constData(), got, false);
+    }
+    data.truncate(got);
+    // A file that grew meanwhile is read whole all the same.
+    if (got == stamp.size)
+        data += file.readAll();
+    if (stampOf(path) != stamp)
+        return std::nullopt;
+    pass.feed(data.constData(), data.size(), true);
+    m_data = data;
+    m_haveBytes = true;
+    m_loaded = true;
+    return true;
+}
+
+void SettingsFileSnapshot::index(const QByteArray &bytes)
+{
+    m_ahead.clear();
+    m_data = bytes;
+    m_haveBytes = true;
+    m_lines.clear();
+    m_values.clear();
+    m_stray.clear();
+    m_sectionEnds.clear();
+    m_cut = Cut();
+    m_hidden.clear();
+    m_allHidden = false;
+    LinePass pass(*this);
+    pass.feed(m_data.constData(), m_data.size(), true);
+    m_loaded = true;
+}
+
+bool SettingsFileSnapshot::replaceFile(const QString &path, const QByteArray &bytes, int *error)
+{
+    QByteArray name = QFile::encodeName(path) + ".XXXXXX";
+    // A new file of mode 0600 that no one else can have opened.
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        *error = errno;
         return false;
     }
-    m_nonText = pass.nonText();
-    m_loaded = true;
+    const auto fail = [&](int code) {
+        *error = code;
+        ::close(fd);
+        ::unlink(name.constData());
+        return false;
+    };
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return fail(n < 0 ? errno : ENOSPC);
+        done += n;
+    }
+    struct stat st;
+    if (::fsync(fd) != 0 || ::fstat(fd, &st) != 0)
+        return fail(errno);
+    if (::close(fd) != 0) {
+        *error = errno;
+        ::unlink(name.constData());
+        return false;
+    }
+    if (::rename(name.constData(), QFile::encodeName(path).constData()) != 0) {
+        *error = errno;
+        ::unlink(name.constData());
+        return false;
+    }
+    // The rename itself reaches the disk with the folder.
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    index(bytes);
+    Stamp stamp;
+    stamp.exists = true;
+    stamp.size = st.st_size;
+    stamp.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.inode = st.st_ino;
+    m_stamp = stamp;
     return true;
 }
 
 void SettingsFileSnapshot::decodeAhead(qsizetype size)
 {
     for (auto it = m_values.constBegin(); it != m_values.constEnd(); ++it) {
-        if (it->size < size || m_ahead.contains(it.key()))
+        const Line &line = m_lines.at(it.value());
+        if (line.valueSize < size || line.broken || m_ahead.contains(it.key()) || hidden(it.key()))
             continue;
-        // The thread holds its own reference to the bytes: a compaction or a
-        // new load meanwhile replaces the snapshot's, never frees these.
-        m_ahead.insert(it.key(), std::async(std::launch::async, [data = m_data, span = *it] {
-                                     Decoded decoded;
-                                     const QByteArrayView text(data.constData() + span.offset,
-                                                               span.size);
-                                     decoded.found = foundOf(decodeValue(text, decoded.value));
-                                     return decoded;
-                                 }).share());
+        // The thread holds its own reference to the bytes: a new load
+        // meanwhile replaces the snapshot's, never frees these.
+        m_ahead.insert(
+                it.key(),
+                std::async(std::launch::async,
+                           [data = m_data, offset = line.valueOffset, size = line.valueSize] {
+                               Decoded decoded;
+                               const QByteArrayView text(data.constData() + offset, size);
+                               decoded.found = findValue(text, decoded.value);
+                               return decoded;
+                           })
+                        .share());
     }
 }
 
@@ -961,90 +1256,166 @@ void SettingsFileSnapshot::dropAhead(const std::function<bool(const QString &)> 
 
 Found SettingsFileSnapshot::find(const QString &key, QVariant &out) const
 {
-    if (!m_loaded || m_unknown.contains(key))
-        return Found::Unknown;
+    if (hidden(key))
+        return Found::Absent;
     if (const auto ahead = m_ahead.find(key); ahead != m_ahead.end()) {
         const Decoded decoded = ahead->get();
         m_ahead.erase(ahead);
-        if (decoded.found == Found::Value || decoded.found == Found::Damaged)
-            out = decoded.value;
+        out = decoded.value;
         return decoded.found;
     }
     const auto it = m_values.constFind(key);
     if (it == m_values.constEnd())
         return Found::Absent;
-    const QByteArrayView text(m_data.constData() + it->offset, it->size);
-    return foundOf(decodeValue(text, out));
+    const Line &line = m_lines.at(it.value());
+    const QByteArrayView text(m_data.constData() + line.valueOffset, line.valueSize);
+    if (line.broken) {
+        out = salvagedText(text);
+        return Found::Damaged;
+    }
+    return findValue(text, out);
 }
 
-QStringList SettingsFileSnapshot::damagedKeys() const
+QStringList SettingsFileSnapshot::keys() const
 {
-    QStringList damaged;
-    if (!m_loaded)
-        return damaged;
+    QStringList keys;
     for (auto it = m_values.constBegin(); it != m_values.constEnd(); ++it) {
-        if (m_ahead.contains(it.key()))
-            continue;
-        QVariant unused;
-        const QByteArrayView text(m_data.constData() + it->offset, it->size);
-        if (decodeValue(text, unused) == Unescaped::Damaged)
-            damaged.append(it.key());
+        if (!hidden(it.key()))
+            keys.append(it.key());
     }
-    return damaged;
+    return keys;
+}
+
+QByteArray SettingsFileSnapshot::lineOf(const QString &key) const
+{
+    const auto it = m_values.constFind(key);
+    if (it == m_values.constEnd())
+        return QByteArray();
+    const Line &line = m_lines.at(it.value());
+    return m_data.sliced(line.start, line.end - line.start);
+}
+
+QByteArrayList SettingsFileSnapshot::damagedLines() const
+{
+    QByteArrayList lines;
+    for (const Line &line : m_lines) {
+        if (line.broken)
+            lines.append(m_data.sliced(line.start, line.end - line.start));
+    }
+    for (const auto &[start, end] : m_stray)
+        lines.append(m_data.sliced(start, end - start));
+    return lines;
 }
 
 void SettingsFileSnapshot::take(const QString &key)
 {
     dropAhead([&](const QString &k) { return k == key; });
-    const auto it = m_values.find(key);
-    if (it != m_values.end()) {
-        m_handedOver += it->size;
-        m_values.erase(it);
-    }
-    m_unknown.insert(key);
-    if (m_handedOver > m_data.size() / 2)
-        compact();
-}
-
-void SettingsFileSnapshot::compact()
-{
-    qsizetype kept = 0;
-    for (const Span &span : std::as_const(m_values))
-        kept += span.size;
-    QByteArray data;
-    data.reserve(kept);
-    for (Span &span : m_values) {
-        const qsizetype at = data.size();
-        data.append(m_data.constData() + span.offset, span.size);
-        span.offset = at;
-    }
-    m_data = data;
-    m_haveBytes = false;
-    m_handedOver = 0;
 }
 
 void SettingsFileSnapshot::remove(const QString &key)
 {
-    const QString below = key + u'/';
-    const auto gone = [&](const QString &k) { return k == key || k.startsWith(below); };
+    const auto gone = [&](const QString &k) { return isBelow(k, key); };
     dropAhead(gone);
-    m_values.removeIf([&](const auto &it) {
-        if (!gone(it.key()))
-            return false;
-        m_handedOver += it.value().size;
-        return true;
-    });
-    m_unknown.removeIf(gone);
-    if (m_handedOver > m_data.size() / 2)
-        compact();
+    for (auto it = m_values.constBegin(); it != m_values.constEnd(); ++it) {
+        if (gone(it.key()))
+            m_hidden.insert(it.key());
+    }
 }
 
 void SettingsFileSnapshot::clear()
 {
     m_ahead.clear();
-    m_values.clear();
-    m_unknown.clear();
-    m_data = QByteArray();
-    m_haveBytes = false;
-    m_handedOver = 0;
+    m_allHidden = true;
+}
+
+QByteArray SettingsFileSnapshot::withChanges(const Changes &changes) const
+{
+    const QByteArray &data = m_data;
+    // Each edit replaces the bytes from..to with its text, in the order of
+    // the file.
+    struct Edit
+    {
+        qsizetype from;
+        qsizetype to;
+        QByteArray text;
+    };
+    QList<Edit> edits;
+    QSet<QString> inFile;
+    const auto removed = [&](const QString &key) {
+        return std::any_of(changes.removed.cbegin(), changes.removed.cend(),
+                           [&](const QString &group) { return isBelow(key, group); });
+    };
+    if (changes.cleared) {
+        for (const auto &[start, end] : m_stray)
+            edits.append({ start, end, QByteArray() });
+    }
+    {
+        for (qsizetype i = 0; i < m_lines.size(); ++i) {
+            const Line &line = m_lines.at(i);
+            const auto set = changes.set.constFind(line.key);
+            const bool read = m_values.value(line.key) == i;
+            if (set != changes.set.constEnd() && read) {
+                QByteArray text = encodeValue(set.value());
+                if (!line.ended)
+                    text += '\n';
+                edits.append({ line.valueOffset, line.valueOffset + line.valueSize, text });
+                inFile.insert(line.key);
+            } else if (set != changes.set.constEnd() || removed(line.key)) {
+                // A line the key's value is no longer read from.
+                edits.append({ line.start, line.end, QByteArray() });
+            }
+        }
+    }
+    // New keys, by section, each section's in the order of their names.
+    QMap<QString, QByteArray> added;
+    for (auto it = changes.set.cbegin(); it != changes.set.cend(); ++it) {
+        if (inFile.contains(it.key()))
+            continue;
+        const auto [section, name] = splitKey(it.key());
+        QByteArray &text = added[section];
+        appendEscapedKey(text, name);
+        text += '=';
+        text += encodeValue(it.value());
+        text += '\n';
+    }
+    QByteArray newSections;
+    for (auto it = added.cbegin(); it != added.cend(); ++it) {
+        const auto end = m_sectionEnds.constFind(it.key());
+        if (end != m_sectionEnds.cend()) {
+            edits.append({ end.value(), end.value(), it.value() });
+        } else {
+            if (!newSections.isEmpty())
+                newSections += '\n';
+            newSections += sectionLine(it.key()) + it.value();
+        }
+    }
+    if (!newSections.isEmpty()) {
+        if (data.isEmpty() || data.endsWith('\n') || m_cut.start < 0) {
+            edits.append({ data.size(), data.size(),
+                           (data.isEmpty() ? QByteArray() : QByteArray("\n")) + newSections });
+        } else {
+            // The last line has no line end (the file was cut): it stays the
+            // last, in the section it stood in, so it still reads as cut.
+            QByteArray text = newSections;
+            if (m_cut.validSection)
+                text += '\n' + sectionLine(m_cut.section);
+            edits.append({ m_cut.start, m_cut.start, text });
+        }
+    }
+    std::stable_sort(edits.begin(), edits.end(),
+                     [](const Edit &a, const Edit &b) { return a.from < b.from; });
+    QByteArray out;
+    qsizetype size = data.size();
+    for (const Edit &edit : std::as_const(edits))
+        size += edit.text.size();
+    out.reserve(size);
+    qsizetype at = 0;
+    for (const Edit &edit : std::as_const(edits)) {
+        if (edit.from > at)
+            out.append(data.constData() + at, edit.from - at);
+        out += edit.text;
+        at = std::max(at, edit.to);
+    }
+    out.append(data.constData() + at, data.size() - at);
+    return out;
 }

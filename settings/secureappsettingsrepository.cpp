@@ -252,15 +252,17 @@ void SecureAppSettingsRepository::setUseCorvaneDns(bool enabled)
 QStringList SecureAppSettingsRepository::getAllowedDnsServers() const
 {
     // A file written before the check, or by hand, may hold anything.
+    // Entries that are not addresses are damage: told, and kept in the file
+    // (and its copy) until the list is changed.
+    const QString what = tr("The stored list of allowed DNS servers could not be read.");
     QStringList refused;
     const QStringList servers = DnsServerAddress::validOnly(
-            readList(keyAllowedDnsServers, ListForm::Texts,
-                     tr("The stored list of allowed DNS servers could not be read."))
-                    .value.toStringList(),
-            &refused);
-    if (!refused.isEmpty())
+            readList(keyAllowedDnsServers, ListForm::Texts, what).value.toStringList(), &refused);
+    if (!refused.isEmpty()) {
         qWarning() << "SecureAppSettingsRepository: skipping" << refused.size()
                    << "allowed DNS entries that are not IP addresses";
+        m_settings->keepDamagedCopy(what, keyAllowedDnsServers);
+    }
     return servers;
 }
 
@@ -314,16 +316,36 @@ QString SecureAppSettingsRepository::checkedDns(const QString &key, const QStrin
         return *address;
     qWarning() << "SecureAppSettingsRepository: the stored" << key
                << "is not an IP address; the default is used";
+    if (m_settings->read(key).state == SecureQSettings::State::Value)
+        m_settings->keepDamagedCopy(tr("A stored DNS server could not be read."), key);
     return defaultValue;
+}
+
+std::optional<int> SecureAppSettingsRepository::storedMode(const QString &key) const
+{
+    const SecureQSettings::Read stored = m_settings->read(key);
+    if (stored.state == SecureQSettings::State::Absent)
+        return 0;
+    bool ok = false;
+    const int mode = stored.value.toInt(&ok);
+    if (stored.state == SecureQSettings::State::Value && ok && mode >= 0 && mode <= 2)
+        return mode;
+    qCritical().noquote() << "SecureAppSettingsRepository: the stored" << key
+                          << "is not one of the modes";
+    m_settings->keepDamagedCopy(tr("A stored routing mode could not be read; all traffic goes "
+                                   "through the VPN until a mode is chosen."),
+                                key);
+    return std::nullopt;
 }
 
 RouteMode SecureAppSettingsRepository::routeMode() const
 {
-    // A number outside the enumeration (a hand-edited file) reads as the default.
-    const int mode = value(keyRouteMode, int(route_mode_ns::VpnAllSites)).toInt();
-    if (mode < route_mode_ns::VpnAllSites || mode > route_mode_ns::VpnAllExceptSites)
-        return route_mode_ns::VpnAllSites;
-    return static_cast<RouteMode>(mode);
+    return static_cast<RouteMode>(storedMode(keyRouteMode).value_or(route_mode_ns::VpnAllSites));
+}
+
+bool SecureAppSettingsRepository::isRouteModeDamaged() const
+{
+    return !storedMode(keyRouteMode);
 }
 
 void SecureAppSettingsRepository::setRouteMode(RouteMode mode)
@@ -345,10 +367,13 @@ void SecureAppSettingsRepository::setSitesSplitTunnelingEnabled(bool enabled)
 
 AppsRouteMode SecureAppSettingsRepository::appsRouteMode() const
 {
-    const int mode = value(keyAppsRouteMode, int(apps_route_mode_ns::VpnAllApps)).toInt();
-    if (mode < apps_route_mode_ns::VpnAllApps || mode > apps_route_mode_ns::VpnAllExceptApps)
-        return apps_route_mode_ns::VpnAllApps;
-    return static_cast<AppsRouteMode>(mode);
+    return static_cast<AppsRouteMode>(
+            storedMode(keyAppsRouteMode).value_or(apps_route_mode_ns::VpnAllApps));
+}
+
+bool SecureAppSettingsRepository::isAppsRouteModeDamaged() const
+{
+    return !storedMode(keyAppsRouteMode);
 }
 
 void SecureAppSettingsRepository::setAppsRouteMode(AppsRouteMode mode)
@@ -751,7 +776,7 @@ SecureQSettings::Read SecureAppSettingsRepository::readList(const QString &key, 
     if (stored.state == SecureQSettings::State::Damaged) {
         qCritical().noquote() << "SecureAppSettingsRepository: the stored" << key
                               << "is not a list of its kind";
-        const bool copied = !m_settings->keepDamagedCopy(what).isEmpty();
+        const bool copied = !m_settings->keepDamagedCopy(what, key).isEmpty();
         if (kept)
             *kept = copied;
         if (form == ListForm::JsonText)

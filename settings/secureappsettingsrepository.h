@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/routemodes.h"
 #include "core/secureqsettings.h"
 #include "settings/gatewayenvironment.h"
@@ -51,12 +53,17 @@ public:
     // An empty secondary is allowed: none.
     bool setSecondaryDns(const QString &dns);
 
+    // A stored mode that is not one of the modes is damage: copied aside and
+    // told, and read as the mode that routes the most traffic through the
+    // tunnel (all sites, all applications) until the user chooses one.
     corvane::RouteMode routeMode() const;
+    bool isRouteModeDamaged() const;
     void setRouteMode(corvane::RouteMode mode);
     bool isSitesSplitTunnelingEnabled() const;
     void setSitesSplitTunnelingEnabled(bool enabled);
 
     corvane::AppsRouteMode appsRouteMode() const;
+    bool isAppsRouteModeDamaged() const;
     void setAppsRouteMode(corvane::AppsRouteMode mode);
     bool isAppsSplitTunnelingEnabled() const;
     void setAppsSplitTunnelingEnabled(bool enabled);
@@ -173,6 +180,9 @@ signals:
     void settingsCleared();
 
 private:
+    // The stored mode under `key` (0 to 2); none when it is damaged, which is
+    // then copied aside and told.
+    std::optional<int> storedMode(const QString &key) const;
     // A stored list read as what it must be: a value of another form is
     // damage, copied aside with `what` told to the user, and reads as none.
     // `kept` says whether a damaged list has its copy (true when not damaged).

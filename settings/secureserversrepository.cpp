@@ -513,6 +513,10 @@ QString SecureServersRepository::addServer(const QString &preferredId, const QJs
             !serverConfigUtils::isConfigFormatVersionSupported(plain) ||
             serverConfigUtils::configTypeFromJson(plain) != kind)
             return id;
+        // A list that could not be stored is refused here, where the user
+        // added it, not listed and then lost.
+        if (!mayStoreListLocked())
+            return id;
 
         const QJsonObject stored = embedStorageServerId(id, plain);
         m_serverJson.insert(id, stored);
@@ -863,13 +867,17 @@ void SecureServersRepository::adoptList(ReadList list)
                               << list.parseErrorOffset << "of" << list.byteCount << "bytes;"
                               << m_orderedIds.size() << "whole entries read";
         m_damagedListUncopied =
-                m_settings->keepDamagedCopy(tr("The stored server list could not be read whole."))
+                m_settings
+                        ->keepDamagedCopy(tr("The stored server list could not be read whole."),
+                                          keyServersList)
                         .isEmpty();
     } else {
         m_damagedListUncopied = false;
     }
 
-    if (list.rewriteNeeded && !m_damagedListUncopied)
+    // Ids given to entries that had none are stored with the list; a list
+    // that did not read whole stays as it is until the user changes it.
+    if (list.rewriteNeeded && !list.unreadable)
         storeListText();
 
     updateDefaultServerFromStorage();
@@ -967,8 +975,21 @@ SecureServersRepository::earlyEntry(const QString &serverId) const
     return m_early && m_early->serverId == serverId ? &*m_early : nullptr;
 }
 
+bool SecureServersRepository::mayStoreListLocked()
+{
+    // A copy that could not be made (a full disk) is tried again first.
+    if (m_storedListUnreadable && m_damagedListUncopied)
+        m_damagedListUncopied =
+                m_settings
+                        ->keepDamagedCopy(tr("The stored server list could not be read whole."),
+                                          keyServersList)
+                        .isEmpty();
+    return !m_storedListUnreadable || !m_damagedListUncopied;
+}
+
 void SecureServersRepository::syncToStorage()
 {
+    mayStoreListLocked();
     // An empty list never replaces one that did not parse: its copy aside is
     // the user's only other hope, and a later start may read more of it.
     if (m_storedListUnreadable && (m_storedSlots.isEmpty() || m_damagedListUncopied)) {

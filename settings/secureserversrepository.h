@@ -147,6 +147,9 @@ private:
     void setValue(const QString &key, const QVariant &value);
 
     void loadFromStorage();
+    // False while the stored list did not read whole and no copy of it
+    // could be kept (tried again here): it may not be written over.
+    bool mayStoreListLocked();
     void syncToStorage();
     // Stores the list: the store joins its text from the slots.
     void storeListText();

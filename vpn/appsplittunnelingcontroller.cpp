@@ -18,8 +18,10 @@ bool isSameApp(const InstalledAppInfo &listed, const InstalledAppInfo &candidate
 AppSplitTunnelingController::AppSplitTunnelingController(SecureAppSettingsRepository *settings)
     : m_settings(settings)
 {
-    // "All applications" needs no list, so the list screens start in "all except listed".
-    if (m_settings->appsRouteMode() == apps_route_mode_ns::VpnAllApps)
+    // "All applications" needs no list, so the list screens start in "all
+    // except listed"; a damaged mode stays "all" until the user chooses.
+    if (m_settings->appsRouteMode() == apps_route_mode_ns::VpnAllApps &&
+        !m_settings->isAppsRouteModeDamaged())
         m_settings->setAppsRouteMode(apps_route_mode_ns::VpnAllExceptApps);
 }
 

@@ -55,8 +55,9 @@ IpSplitTunnelingController::IpSplitTunnelingController(SecureAppSettingsReposito
     : QObject(parent), m_settings(settings)
 {
     m_routeMode = m_settings->routeMode();
-    // "All sites" needs no list, so the list screens start in "only listed".
-    if (m_routeMode == route_mode_ns::VpnAllSites) {
+    // "All sites" needs no list, so the list screens start in "only listed";
+    // a damaged mode stays "all sites" until the user chooses.
+    if (m_routeMode == route_mode_ns::VpnAllSites && !m_settings->isRouteModeDamaged()) {
         m_routeMode = route_mode_ns::VpnOnlyForwardSites;
         m_settings->setRouteMode(m_routeMode);
     }

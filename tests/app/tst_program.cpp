@@ -731,11 +731,10 @@ void TestProgram::damagedSettingsFileIsKept()
     QVERIFY(copy.open(QIODevice::ReadOnly));
     QCOMPARE(copy.readAll(), damaged);
     QVERIFY2(program.output().contains(copies.first()), qPrintable(program.output()));
+    // The damaged list stays in the file as it was until the user changes it.
     QSettings stored(program.settingsFile(), QSettings::IniFormat);
-    const QJsonArray list =
-            QJsonDocument::fromJson(stored.value("Servers/serversList").toByteArray()).array();
-    QCOMPARE(list.size(), 1);
-    QCOMPARE(list.at(0).toObject().value("description").toString(), QStringLiteral("First"));
+    QSettings kept(program.configDir() + "/Corvane/" + copies.first(), QSettings::IniFormat);
+    QCOMPARE(stored.value("Servers/serversList"), kept.value("Servers/serversList"));
 }
 
 void TestProgram::invalidConnectIndexIsIgnored()

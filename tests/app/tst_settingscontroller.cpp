@@ -372,8 +372,6 @@ void tst_SettingsController::restoreReadsTheSwitches_data()
     // The settings file holds numbers as text, and so do backups made from it.
     QTest::newRow("mode as text") << QJsonObject{ { "Conf/routeMode", "2" } } << 2 << false
                                   << false;
-    QTest::newRow("mode as other text")
-            << QJsonObject{ { "Conf/routeMode", "two" } } << 0 << false << false;
     QTest::newRow("autostart on") << QJsonObject{ { "Conf/autoStart", true } } << 0 << false
                                   << true;
     QTest::newRow("autostart as text")

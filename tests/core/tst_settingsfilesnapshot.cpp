@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QLine>
 #include <QRect>
 #include <QSettings>
 #include <QStringDecoder>
@@ -45,9 +46,9 @@ QString textAcrossBlocks()
 
 } // namespace
 
-// The reader is judged against QSettings reading the same file: whatever it
-// answers must be what QSettings answers, and the forms the program stores
-// must be answered, not left to QSettings.
+// The reader is judged against QSettings reading the same file: a value it
+// reads must be what QSettings reads, and what it cannot read whole is damage;
+// the writer against QSettings reading what it wrote.
 class tst_SettingsFileSnapshot : public QObject
 {
     Q_OBJECT
@@ -55,10 +56,13 @@ class tst_SettingsFileSnapshot : public QObject
 private slots:
     void readsWhatQSettingsWrote_data();
     void readsWhatQSettingsWrote();
+    void writesWhatQSettingsReads_data() { readsWhatQSettingsWrote_data(); }
+    void writesWhatQSettingsReads();
     void handWrittenFilesReadAsQSettingsReadsThem_data();
     void handWrittenFilesReadAsQSettingsReadsThem();
+    void changesLeaveEveryOtherByte_data();
+    void changesLeaveEveryOtherByte();
     void removeDropsTheKeyAndItsChildren();
-    void skippedKeysAreLeftToQSettings();
     void changedFileIsNoLongerCurrent();
     void textCheckAgreesWithQtsDecoder_data();
     void textCheckAgreesWithQtsDecoder();
@@ -69,18 +73,21 @@ private:
     // A file never opened before in this process: QSettings keeps the parsed
     // copy of every file it has read.
     QString freshPath() { return m_dir.filePath(QStringLiteral("f%1.conf").arg(++m_files)); }
-    // Every key QSettings reads from `path` answered alike by the snapshot.
+    // Every key the snapshot reads whole read alike by QSettings.
     void compareWithQSettings(const QString &path, const SettingsFileSnapshot &snapshot)
     {
         QSettings settings(path, QSettings::IniFormat);
-        const QStringList keys = settings.allKeys();
-        for (const QString &key : keys) {
+        for (const QString &key : snapshot.keys()) {
             QVariant fromSnapshot;
-            const Found found = snapshot.find(key, fromSnapshot);
-            QVERIFY2(found != Found::Absent, qPrintable(key));
-            if (found == Found::Value)
+            if (snapshot.find(key, fromSnapshot) == Found::Value)
                 QCOMPARE(fromSnapshot, settings.value(key));
         }
+    }
+    void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
     }
 
     QTemporaryDir m_dir;
@@ -90,7 +97,7 @@ private:
 void tst_SettingsFileSnapshot::readsWhatQSettingsWrote_data()
 {
     QTest::addColumn<QVariant>("value");
-    QTest::addColumn<bool>("answered"); // false: a form left to QSettings
+    QTest::addColumn<bool>("answered"); // false: a form the program never stores, damage
 
     QTest::newRow("empty text") << QVariant(QString()) << true;
     QTest::newRow("plain text") << QVariant(QStringLiteral("server-0")) << true;
@@ -134,10 +141,16 @@ void tst_SettingsFileSnapshot::readsWhatQSettingsWrote_data()
     QTest::newRow("list with escapes and blanks")
             << QVariant(QStringList{ " a ", "b\"c\\", "x=y;z", "\t", "é ✓", "@at", "@@two" })
             << true;
-    QTest::newRow("list of typed values") << QVariant(QVariantList{ 1, QByteArray("x") }) << false;
+    QTest::newRow("list of typed values") << QVariant(QVariantList{ 1, QByteArray("x") }) << true;
+    QTest::newRow("list of maps") << QVariant(QVariantList{ QVariantMap{ { "appName", "curl" } },
+                                                            QVariantMap{ { "appName", "x, y" } } })
+                                  << true;
+    QTest::newRow("list of one map") << QVariant(QVariantList{ QVariantMap{ { "a", 1 } } }) << true;
     // Written as "@Invalid()".
     QTest::newRow("empty list") << QVariant(QStringList{}) << true;
-    QTest::newRow("rect") << QVariant(QRect(1, 2, 3, 4)) << false;
+    QTest::newRow("rect") << QVariant(QRect(1, 2, 3, 4)) << true;
+    QTest::newRow("size and point") << QVariant(QVariantList{ QSize(5, 6), QPoint(-1, 2) }) << true;
+    QTest::newRow("line") << QVariant(QLine(1, 2, 3, 4)) << true;
     QTest::newRow("long bytes across blocks") << QVariant(bytesAcrossBlocks()) << true;
     QTest::newRow("long text across blocks") << QVariant(textAcrossBlocks()) << true;
     // Longer than the piece the reader reads at a time.
@@ -175,7 +188,7 @@ void tst_SettingsFileSnapshot::readsWhatQSettingsWrote()
     for (const QString &key : reader.allKeys()) {
         QVariant read;
         const Found found = snapshot.find(key, read);
-        QCOMPARE(found, answered ? Found::Value : Found::Unknown);
+        QCOMPARE(found, answered ? Found::Value : Found::Damaged);
         if (answered)
             QCOMPARE(read, reader.value(key));
     }
@@ -183,75 +196,223 @@ void tst_SettingsFileSnapshot::readsWhatQSettingsWrote()
     QCOMPARE(snapshot.find(QStringLiteral("Servers/other"), none), Found::Absent);
 }
 
+// What the snapshot writes, QSettings reads as what it wrote itself, and the
+// snapshot reads it back.
+void tst_SettingsFileSnapshot::writesWhatQSettingsReads()
+{
+    QFETCH(QVariant, value);
+    QFETCH(bool, answered);
+
+    const QStringList keys{ QStringLiteral("Servers/value"), QStringLiteral("root key"),
+                            QStringLiteral("General/value"), QStringLiteral("Ünï/cödé ✓") };
+    const QString theirs = freshPath();
+    {
+        QSettings writer(theirs, QSettings::IniFormat);
+        for (const QString &key : keys)
+            writer.setValue(key, value);
+    }
+    SettingsFileSnapshot::Changes changes;
+    for (const QString &key : keys)
+        changes.set.insert(key, value);
+    const QString ours = freshPath();
+    SettingsFileSnapshot writer;
+    QVERIFY(writer.load(ours));
+    int error = 0;
+    QVERIFY(writer.replaceFile(ours, writer.withChanges(changes), &error));
+
+    const QString theirsRead = freshPath();
+    QVERIFY(QFile::copy(theirs, theirsRead));
+    QSettings expected(theirsRead, QSettings::IniFormat);
+    QSettings reader(ours, QSettings::IniFormat);
+    QCOMPARE(reader.allKeys().size(), 4);
+    SettingsFileSnapshot snapshot;
+    QVERIFY(snapshot.load(ours));
+    QVERIFY(snapshot.damagedLines().isEmpty());
+    // Forms the program never stores are written as streamed values, which
+    // both read back.
+    Q_UNUSED(answered);
+    for (const QString &key : keys) {
+        QCOMPARE(reader.value(key), expected.value(key));
+        QVariant read;
+        QCOMPARE(snapshot.find(key, read), Found::Value);
+        QCOMPARE(read, expected.value(key));
+    }
+}
+
 void tst_SettingsFileSnapshot::handWrittenFilesReadAsQSettingsReadsThem_data()
 {
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<bool>("readable"); // false: the whole file left to QSettings
+    // The keys that read as damage; every other key reads as QSettings reads it.
+    QTest::addColumn<QStringList>("damaged");
+    // Lines the pass could not read whole.
+    QTest::addColumn<int>("damagedLines");
 
+    const QStringList none;
+    const QStringList a{ "Conf/a" };
     QTest::newRow("sections and escapes")
             << QByteArray("[General]\nroot=1\n\n[Conf]\na%20b=x\nsub\\key=\"q;q\"\n"
                           "u=%U00e9\n[%General]\ng=2\n")
-            << true;
-    QTest::newRow("windows line ends") << QByteArray("[Conf]\r\na=1\r\nb=two words\r\n") << true;
-    QTest::newRow("later value wins") << QByteArray("[Conf]\na=1\na=2\n") << true;
-    QTest::newRow("quoted parts joined") << QByteArray("[Conf]\na=\"x\" \"y\"z\n") << true;
-    QTest::newRow("unknown escape") << QByteArray("[Conf]\na=x\\qy\nb=1\n") << true;
-    QTest::newRow("unquoted trailing blank") << QByteArray("[Conf]\na=x  \nb=1\n") << true;
-    QTest::newRow("lists") << QByteArray("[Conf]\na=x, y,z\nb=\"p, q\", r\nc=, \nd=@@x, y\n"
-                                         "e=x , y\nf=@Invalid(), x\n")
-                           << true;
-    QTest::newRow("line joined by a backslash") << QByteArray("[Conf]\na=x\\\nb=1\n") << false;
-    QTest::newRow("unterminated quote") << QByteArray("[Conf]\na=\"x\nb=1\n") << false;
-    QTest::newRow("comment") << QByteArray("; note\n[Conf]\na=1\n") << false;
-    QTest::newRow("lone carriage return") << QByteArray("[Conf]\na=1\rb=2\n") << false;
-    QTest::newRow("blank around the equals sign") << QByteArray("[Conf]\na = 1\n") << false;
-    QTest::newRow("doubled slash in a key") << QByteArray("[Conf]\na\\\\b=1\n") << false;
+            << none << 0;
+    QTest::newRow("windows line ends")
+            << QByteArray("[Conf]\r\na=1\r\nb=two words\r\n") << none << 0;
+    QTest::newRow("later value wins") << QByteArray("[Conf]\na=1\na=2\n") << none << 0;
+    QTest::newRow("quoted parts joined") << QByteArray("[Conf]\na=\"x\" \"y\"z\n") << none << 0;
+    QTest::newRow("unknown escape") << QByteArray("[Conf]\na=x\\qy\nb=1\n") << a << 0;
+    QTest::newRow("unquoted trailing blank") << QByteArray("[Conf]\na=x  \nb=1\n") << a << 0;
+    QTest::newRow("lists") << QByteArray("[Conf]\nb=\"p, q\", r\nc=, \nd=@@x, y\n") << none << 0;
+    QTest::newRow("list with a blank before a comma")
+            << QByteArray("[Conf]\na=x , y\nb=1\n") << a << 0;
+    QTest::newRow("list of typed values")
+            << QByteArray("[Conf]\na=@Invalid(), x, @@y\nb=1\n") << none << 0;
+    QTest::newRow("list with a form never written")
+            << QByteArray("[Conf]\na=@Rect(1 2 3), x\nb=1\n") << a << 0;
+    QTest::newRow("line joined by a backslash") << QByteArray("[Conf]\na=x\\\nb=1\n") << a << 1;
+    QTest::newRow("unterminated quote") << QByteArray("[Conf]\na=\"x\nb=1\n") << a << 1;
+    QTest::newRow("comment") << QByteArray("; note\n[Conf]\na=1\n") << none << 1;
+    QTest::newRow("lone carriage return") << QByteArray("[Conf]\na=1\rb=2\n") << a << 1;
+    QTest::newRow("blank around the equals sign")
+            << QByteArray("[Conf]\na = 1\nb=1\n") << none << 1;
+    QTest::newRow("doubled slash in a key") << QByteArray("[Conf]\na\\\\b=1\nb=1\n") << none << 1;
     QTest::newRow("groups and keys below them")
             << QByteArray("[Conf]\na=1\nsub\\deep\\key=2\n[Servers]\nb=3\n[General]\nc=4\n"
                           "[Conf]\nd=5\n")
-            << true;
+            << none << 0;
     QTest::newRow("escaped key characters")
-            << QByteArray("[Conf]\na%3Bb%3Dc=1\n%U00fc=2\n") << true;
-    QTest::newRow("quoted key") << QByteArray("[Conf]\n\"a\"=1\nb=2\n") << false;
+            << QByteArray("[Conf]\na%3Bb%3Dc=1\n%U00fc=2\n") << none << 0;
+    QTest::newRow("quoted key") << QByteArray("[Conf]\n\"a\"=1\nb=2\n") << none << 1;
     QTest::newRow("typed forms with escapes")
             << QByteArray("[Conf]\na=\"@ByteArray(x\\\"y, z\\0\\x1\\\\)\"\n"
                           "b=@Variant(\\0\\0\\0\\x2\\x1)\nc=@@x\nd=@String(e)\n")
-            << true;
+            << QStringList{ "Conf/b" } << 0;
     QTest::newRow("windows line ends, quoted bytes")
-            << QByteArray("[Conf]\r\na=\"@ByteArray(1,2)\"\r\nb=x\r\n") << true;
+            << QByteArray("[Conf]\r\na=\"@ByteArray(1,2)\"\r\nb=x\r\n") << none << 0;
     QTest::newRow("escaped backslash before the line end")
-            << QByteArray("[Conf]\na=x\\\\\nb=1\n") << true;
-    QTest::newRow("no line end at the end") << QByteArray("[Conf]\na=1\nb=2") << true;
+            << QByteArray("[Conf]\na=x\\\\\nb=1\n") << none << 0;
+    QTest::newRow("no line end at the end") << QByteArray("[Conf]\nb=2\na=1") << a << 1;
     QTest::newRow("escaped quote leaves the quote open")
-            << QByteArray("[Conf]\na=\"x\\\"\nb=1\n") << false;
+            << QByteArray("[Conf]\na=\"x\\\"\nb=1\n") << a << 1;
     QTest::newRow("backslash before a carriage return")
-            << QByteArray("[Conf]\na=x\\\r\nb=1\r\n") << false;
-    QTest::newRow("backslash ending the file") << QByteArray("[Conf]\na=x\\") << false;
-    QTest::newRow("unquoted semicolon") << QByteArray("[Conf]\na=x;b=2\nc=1\n") << false;
-    QTest::newRow("line feed within quotes") << QByteArray("[Conf]\na=\"x\ny\"\nb=1\n") << false;
-    QTest::newRow("section without its bracket") << QByteArray("[Conf\na=1\n") << false;
-    QTest::newRow("line without equals sign") << QByteArray("[Conf]\na=1\nbroken\n") << false;
-    QTest::newRow("nul in a value") << (QByteArray("[Conf]\na=x") + '\0' + "y\nb=1\n") << true;
-    QTest::newRow("text that is not UTF-8") << QByteArray("[Conf]\na=x\xff\xfey\nb=1\n") << true;
+            << QByteArray("[Conf]\na=x\\\r\nb=1\r\n") << a << 1;
+    QTest::newRow("backslash ending the file") << QByteArray("[Conf]\nb=1\na=x\\") << a << 1;
+    QTest::newRow("unquoted semicolon") << QByteArray("[Conf]\na=x;b=2\nb=1\n") << a << 1;
+    QTest::newRow("semicolon in a plain value")
+            << QByteArray("[Conf]\na=1.1.1.1; 8.8.8.8\nb=1\n") << a << 1;
+    QTest::newRow("line feed within quotes") << QByteArray("[Conf]\na=\"x\ny\"\nb=1\n") << a << 2;
+    QTest::newRow("section without its bracket") << QByteArray("[Conf\na=1\nb=1\n") << none << 1;
+    QTest::newRow("line without equals sign")
+            << QByteArray("[Conf]\na=1\nbroken\nb=1\n") << none << 1;
+    QTest::newRow("nul in a value") << (QByteArray("[Conf]\na=x") + '\0' + "y\nb=1\n") << a << 1;
+    QTest::newRow("text that is not UTF-8") << QByteArray("[Conf]\na=x\xff\xfey\nb=1\n") << a << 1;
+    QTest::newRow("cut typed form") << QByteArray("[Conf]\na=\"@ByteArray(abc\"\nb=1\n") << a << 0;
+    QTest::newRow("streamed bytes that do not stream")
+            << QByteArray("[Conf]\na=@Variant(\\0\\0\\0\\x8ABCDEFG)\nb=1\n") << a << 0;
+    QTest::newRow("raw byte past ASCII in bytes")
+            << QByteArray("[Conf]\na=@ByteArray(x\xc3\xa9)\nb=1\n") << a << 0;
 }
 
 void tst_SettingsFileSnapshot::handWrittenFilesReadAsQSettingsReadsThem()
 {
     QFETCH(QByteArray, text);
-    QFETCH(bool, readable);
+    QFETCH(QStringList, damaged);
+    QFETCH(int, damagedLines);
 
     const QString path = freshPath();
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
+    writeFile(path, text);
     SettingsFileSnapshot snapshot;
-    QCOMPARE(snapshot.load(path), readable);
-    compareWithQSettings(path, snapshot);
-    if (!readable) {
+    QVERIFY(snapshot.load(path));
+    QCOMPARE(snapshot.damagedLines().size(), damagedLines);
+    // Past a damaged line QSettings reads the next ones as part of it.
+    if (damagedLines == 0)
+        compareWithQSettings(path, snapshot);
+    for (const QString &key : snapshot.keys()) {
         QVariant v;
-        QCOMPARE(snapshot.find(QStringLiteral("Conf/a"), v), Found::Unknown);
+        QCOMPARE(snapshot.find(key, v), damaged.contains(key) ? Found::Damaged : Found::Value);
+    }
+    // The line after a damaged one reads as itself.
+    if (text.contains("\nb=1")) {
+        QVariant v;
+        QCOMPARE(snapshot.find(QStringLiteral("Conf/b"), v), Found::Value);
+        QCOMPARE(v, QVariant(QStringLiteral("1")));
+    }
+}
+
+// A change writes its own key's line and nothing else: damaged lines, stray
+// lines and a cut last line stay as they stand, and still read as damage.
+void tst_SettingsFileSnapshot::changesLeaveEveryOtherByte_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QVariantMap>("set");
+    QTest::addColumn<QStringList>("removed");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray damaged = "[Conf]\ndns=1.1.1.1; 8.8.8.8\nflag=true\nbroken line\n"
+                               "[Servers]\nlist=\"@ByteArray([1, 2\"\n";
+    QTest::newRow("a value in its line")
+            << damaged << QVariantMap{ { "Conf/flag", false } } << QStringList{}
+            << QByteArray("[Conf]\ndns=1.1.1.1; 8.8.8.8\nflag=false\nbroken line\n"
+                          "[Servers]\nlist=\"@ByteArray([1, 2\"\n");
+    QTest::newRow("a new key at its section's end")
+            << damaged << QVariantMap{ { "Servers/default", "s1" } } << QStringList{}
+            << QByteArray("[Conf]\ndns=1.1.1.1; 8.8.8.8\nflag=true\nbroken line\n"
+                          "[Servers]\nlist=\"@ByteArray([1, 2\"\ndefault=s1\n");
+    QTest::newRow("the damaged value replaced")
+            << damaged << QVariantMap{ { "Conf/dns", QStringList{ "1.1.1.1", "8.8.8.8" } } }
+            << QStringList{}
+            << QByteArray("[Conf]\ndns=1.1.1.1, 8.8.8.8\nflag=true\nbroken line\n"
+                          "[Servers]\nlist=\"@ByteArray([1, 2\"\n");
+    QTest::newRow("a group removed, a new section")
+            << damaged << QVariantMap{ { "Net/x", 1 }, { "root", "r" } } << QStringList{ "Servers" }
+            << QByteArray("[Conf]\ndns=1.1.1.1; 8.8.8.8\nflag=true\nbroken line\n[Servers]\n\n"
+                          "[General]\nroot=r\n\n[Net]\nx=1\n");
+    const QByteArray cut = "[Conf]\nflag=true\n[Servers]\nlist=\"@ByteArray([1, 2";
+    QTest::newRow("cut file, a key of the cut section")
+            << cut << QVariantMap{ { "Servers/default", "s1" } } << QStringList{}
+            << QByteArray("[Conf]\nflag=true\n[Servers]\ndefault=s1\nlist=\"@ByteArray([1, 2");
+    QTest::newRow("cut file, a new section")
+            << cut << QVariantMap{ { "Net/x", 1 } } << QStringList{}
+            << QByteArray("[Conf]\nflag=true\n[Servers]\n[Net]\nx=1\n\n[Servers]\n"
+                          "list=\"@ByteArray([1, 2");
+    QTest::newRow("cut file, the cut value replaced")
+            << cut << QVariantMap{ { "Servers/list", QByteArray("[]") } } << QStringList{}
+            << QByteArray("[Conf]\nflag=true\n[Servers]\nlist=@ByteArray([])\n");
+    QTest::newRow("empty file") << QByteArray() << QVariantMap{ { "Conf/a", "x" } } << QStringList{}
+                                << QByteArray("[Conf]\na=x\n");
+}
+
+void tst_SettingsFileSnapshot::changesLeaveEveryOtherByte()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QVariantMap, set);
+    QFETCH(QStringList, removed);
+    QFETCH(QByteArray, expected);
+
+    const QString path = freshPath();
+    writeFile(path, text);
+    SettingsFileSnapshot snapshot;
+    QVERIFY(snapshot.load(path));
+    const QByteArrayList damageBefore = snapshot.damagedLines();
+    SettingsFileSnapshot::Changes changes;
+    for (auto it = set.cbegin(); it != set.cend(); ++it)
+        changes.set.insert(it.key(), it.value());
+    changes.removed = removed;
+    int error = 0;
+    QVERIFY(snapshot.replaceFile(path, snapshot.withChanges(changes), &error));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), expected);
+    QVERIFY(snapshot.isCurrent(path));
+    // Read anew: what was set reads as set, damage not replaced still is.
+    SettingsFileSnapshot again;
+    QVERIFY(again.load(path));
+    for (auto it = set.cbegin(); it != set.cend(); ++it) {
+        QVariant v;
+        QCOMPARE(again.find(it.key(), v), Found::Value);
+        QSettings reader(path, QSettings::IniFormat);
+        QCOMPARE(v.toString(), reader.value(it.key()).toString());
+    }
+    for (const QByteArray &line : damageBefore) {
+        if (expected.contains(line))
+            QVERIFY(again.damagedLines().contains(line));
     }
 }
 
@@ -273,24 +434,6 @@ void tst_SettingsFileSnapshot::removeDropsTheKeyAndItsChildren()
     QCOMPARE(snapshot.find(QStringLiteral("Conf/ab"), v), Found::Value);
     snapshot.clear();
     QCOMPARE(snapshot.find(QStringLiteral("Conf/ab"), v), Found::Absent);
-}
-
-void tst_SettingsFileSnapshot::skippedKeysAreLeftToQSettings()
-{
-    const QString path = freshPath();
-    {
-        QSettings writer(path, QSettings::IniFormat);
-        writer.setValue(QStringLiteral("Servers/serversList"), QByteArray(1000, 'x'));
-        writer.setValue(QStringLiteral("Servers/defaultServerId"), QStringLiteral("a"));
-    }
-    SettingsFileSnapshot snapshot;
-    QVERIFY(snapshot.load(path, [](const QString &key) { return key.endsWith("List"); }));
-    QVariant v;
-    QCOMPARE(snapshot.find(QStringLiteral("Servers/serversList"), v), Found::Unknown);
-    QCOMPARE(snapshot.find(QStringLiteral("Servers/defaultServerId"), v), Found::Value);
-    QCOMPARE(v, QVariant(QStringLiteral("a")));
-    snapshot.take(QStringLiteral("Servers/defaultServerId"));
-    QCOMPARE(snapshot.find(QStringLiteral("Servers/defaultServerId"), v), Found::Unknown);
 }
 
 void tst_SettingsFileSnapshot::changedFileIsNoLongerCurrent()
@@ -351,11 +494,7 @@ void tst_SettingsFileSnapshot::textCheckAgreesWithQtsDecoder()
             if (!atEnd)
                 text += "\nb=1\n";
             const QString path = freshPath();
-            {
-                QFile file(path);
-                QVERIFY(file.open(QIODevice::WriteOnly));
-                file.write(text);
-            }
+            writeFile(path, text);
             // A file cut off within a character is not text either.
             QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
             (void)QString(decoder(text));
@@ -363,7 +502,10 @@ void tst_SettingsFileSnapshot::textCheckAgreesWithQtsDecoder()
 
             SettingsFileSnapshot snapshot;
             QVERIFY(snapshot.load(path));
-            QCOMPARE(snapshot.holdsNonText(), std::optional<bool>(notText));
+            QVariant v;
+            // The last line has no line end: damaged all the same.
+            QCOMPARE(snapshot.find(QStringLiteral("Conf/a"), v),
+                     notText || atEnd ? Found::Damaged : Found::Value);
         }
     }
 }
@@ -373,26 +515,19 @@ void tst_SettingsFileSnapshot::bytesReadAreTheFilesBytes()
     const QString path = freshPath();
     SettingsFileSnapshot snapshot;
     QVERIFY(snapshot.load(path));
-    QVERIFY(!snapshot.bytesRead().has_value());
+    QVERIFY(!snapshot.bytes().has_value());
 
     const QByteArray text = "[Conf]\na=1\nb=\"@ByteArray(" + QByteArray(5000, 'x') + ")\"\n";
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
+    writeFile(path, text);
     QVERIFY(snapshot.load(path));
-    QCOMPARE(snapshot.bytesRead(), std::optional<QByteArray>(text));
-    // Refused files are read all the same, for the copy of a damaged one.
-    const QString refused = freshPath();
-    {
-        QFile file(refused);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[Conf\n");
-    }
-    QVERIFY(!snapshot.load(refused));
-    QCOMPARE(snapshot.bytesRead(), std::optional<QByteArray>(QByteArray("[Conf\n")));
-    QVERIFY(!snapshot.holdsNonText().has_value());
+    QCOMPARE(snapshot.bytes(), std::optional<QByteArray>(text));
+    // Damaged files are read all the same, their damage told by line.
+    const QString damaged = freshPath();
+    writeFile(damaged, "[Conf\na=1\n");
+    QVERIFY(snapshot.load(damaged));
+    QCOMPARE(snapshot.bytes(), std::optional<QByteArray>(QByteArray("[Conf\na=1\n")));
+    QCOMPARE(snapshot.damagedLines(), QByteArrayList{ "[Conf\n" });
+    QCOMPARE(snapshot.lineOf(QStringLiteral("Conf/a")), QByteArray("a=1\n"));
 }
 
 // Long values are decoded on a thread while the caller goes on: what find()
@@ -437,14 +572,12 @@ void tst_SettingsFileSnapshot::valuesDecodedAheadReadAsTheOthers()
         QCOMPARE(snapshot.find(QStringLiteral("Servers/serversList"), v), expected);
         QVERIFY(!v.isValid());
     };
-    dropped([](SettingsFileSnapshot &s) { s.take(QStringLiteral("Servers/serversList")); },
-            Found::Unknown);
     dropped([](SettingsFileSnapshot &s) { s.remove(QStringLiteral("Servers")); }, Found::Absent);
     dropped([](SettingsFileSnapshot &s) { s.clear(); }, Found::Absent);
-    dropped([](SettingsFileSnapshot &s) { s.reset(); }, Found::Unknown);
+    dropped([](SettingsFileSnapshot &s) { s.reset(); }, Found::Absent);
 
-    // The other long value handed over (the bytes compacted away): the one
-    // still decoding reads its own reference to them.
+    // The other long value handed over: the one still decoding reads its
+    // own reference to the bytes.
     {
         SettingsFileSnapshot snapshot;
         QVERIFY(snapshot.load(path));

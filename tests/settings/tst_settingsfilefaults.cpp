@@ -5,6 +5,7 @@
 // what it needs there; elsewhere it uses file modes and skips what needs root.
 #include "core/secureqsettings.h"
 #include "models/xrayconfigsnapshotsmodel.h"
+#include "settings/backupcheck.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
 #include "tests/settings/serverentrysamples.h"
@@ -16,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -239,6 +241,19 @@ private slots:
 
     void textDamageIsNoticedAndWhatIsReadableKept_data();
     void textDamageIsNoticedAndWhatIsReadableKept();
+    void unrelatedChangeKeepsWhatIsReadable_data()
+    {
+        textDamageIsNoticedAndWhatIsReadableKept_data();
+    }
+    void unrelatedChangeKeepsWhatIsReadable();
+    void cutFileKeepsItsListsThroughAnUnrelatedChange_data();
+    void cutFileKeepsItsListsThroughAnUnrelatedChange();
+    void noiseOverAListIsToldOrReadWhole_data();
+    void noiseOverAListIsToldOrReadWhole();
+    void restoreOfAWrongFormIsRefused_data();
+    void restoreOfAWrongFormIsRefused();
+    void damagedRouteModeKeepsTrafficInTheTunnel();
+    void copyOnAFullDiskIsTriedAgainOnceThereIsRoom();
     void sameDamageIsCopiedAndToldOnce();
     void changeBeforeAnyReadKeepsTheDamagedList_data();
     void changeBeforeAnyReadKeepsTheDamagedList();
@@ -253,17 +268,27 @@ void tst_SettingsFileFaults::damagedFileIsKeptAndReadAsFarAsItGoes_data()
     QTest::addColumn<Damage>("damage");
     // The servers a start must still list: the entries the damage left whole.
     QTest::addColumn<QStringList>("readable");
-    QTest::newRow("cut short") << Damage::CutShort << QStringList{ "first" };
-    QTest::newRow("broken section") << Damage::BrokenSection << QStringList{ "first", "second" };
-    QTest::newRow("binary noise") << Damage::BinaryNoise << QStringList{ "first" };
-    QTest::newRow("empty file") << Damage::Empty << QStringList{};
-    QTest::newRow("list with a lost quote") << Damage::BrokenList << QStringList{ "first" };
+    // The change before the next start: a server added, or a DNS address.
+    QTest::addColumn<bool>("unrelated");
+    for (const bool unrelated : { false, true }) {
+        const char *change = unrelated ? "DNS changed" : "server added";
+        QTest::addRow("cut short, %s", change)
+                << Damage::CutShort << QStringList{ "first" } << unrelated;
+        QTest::addRow("broken section, %s", change)
+                << Damage::BrokenSection << QStringList{ "first", "second" } << unrelated;
+        QTest::addRow("binary noise, %s", change)
+                << Damage::BinaryNoise << QStringList{ "first" } << unrelated;
+        QTest::addRow("empty file, %s", change) << Damage::Empty << QStringList{} << unrelated;
+        QTest::addRow("list with a lost quote, %s", change)
+                << Damage::BrokenList << QStringList{ "first" } << unrelated;
+    }
 }
 
 void tst_SettingsFileFaults::damagedFileIsKeptAndReadAsFarAsItGoes()
 {
     QFETCH(Damage, damage);
     QFETCH(QStringList, readable);
+    QFETCH(bool, unrelated);
     const QString app = appName();
     const QString path = settingsPath(app);
     {
@@ -315,11 +340,14 @@ void tst_SettingsFileFaults::damagedFileIsKeptAndReadAsFarAsItGoes()
                  qPrintable(run.store->problems().first()));
 
         // One change, then the next start.
-        newId = run.servers->addServer({}, selfHostedUser("added"), scu::SelfHostedUser);
+        if (unrelated)
+            run.appSettings->setPrimaryDns(QStringLiteral("8.8.8.8"));
+        else
+            newId = run.servers->addServer({}, selfHostedUser("added"), scu::SelfHostedUser);
     }
     forgetParsedCopy(app);
     Run next(app);
-    QCOMPARE(next.descriptions(), readable + QStringList{ "added" });
+    QCOMPARE(next.descriptions(), unrelated ? readable : readable + QStringList{ "added" });
     QVERIFY(next.store->problems().isEmpty());
     QCOMPARE(damagedCopies(app).size(), 1);
 }
@@ -386,7 +414,7 @@ void tst_SettingsFileFaults::textDamageIsNoticedAndWhatIsReadableKept_data()
         const qsizetype end = lineEnd(b, lineOf(b, "ForwardApps"));
         QCOMPARE(b.at(end - 1), '"');
         b.remove(end - 1, 1);
-    }) << QStringList{} << all << true << xrayAll;
+    }) << QStringList{ "apps" } << all << true << xrayAll;
     QTest::newRow("opening quote of the server list lost") << Mutilate([](QByteArray &b) {
         const qsizetype at = lineOf(b, "serversList");
         QVERIFY(b.mid(at).startsWith("serversList=\"@ByteArray("));
@@ -394,7 +422,7 @@ void tst_SettingsFileFaults::textDamageIsNoticedAndWhatIsReadableKept_data()
     }) << QStringList{} << all << true << xrayAll;
     QTest::newRow("backslash at the end of a line")
             << Mutilate([](QByteArray &b) { b.insert(lineEnd(b, lineOf(b, "primaryDns")), '\\'); })
-            << QStringList{} << all << true << xrayAll;
+            << QStringList{ "primaryDns" } << all << true << xrayAll;
     QTest::newRow("letters over a site list") << Mutilate([](QByteArray &b) {
         const qsizetype at = b.indexOf("@Variant(", lineOf(b, "ForwardSites"));
         QVERIFY(at > 0);
@@ -432,6 +460,15 @@ void tst_SettingsFileFaults::textDamageIsNoticedAndWhatIsReadableKept_data()
     QTest::newRow("a map where the read news are expected") << Mutilate([](QByteArray &b) {
         replaceValue(b, "readIds", valueOf(b, "favoriteLocations"));
     }) << QStringList{ "readNews" } << all << true << xrayAll;
+    QTest::newRow("semicolon in the primary DNS")
+            << Mutilate([](QByteArray &b) { replaceValue(b, "primaryDns", "9.9.9.9;1.1.1.1"); })
+            << QStringList{ "primaryDns" } << all << true << xrayAll;
+    QTest::newRow("semicolon in the allowed DNS list") << Mutilate([](QByteArray &b) {
+        replaceValue(b, "allowedDnsServers", "1.1.1.1; 8.8.8.8, 9.9.9.9");
+    }) << QStringList{ "allowedDns" } << all << true << xrayAll;
+    QTest::newRow("route mode that is no mode")
+            << Mutilate([](QByteArray &b) { replaceValue(b, "routeMode", "7"); })
+            << QStringList{ "routeMode" } << all << true << xrayAll;
     QTest::newRow("favorites in the older single-list form")
             << Mutilate([](QByteArray &b) { replaceValue(b, "favoriteLocations", "de, fr"); })
             << QStringList{} << all << false << xrayAll;
@@ -678,6 +715,303 @@ void tst_SettingsFileFaults::damagedListWithoutCopyIsNeverWrittenOver()
     run.store->flush();
     QCOMPARE(readAll(path), bytes);
     QCOMPARE(damagedCopies(app), QStringList{});
+}
+
+// The damage of the table, then one change that touches no damaged value (a
+// DNS address, a flag) and the next start: every value reads as it read
+// before the change, the damage is neither copied nor told again, and the
+// damaged lines are still in the file.
+void tst_SettingsFileFaults::unrelatedChangeKeepsWhatIsReadable()
+{
+    QFETCH(Mutilate, mutilate);
+    QFETCH(bool, damaged);
+    const QString app = appName();
+    const QString path = settingsPath(app);
+    writeFullFile(app);
+    QByteArray bytes = readAll(path);
+    mutilate(bytes);
+    if (QTest::currentTestFailed())
+        return;
+    writeAll(path, bytes);
+    forgetParsedCopy(app);
+
+    QMap<QString, QString> before;
+    QByteArrayList damage;
+    {
+        Run run(app);
+        before = readableValues(run);
+        QCOMPARE(damagedCopies(app).size(), damaged ? 1 : 0);
+        run.appSettings->setSecondaryDns(QStringLiteral("1.0.0.1"));
+        run.appSettings->setSitesSplitTunnelingEnabled(true);
+        run.store->flush();
+    }
+    for (int start = 0; start < 2; ++start) {
+        forgetParsedCopy(app);
+        Run next(app);
+        QCOMPARE(readableValues(next), before);
+        QCOMPARE(next.appSettings->secondaryDns(), QStringLiteral("1.0.0.1"));
+        QCOMPARE(next.store->problems(), QStringList{});
+        QCOMPARE(damagedCopies(app).size(), damaged ? 1 : 0);
+        next.appSettings->setSitesSplitTunnelingEnabled(start == 0);
+    }
+}
+
+// A file cut short (a write cut off) loses only what was cut: an unrelated
+// change and two more starts list every entry the first start listed.
+void tst_SettingsFileFaults::cutFileKeepsItsListsThroughAnUnrelatedChange_data()
+{
+    QTest::addColumn<int>("cut");
+    QTest::addColumn<int>("servers");
+    for (const int cut : { 2, 40, 3000 })
+        QTest::addRow("%d bytes cut", cut) << cut << 100;
+}
+
+void tst_SettingsFileFaults::cutFileKeepsItsListsThroughAnUnrelatedChange()
+{
+    QFETCH(int, cut);
+    QFETCH(int, servers);
+    const QString app = appName();
+    const QString path = settingsPath(app);
+    {
+        Run run(app);
+        run.appSettings->setPrimaryDns(QStringLiteral("9.9.9.9"));
+        for (int i = 0; i < servers; ++i)
+            run.servers->addServer({}, selfHostedUser(QStringLiteral("s%1").arg(i)),
+                                   scu::SelfHostedUser);
+    }
+    QByteArray bytes = readAll(path);
+    // Cut inside the server list, and all that followed it gone.
+    bytes.truncate(lineEnd(bytes, lineOf(bytes, "serversList")) - cut);
+    writeAll(path, bytes);
+    forgetParsedCopy(app);
+
+    QStringList listed;
+    {
+        Run run(app);
+        listed = run.descriptions();
+        QVERIFY2(listed.size() > servers / 2, qPrintable(QString::number(listed.size())));
+        QCOMPARE(run.store->problems().size(), 1);
+        run.appSettings->setPrimaryDns(QStringLiteral("8.8.8.8"));
+    }
+    for (int start = 0; start < 2; ++start) {
+        forgetParsedCopy(app);
+        Run next(app);
+        QCOMPARE(next.descriptions(), listed);
+        QVERIFY(!next.servers->defaultServerId().isEmpty());
+        QCOMPARE(next.appSettings->primaryDns(), QStringLiteral("8.8.8.8"));
+        QCOMPARE(next.store->problems(), QStringList{});
+        QCOMPARE(damagedCopies(app).size(), 1);
+    }
+}
+
+// Random printable letters over a stretch of a stored list (seeded): the
+// damage is copied and told, or what is read is not an empty list; an
+// unrelated change and the next start read the same again.
+void tst_SettingsFileFaults::noiseOverAListIsToldOrReadWhole_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<quint32>("seed");
+    const std::pair<const char *, const char *> lists[] = {
+        { "ForwardSites", "forwardSites" },
+        { "ExceptSites", "exceptSites" },
+        { "ForwardApps", "apps" },
+        { "allowedDnsServers", "allowedDns" },
+        { "favoriteLocations", "favorites" },
+        { "savedConfigs", "xrayConfigs" },
+        { "serversList", "servers" },
+    };
+    for (const auto &[key, name] : lists) {
+        for (quint32 seed = 1; seed <= 12; ++seed)
+            QTest::addRow("%s, seed %u", key, seed) << QByteArray(key) << QString(name) << seed;
+    }
+}
+
+void tst_SettingsFileFaults::noiseOverAListIsToldOrReadWhole()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QString, name);
+    QFETCH(quint32, seed);
+    const QString app = appName();
+    const QString path = settingsPath(app);
+    const QMap<QString, QString> written = writeFullFile(app);
+    QByteArray bytes = readAll(path);
+    const qsizetype line = lineOf(bytes, key);
+    QVERIFY(line > 0);
+    const qsizetype start = line + key.size() + 1;
+    const qsizetype size = lineEnd(bytes, line) - start;
+    QRandomGenerator random(seed);
+    const qsizetype length = 1 + random.bounded(qMin<qsizetype>(size, 40));
+    const qsizetype at = start + random.bounded(size - length + 1);
+    for (qsizetype i = at; i < at + length; ++i)
+        bytes[i] = char(0x20 + random.bounded(0x7f - 0x20));
+    writeAll(path, bytes);
+    forgetParsedCopy(app);
+
+    const auto count = [](const QString &entries) {
+        return entries.split(u' ', Qt::SkipEmptyParts).size();
+    };
+    QMap<QString, QString> first;
+    {
+        Run run(app);
+        first = readableValues(run);
+        const bool told = !run.store->problems().isEmpty() && damagedCopies(app).size() == 1;
+        // Noise may also make valid text of another entry (a name that is
+        // no longer its name), but never an empty list untold.
+        QVERIFY2(told || count(first.value(name)) > 0 || count(written.value(name)) == 0,
+                 qPrintable(QString::fromUtf8(valueOf(bytes, key))));
+        run.appSettings->setSecondaryDns(QStringLiteral("1.0.0.1"));
+    }
+    forgetParsedCopy(app);
+    Run next(app);
+    QCOMPARE(readableValues(next), first);
+    QCOMPARE(next.store->problems(), QStringList{});
+}
+
+// A backup is checked in the form each repository reads before anything of
+// it is stored: a list or mode of another form refuses it.
+void tst_SettingsFileFaults::restoreOfAWrongFormIsRefused_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::newRow("site list as a list")
+            << QStringLiteral("Conf/ForwardSites") << QJsonValue(QJsonArray{ "a" });
+    QTest::newRow("site list as text")
+            << QStringLiteral("Conf/ExceptSites") << QJsonValue("a.example.com");
+    QTest::newRow("application list as an object")
+            << QStringLiteral("Conf/ForwardApps")
+            << QJsonValue(QJsonObject{ { "appName", "curl" } });
+    QTest::newRow("application list of texts")
+            << QStringLiteral("Conf/ExceptApps") << QJsonValue(QJsonArray{ "x" });
+    QTest::newRow("allowed DNS as an object") << QStringLiteral("Conf/allowedDnsServers")
+                                              << QJsonValue(QJsonObject{ { "a", "1.1.1.1" } });
+    QTest::newRow("allowed DNS of numbers")
+            << QStringLiteral("Conf/allowedDnsServers") << QJsonValue(QJsonArray{ 1, 2 });
+    QTest::newRow("favorites as a number")
+            << QStringLiteral("Conf/favoriteLocations") << QJsonValue(3);
+    QTest::newRow("favorites of objects") << QStringLiteral("Conf/favoriteLocations")
+                                          << QJsonValue(QJsonObject{ { "s", QJsonObject{} } });
+    QTest::newRow("route mode that is no mode")
+            << QStringLiteral("Conf/routeMode") << QJsonValue(7);
+    QTest::newRow("route mode as words") << QStringLiteral("Conf/routeMode") << QJsonValue("all");
+    QTest::newRow("applications mode as a list")
+            << QStringLiteral("Conf/appsRouteMode") << QJsonValue(QJsonArray{ 1 });
+    QTest::newRow("server list as an object")
+            << QStringLiteral("Servers/serversList") << QJsonValue(QJsonObject{ { "a", 1 } });
+    QTest::newRow("default server as a number")
+            << QStringLiteral("Servers/defaultServerId") << QJsonValue(2);
+    QTest::newRow("a flag as an object")
+            << QStringLiteral("Conf/autoConnect") << QJsonValue(QJsonObject{});
+}
+
+void tst_SettingsFileFaults::restoreOfAWrongFormIsRefused()
+{
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, value);
+    const QString app = appName();
+    writeFullFile(app);
+    forgetParsedCopy(app);
+    Run run(app);
+    const QByteArray sound = run.appSettings->backupAppConfig();
+    QCOMPARE(backupCheck::check(sound).error, corvane::ErrorCode::NoError);
+    // Lists of one item and empty ones, as a file read back holds them.
+    {
+        run.appSettings->setAllowedDnsServers({ "1.1.1.1" });
+        run.appSettings->setVpnApps(VpnOnlyForwardApps, {});
+        run.store->flush();
+        forgetParsedCopy(app);
+        Run again(app);
+        const QByteArray backup = again.appSettings->backupAppConfig();
+        QCOMPARE(backupCheck::check(backup).error, corvane::ErrorCode::NoError);
+    }
+    QJsonObject backup = QJsonDocument::fromJson(sound).object();
+    backup.insert(key, value);
+    const QByteArray wrong = QJsonDocument(backup).toJson();
+    QCOMPARE(backupCheck::check(wrong).error, corvane::ErrorCode::RestoreBackupInvalidError);
+}
+
+// A route mode that is not one of the modes is told and read as "all sites"
+// (everything through the tunnel) until the user chooses; nothing writes a
+// mode over it meanwhile.
+void tst_SettingsFileFaults::damagedRouteModeKeepsTrafficInTheTunnel()
+{
+    const QString app = appName();
+    const QString path = settingsPath(app);
+    writeFullFile(app);
+    QByteArray bytes = readAll(path);
+    replaceValue(bytes, "routeMode", "@Variant(\\0\\0\\0\\x2)");
+    bytes.replace("[Conf]\n", "[Conf]\nappsRouteMode=x\n");
+    writeAll(path, bytes);
+    forgetParsedCopy(app);
+    {
+        Run run(app);
+        QCOMPARE(run.appSettings->routeMode(), VpnAllSites);
+        QVERIFY(run.appSettings->isRouteModeDamaged());
+        QCOMPARE(run.appSettings->appsRouteMode(), corvane::apps_route_mode_ns::VpnAllApps);
+        QVERIFY(run.appSettings->isAppsRouteModeDamaged());
+        QCOMPARE(run.store->problems().size(), 1);
+        QCOMPARE(damagedCopies(app).size(), 1);
+        run.appSettings->setPrimaryDns(QStringLiteral("8.8.8.8"));
+    }
+    QCOMPARE(valueOf(readAll(path), "routeMode"), valueOf(bytes, "routeMode"));
+    forgetParsedCopy(app);
+    Run next(app);
+    QVERIFY(next.appSettings->isRouteModeDamaged());
+    QVERIFY(next.store->problems().isEmpty());
+    next.appSettings->setRouteMode(VpnOnlyForwardSites);
+    QVERIFY(!next.appSettings->isRouteModeDamaged());
+    QCOMPARE(next.appSettings->routeMode(), VpnOnlyForwardSites);
+}
+
+// A damaged server list whose copy does not fit on the disk: a server added
+// is refused where it is added, and nothing is written over the list; once
+// there is room, the next one is copied, then stored.
+void tst_SettingsFileFaults::copyOnAFullDiskIsTriedAgainOnceThereIsRoom()
+{
+    if (!privateMounts)
+        QSKIP("a full disk is simulated with a tiny tmpfs, which needs root");
+    const QString app = appName();
+    const QString path = settingsPath(app);
+    const QString folder = QFileInfo(path).absolutePath();
+    writeFullFile(app);
+    QByteArray bytes = readAll(path);
+    const qsizetype name = bytes.indexOf("\\\"s3\\\"");
+    QVERIFY(name > 0);
+    bytes.remove(name + 4, 2);
+
+    const QByteArray f = QFile::encodeName(folder);
+    QCOMPARE(::mount("tmpfs", f.constData(), "tmpfs", 0, "size=64k,mode=0700"), 0);
+    auto undo = qScopeGuard([&] { ::umount2(f.constData(), MNT_DETACH); });
+    writeAll(path, bytes);
+    const QString fillerPath = folder + QStringLiteral("/filler");
+    {
+        QFile filler(fillerPath);
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        while (filler.write(QByteArray(512, 'x')) > 0 && filler.flush()) { }
+    }
+    forgetParsedCopy(app);
+
+    Run run(app);
+    QCOMPARE(run.descriptions(), (QStringList{ "s1", "s2", "s4", "s5", "s6" }));
+    QCOMPARE(damagedCopies(app), QStringList{});
+    QVERIFY2(run.store->problems().join(u' ').contains(QStringLiteral("could not be kept")),
+             qPrintable(run.store->problems().join(u' ')));
+    const QString refused =
+            run.servers->addServer({}, selfHostedUser("refused"), scu::SelfHostedUser);
+    QCOMPARE(run.servers->indexOfServerId(refused), -1);
+    run.store->flush();
+    QCOMPARE(readAll(path), bytes);
+
+    QVERIFY(QFile::remove(fillerPath));
+    const QString added = run.servers->addServer({}, selfHostedUser("added"), scu::SelfHostedUser);
+    QVERIFY(run.servers->indexOfServerId(added) >= 0);
+    run.store->flush();
+    const QStringList copies = damagedCopies(app);
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(readAll(folder + u'/' + copies.first()), bytes);
+    forgetParsedCopy(app);
+    Run next(app);
+    QCOMPARE(next.descriptions(), (QStringList{ "s1", "s2", "s4", "s5", "s6", "added" }));
 }
 
 void tst_SettingsFileFaults::unwritableFileIsReportedOnce_data()
