@@ -458,17 +458,19 @@ void ServersUiController::removeServer(const QString &serverId)
     ensureRows();
     m_serversController->removeServer(serverId);
     // The saved key goes unless another listed server reaches the same host
-    // and port. Only rows of that host are read from the list: reading every
-    // entry would hold the window on a long list.
+    // and port, the host compared as the known-hosts file names it. Only rows
+    // of that host are read from the list: reading every entry would hold the
+    // window on a long list.
+    const QString host = corvane::KnownHosts::hostKey(credentials.hostName);
     const bool stillReached = !credentials.hostName.isEmpty() &&
             std::any_of(m_descriptions.cbegin(), m_descriptions.cend(),
                         [&](const ServerDescription &d) {
                             if (d.serverId == serverId || !d.hasWriteAccess ||
-                                d.serverCredentials.hostName != credentials.hostName)
+                                corvane::KnownHosts::hostKey(d.serverCredentials.hostName) != host)
                                 return false;
                             const corvane::ServerCredentials other =
                                     m_serversController->getServerCredentials(d.serverId);
-                            return other.hostName == credentials.hostName &&
+                            return corvane::KnownHosts::hostKey(other.hostName) == host &&
                                     other.port == credentials.port;
                         });
     if (!credentials.hostName.isEmpty() && !stillReached)
