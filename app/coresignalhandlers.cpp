@@ -28,6 +28,7 @@
 #include "models/clientmanagementmodel.h"
 #include "models/pageloader.h"
 #include "server/installcontroller.h"
+#include "server/renewalnotices.h"
 #include "server/userscontroller.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
@@ -154,6 +155,13 @@ void CoreSignalHandlers::initInstallControllerHandler()
             [pageController](const QString &, bool isServiceInstall) {
                 if (isServiceInstall)
                     emit pageController->goToPageSettingsServerServices();
+            });
+    // A renewal that failed while the program touched a server: the
+    // operation went on, the administrator is told with the date.
+    connect(RenewalNotices::instance(), &RenewalNotices::renewalFailed, pageController,
+            [pageController](int code, const QString &message) {
+                emit pageController->showErrorMessage(PageController::errorMessageText(
+                        static_cast<corvane::ErrorCode>(code), message));
             });
 }
 

@@ -185,6 +185,41 @@ const char *messageOf(int code)
                 "Server error: the server's certificate or revocation list could not be "
                 "renewed. Clients will be refused once it runs out; check the server "
                 "and try again.");
+    case ServerServiceNotStarted:
+        return QT_TRANSLATE_NOOP(
+                "QObject",
+                "Server error: the service did not start in its container. Settings that "
+                "were being applied were not kept.");
+    case ServerContainerNetworkNotJoined:
+        return QT_TRANSLATE_NOOP(
+                "QObject",
+                "Server error: installation step \"internal network\" failed: the container "
+                "could not join the program's network on the server. The unfinished container "
+                "was removed; check Docker on the server and install again.");
+    case ServerContainerDeviceNotPrepared:
+        return QT_TRANSLATE_NOOP(
+                "QObject",
+                "Server error: installation step \"tunnel device\" failed: the container's "
+                "tunnel device could not be made. The unfinished container was removed; install "
+                "again.");
+    case ServerPkiNotCreated:
+        return QT_TRANSLATE_NOOP(
+                "QObject",
+                "Server error: installation step \"certificate authority\" failed: the "
+                "server's authority and keys could not be made. The unfinished container was "
+                "removed; install again.");
+    case ServerContainerNotConfigured:
+        return QT_TRANSLATE_NOOP(
+                "QObject",
+                "Server error: installation step \"configuration\" failed: the service's "
+                "files were not written in the container. The unfinished container was removed; "
+                "install again.");
+    case ServerCertificateAuthorityEnding:
+        return QT_TRANSLATE_NOOP(
+                "QObject",
+                "Server warning: the server's certificate authority is near its end and cannot "
+                "be renewed. Reinstall the protocol on the server before that date; clients "
+                "will be refused after it.");
     case SshRequestDeniedError:
         return QT_TRANSLATE_NOOP("QObject", "SSH request was denied");
     case SshInterruptedError:

@@ -66,6 +66,12 @@ enum ErrorCode : int {
     ServerContainerRuntimeRefused = 243,
     ServerDiskFull = 244,
     ServerCertificateRenewalFailed = 245,
+    ServerServiceNotStarted = 246,
+    ServerContainerNetworkNotJoined = 247,
+    ServerContainerDeviceNotPrepared = 248,
+    ServerPkiNotCreated = 249,
+    ServerContainerNotConfigured = 250,
+    ServerCertificateAuthorityEnding = 251,
 
     SshRequestDeniedError = 300,
     SshInterruptedError = 301,

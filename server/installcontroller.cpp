@@ -16,6 +16,7 @@
 #include "server/scriptregistry.h"
 #include "server/scriptsplicing.h"
 #include "server/scriptvars.h"
+#include "server/servicecheck.h"
 #include "server/sftpinstaller.h"
 #include "server/socks5installer.h"
 #include "server/sshsession.h"
@@ -438,7 +439,8 @@ ErrorCode InstallController::runContainerWorker(const ServerCredentials &credent
     Collector collector;
     const ErrorCode run =
             sshSession.runScript(credentials, script, collector.stdOut(), collector.stdErr());
-    const ErrorCode verdict = Rules::runResult(collector.output(), run);
+    const ErrorCode verdict =
+            Rules::runStepsResult(collector.output(), Rules::runSteps(script), run);
     if (verdict != ErrorCode::NoError)
         return verdict;
     return waitUntilRunning(credentials, container, sshSession);
@@ -461,8 +463,11 @@ ErrorCode InstallController::configureContainerWorker(const ServerCredentials &c
                                                       SshSession &sshSession)
 {
     ErrorCode error;
+    // The check that the service's files were written comes last: a script
+    // that stopped half-way never prints its marker.
     const QString script =
-            filled(corvane::scriptData(corvane::ProtocolScriptType::ConfigureContainer, container),
+            filled(corvane::scriptData(corvane::ProtocolScriptType::ConfigureContainer, container) +
+                           QLatin1Char('\n') + Rules::configureEndCheck(container),
                    baseAndProtocolVars(credentials, container, config), error);
     if (error != ErrorCode::NoError)
         return error;
@@ -586,10 +591,16 @@ ErrorCode InstallController::startupContainerWorker(const ServerCredentials &cre
     if (result != ErrorCode::NoError)
         return result;
 
+    // The script's output is kept for the check's verdict, cut at 64 KiB:
+    // what comes after is read and dropped, so a talkative service neither
+    // fills the disk nor blocks on its output. dd writes each byte as it
+    // comes (head would hold them in its buffer).
     const QString start =
             filled(QStringLiteral("sudo docker exec -d $CONTAINER_NAME sh -c \"chmod a+x "
-                                  "/opt/corvane/start.sh && /opt/corvane/start.sh\" && echo "
-                                  "corvane_started=ok"),
+                                  "/opt/corvane/start.sh && /opt/corvane/start.sh 2>&1 | { dd bs=1 "
+                                  "count=65536 2>/dev/null; cat >/dev/null; } >%1\" && echo "
+                                  "corvane_started=ok")
+                           .arg(QLatin1String(corvane::ServiceCheck::startLogPath)),
                    vars, error);
     if (error != ErrorCode::NoError)
         return error;
@@ -603,7 +614,41 @@ ErrorCode InstallController::startupContainerWorker(const ServerCredentials &cre
     }
     // A start script that kills the container's first process takes the
     // container down with it.
-    return waitUntilRunning(credentials, container, sshSession);
+    result = waitUntilRunning(credentials, container, sshSession);
+    if (result != ErrorCode::NoError)
+        return result;
+    // Docker took the start: only the service itself can say it runs.
+    QString detail;
+    result = corvane::ServiceCheck::waitUntilServing(sshSession, credentials, container,
+                                                     corvane::ServiceCheck::Start::Exec, &detail);
+    if (result == ErrorCode::ServerServiceNotStarted)
+        setFailureDetail(detail);
+    return result;
+}
+
+void InstallController::skipContainer(DockerContainer container, ErrorCode reason)
+{
+    installControllerLogger().warning()
+            << "left out the container" << corvane::ContainerUtils::containerToString(container)
+            << "found on the server:" << int(reason);
+    m_skippedContainers.append({ container, reason });
+}
+
+QList<InstallController::SkippedContainer> InstallController::skippedContainers() const
+{
+    return m_skippedContainers;
+}
+
+void InstallController::setFailureDetail(const QString &detail)
+{
+    QMutexLocker lock(&m_failureDetailMutex);
+    m_failureDetail = detail;
+}
+
+QString InstallController::lastFailureDetail() const
+{
+    QMutexLocker lock(&m_failureDetailMutex);
+    return m_failureDetail;
 }
 
 // ---------------------------------------------------------------------------
@@ -669,7 +714,20 @@ ErrorCode InstallController::setupContainer(const ServerCredentials &credentials
     result = buildContainerWorker(credentials, container, config, sshSession);
     if (result != ErrorCode::NoError)
         return result;
-    result = runContainerWorker(credentials, container, config, sshSession);
+    result = startContainerSteps(credentials, container, config, sshSession, xrayState);
+    // A container this installation started and could not finish goes, so
+    // that the next attempt does not find it running and take it for a
+    // working one. An update's failure is undone by its caller.
+    if (result != ErrorCode::NoError && !isUpdate)
+        removeUnfinishedContainer(credentials, container, sshSession);
+    return result;
+}
+
+ErrorCode InstallController::startContainerSteps(const ServerCredentials &credentials,
+                                                 DockerContainer container, ContainerConfig &config,
+                                                 SshSession &sshSession, const XrayState &xrayState)
+{
+    ErrorCode result = runContainerWorker(credentials, container, config, sshSession);
     if (result != ErrorCode::NoError)
         return result;
     result = restoreXrayStateIntoDataVolume(credentials, container, sshSession, xrayState);
@@ -688,6 +746,23 @@ ErrorCode InstallController::setupContainer(const ServerCredentials &credentials
     // Forwarding and kernel settings help but are not required.
     setupServerFirewall(credentials, sshSession);
     return startupContainerWorker(credentials, container, config, sshSession);
+}
+
+void InstallController::removeUnfinishedContainer(const ServerCredentials &credentials,
+                                                  DockerContainer container, SshSession &sshSession)
+{
+    ErrorCode error;
+    const QString script =
+            Rules::buildRemoveContainerScript(baseVars(credentials, container), false, error);
+    if (error != ErrorCode::NoError)
+        return;
+    Collector removal;
+    const ErrorCode removed =
+            sshSession.runScript(credentials, script, removal.stdOut(), removal.stdErr());
+    if (removed != ErrorCode::NoError || !Rules::containerRemoved(removal.output()))
+        installControllerLogger().warning()
+                << "the unfinished container"
+                << corvane::ContainerUtils::containerToString(container) << "could not be removed";
 }
 
 ErrorCode InstallController::installContainer(const ServerCredentials &credentials,
@@ -720,6 +795,7 @@ ErrorCode InstallController::installServer(const ServerCredentials &credentials,
                                            bool &wasContainerInstalled)
 {
     wasContainerInstalled = false;
+    m_skippedContainers.clear();
     SshSession sshSession;
 
     QMap<DockerContainer, ContainerConfig> found;
@@ -741,6 +817,12 @@ ErrorCode InstallController::installServer(const ServerCredentials &credentials,
         ContainerConfig config = it.value();
         if (corvane::ContainerUtils::isSupportedByCurrentPlatform(it.key())) {
             result = prepareContainerConfig(it.key(), credentials, config, sshSession);
+            // Another container that is broken does not stop this one: it
+            // is left out and named.
+            if (result != ErrorCode::NoError && it.key() != container) {
+                skipContainer(it.key(), result);
+                continue;
+            }
             if (result != ErrorCode::NoError)
                 return result;
         }
@@ -771,6 +853,7 @@ ErrorCode InstallController::installContainer(const QString &serverId, DockerCon
                                               bool &wasContainerInstalled)
 {
     wasContainerInstalled = false;
+    m_skippedContainers.clear();
     const std::optional<corvane::SelfHostedAdminServerConfig> server =
             m_serversRepository->selfHostedAdminConfig(serverId);
     if (!server)
@@ -801,6 +884,10 @@ ErrorCode InstallController::installContainer(const QString &serverId, DockerCon
         ContainerConfig config = it.value();
         result = processContainerForAdmin(it.key(), config, credentials, sshSession, serverId,
                                           clientName);
+        if (result != ErrorCode::NoError && it.key() != container) {
+            skipContainer(it.key(), result);
+            continue;
+        }
         if (result != ErrorCode::NoError)
             return result;
 

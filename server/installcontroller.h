@@ -9,6 +9,7 @@
 #include <QFuture>
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
@@ -96,6 +97,20 @@ public:
     void adminAppendRequested(const QString &serverId, corvane::DockerContainer container,
                               const corvane::ContainerConfig &config, const QString &clientName);
     void setTProxyInstallHints(const QString &hostName, const QString &acmeEmail);
+
+    // What the server said of the last ServerServiceNotStarted: the service
+    // named, with its log's last lines (the code's text cannot carry them).
+    QString lastFailureDetail() const;
+
+    // Containers found running on the server that the last installServer or
+    // installContainer left out because their profile could not be made,
+    // with the code that said why.
+    struct SkippedContainer
+    {
+        corvane::DockerContainer container;
+        corvane::ErrorCode reason;
+    };
+    QList<SkippedContainer> skippedContainers() const;
 
     // Host checks.
     corvane::ErrorCode isUserInSudo(const corvane::ServerCredentials &credentials,
@@ -282,6 +297,24 @@ private:
     corvane::ErrorCode waitUntilRunning(const corvane::ServerCredentials &credentials,
                                         corvane::DockerContainer container, SshSession &sshSession);
     void stopAllSftpMounts();
+    // The set-up steps from the container's run to its start.
+    corvane::ErrorCode startContainerSteps(const corvane::ServerCredentials &credentials,
+                                           corvane::DockerContainer container,
+                                           corvane::ContainerConfig &config, SshSession &sshSession,
+                                           const XrayState &xrayState);
+    // Removes a container this installation started and could not finish;
+    // a failure is only logged (the installation's own error is the answer).
+    void removeUnfinishedContainer(const corvane::ServerCredentials &credentials,
+                                   corvane::DockerContainer container, SshSession &sshSession);
+    void setFailureDetail(const QString &detail);
+    // Configure and start in place (and restart the proxies, which read
+    // their files only then).
+    corvane::ErrorCode applyInPlace(const corvane::ServerCredentials &credentials,
+                                    corvane::DockerContainer container,
+                                    corvane::ContainerConfig &config, SshSession &sshSession);
+    // The failure's detail with what the roll-back did.
+    static QString restoredNote(const QString &detail, corvane::ErrorCode restored);
+    void skipContainer(corvane::DockerContainer container, corvane::ErrorCode reason);
     // Maintenance helpers: the stored entry's credentials, and the mount watch.
     corvane::ErrorCode maintenanceCredentials(const QString &serverId,
                                               corvane::ServerCredentials &credentials) const;
@@ -294,6 +327,10 @@ private:
     QString m_tProxyHostNameHint;
     QString m_tProxyAcmeEmailHint;
     QList<QSharedPointer<QProcess>> m_sftpMountProcesses;
+    // Written by operations that may run on the pool, read by the window.
+    mutable QMutex m_failureDetailMutex;
+    QString m_failureDetail;
+    QList<SkippedContainer> m_skippedContainers;
 
     PollSleeper m_pollSleeper;
     InstallerFactory m_installerFactory;

@@ -151,14 +151,14 @@ ErrorCode InstallController::rebootServer(const QString &serverId)
     const ErrorCode prologue = maintenanceCredentials(serverId, credentials);
     if (prologue != ErrorCode::NoError)
         return prologue;
-    // The marker comes from the shell sudo started, so it says that sudo let
-    // the command through and reboot is there; nothing can follow a reboot,
-    // and the connection may drop as it begins.
+    // The marker comes from the shell sudo started once reboot has accepted
+    // the request (it returns as soon as the system has queued it, before
+    // anything stops): a reboot the system refuses prints none.
     SshSession sshSession;
     CommandOutput collected;
     const ErrorCode run = sshSession.runScript(
             credentials,
-            QStringLiteral("sudo sh -c 'command -v reboot >/dev/null && echo %1 && exec reboot'")
+            QStringLiteral("sudo sh -c 'command -v reboot >/dev/null && reboot && echo %1'")
                     .arg(Maintenance::rebootMarker),
             collected.collectStdOut(), collected.collectStdErr());
     if (collected.output().contains(Maintenance::rebootMarker))

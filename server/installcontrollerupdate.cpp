@@ -13,6 +13,7 @@
 #include "server/openvpncrl.h"
 #include "server/scriptsplicing.h"
 #include "server/scriptvars.h"
+#include "server/servicecheck.h"
 #include "server/sshsession.h"
 #include "server/telemtinstaller.h"
 #include "server/tproxyinstaller.h"
@@ -319,6 +320,18 @@ ErrorCode InstallController::updateServerConfig(const QString &serverId, DockerC
                 return result;
         }
         result = setupContainer(credentials, container, newConfig, true, acceptXrayKeyLoss);
+        if (result == ErrorCode::ServerServiceNotStarted) {
+            // The old container is gone: the previous settings are built
+            // again, so that the server serves as it did.
+            const QString detail = lastFailureDetail();
+            ContainerConfig previous = oldConfig;
+            const ErrorCode restored =
+                    setupContainer(credentials, container, previous, true, acceptXrayKeyLoss);
+            setFailureDetail(restoredNote(detail, restored));
+            // Its keys were made anew either way.
+            if (container != DockerContainer::Xray)
+                clearCachedProfile(serverId, container);
+        }
         if (result != ErrorCode::NoError)
             return result;
         if (container == DockerContainer::Cwg2)
@@ -346,10 +359,16 @@ ErrorCode InstallController::updateServerConfig(const QString &serverId, DockerC
         if (result != ErrorCode::NoError)
             return result;
     } else if (container != DockerContainer::SSXray) {
-        result = configureContainerWorker(credentials, container, newConfig, sshSession);
-        if (result != ErrorCode::NoError)
-            return result;
-        result = startupContainerWorker(credentials, container, newConfig, sshSession);
+        result = applyInPlace(credentials, container, newConfig, sshSession);
+        if (result == ErrorCode::ServerServiceNotStarted ||
+            result == ErrorCode::ServerRestartFailed) {
+            // The files were replaced: the previous settings are written
+            // back and started, so the server serves as it did.
+            const QString detail = lastFailureDetail();
+            ContainerConfig previous = oldConfig;
+            const ErrorCode restored = applyInPlace(credentials, container, previous, sshSession);
+            setFailureDetail(restoredNote(detail, restored));
+        }
         if (result != ErrorCode::NoError)
             return result;
         // A server of an earlier version has a list that ends after 180 days.
@@ -362,29 +381,40 @@ ErrorCode InstallController::updateServerConfig(const QString &serverId, DockerC
                 return renewed;
             }
         }
-        if (isMtProtoProxy(container)) {
-            const QString restart =
-                    QStringLiteral("sudo docker restart %1 && echo corvane_restart=ok")
-                            .arg(corvane::ContainerUtils::containerToString(container));
-            QString restarted;
-            QMutex mutex;
-            result = sshSession.runScript(
-                    credentials, restart,
-                    [&restarted, &mutex](const QString &chunk, libssh::Client &) {
-                        QMutexLocker lock(&mutex);
-                        restarted += chunk;
-                        return ErrorCode::NoError;
-                    },
-                    {});
-            if (result != ErrorCode::NoError)
-                return result;
-            QMutexLocker lock(&mutex);
-            if (!restarted.contains(QLatin1String("corvane_restart=ok")))
-                return ErrorCode::ServerRestartFailed;
+        if (isMtProtoProxy(container))
             uploadProxySettingsSnapshot(credentials, container, newConfig, sshSession);
-        }
     }
     return storeAdminContainerConfig(m_serversRepository, serverId, container, newConfig);
+}
+
+ErrorCode InstallController::applyInPlace(const ServerCredentials &credentials,
+                                          DockerContainer container, ContainerConfig &config,
+                                          SshSession &sshSession)
+{
+    ErrorCode result = configureContainerWorker(credentials, container, config, sshSession);
+    if (result != ErrorCode::NoError)
+        return result;
+    result = startupContainerWorker(credentials, container, config, sshSession);
+    if (result != ErrorCode::NoError)
+        return result;
+    // The proxies read their files when the container starts.
+    if (!isMtProtoProxy(container))
+        return ErrorCode::NoError;
+    QString detail;
+    result = corvane::ServiceCheck::restartAndCheck(sshSession, credentials, container, &detail);
+    if (result == ErrorCode::ServerServiceNotStarted)
+        setFailureDetail(detail);
+    return result;
+}
+
+QString InstallController::restoredNote(const QString &detail, ErrorCode restored)
+{
+    const QString note = restored == ErrorCode::NoError
+            ? tr("The previous settings were restored on the server; the stored settings did "
+                 "not change.")
+            : tr("The previous settings could not be restored on the server (%1).")
+                      .arg(errorString(restored));
+    return detail.isEmpty() ? note : detail + QLatin1Char('\n') + note;
 }
 
 // ---------------------------------------------------------------------------

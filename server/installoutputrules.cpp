@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace corvane::InstallOutputRules {
 
 Output Output::of(const QString &text)
@@ -142,6 +144,61 @@ ErrorCode runResult(const Output &output, ErrorCode runCode)
     return runCode;
 }
 
+namespace {
+
+const QString stepMarker = QStringLiteral("corvane_step=");
+
+struct RunStep
+{
+    const char *name;
+    ErrorCode code;
+};
+// Each step of the run scripts and what its failure is called.
+constexpr RunStep runStepCodes[] = {
+    { "run", ErrorCode::ServerDockerFailedError },
+    { "network", ErrorCode::ServerContainerNetworkNotJoined },
+    { "device", ErrorCode::ServerContainerDeviceNotPrepared },
+    { "pki", ErrorCode::ServerPkiNotCreated },
+};
+
+ErrorCode runStepCode(const QString &step)
+{
+    for (const RunStep &known : runStepCodes)
+        if (step == QLatin1String(known.name))
+            return known.code;
+    return ErrorCode::ServerDockerFailedError;
+}
+
+} // namespace
+
+QStringList runSteps(const QString &script)
+{
+    static const QRegularExpression marker(QStringLiteral("echo corvane_step=([a-z]+)\\s*$"),
+                                           QRegularExpression::MultilineOption);
+    QStringList steps;
+    for (auto it = marker.globalMatch(script); it.hasNext();)
+        steps << it.next().captured(1);
+    return steps;
+}
+
+ErrorCode runStepsResult(const Output &output, const QStringList &steps, ErrorCode runCode)
+{
+    const ErrorCode docker = runResult(output, runCode);
+    if (docker != ErrorCode::NoError)
+        return docker;
+    // Whole lines of standard output only: a quoted command in an error
+    // message is no marker.
+    const QStringList printed = output.rawStdOut.split(QLatin1Char('\n'));
+    for (const QString &step : steps) {
+        const QString line = stepMarker + step;
+        const bool seen = std::any_of(printed.cbegin(), printed.cend(),
+                                      [&line](const QString &l) { return l.trimmed() == line; });
+        if (!seen)
+            return runStepCode(step);
+    }
+    return ErrorCode::NoError;
+}
+
 ErrorCode configureResult(const Output &output, DockerContainer container)
 {
     if (output.contains(QStringLiteral("Error response from daemon"), Qt::CaseInsensitive)) {
@@ -157,7 +214,41 @@ ErrorCode configureResult(const Output &output, DockerContainer container)
     }
     if (output.contains(QStringLiteral("corvane_xray_keygen=failed")))
         return ErrorCode::XrayKeyGenerationFailed;
+    if (!configureEndCheck(container).isEmpty() &&
+        !output.rawStdOut.split(QLatin1Char('\n'))
+                 .contains(QStringLiteral("corvane_configured=ok")))
+        return ErrorCode::ServerContainerNotConfigured;
     return ErrorCode::NoError;
+}
+
+QString configureEndCheck(DockerContainer container)
+{
+    // A key file holds a key (a failed key tool leaves a blank line), and the
+    // interface's or server's file is there.
+    QString folder;
+    QString file;
+    switch (container) {
+    case DockerContainer::OpenVpn:
+        return QStringLiteral("[ -s /opt/corvane/openvpn/server.conf ] && echo "
+                              "corvane_configured=ok\n");
+    case DockerContainer::WireGuard:
+        folder = QStringLiteral("/opt/corvane/wireguard");
+        file = QStringLiteral("wg0.conf");
+        break;
+    case DockerContainer::Cwg:
+        folder = QStringLiteral("/opt/corvane/cwg");
+        file = QStringLiteral("wg0.conf");
+        break;
+    case DockerContainer::Cwg2:
+        folder = QStringLiteral("/opt/corvane/cwg");
+        file = QStringLiteral("cwg0.conf");
+        break;
+    default:
+        return {};
+    }
+    return QStringLiteral("grep -q '[^[:space:]]' %1/wireguard_server_public_key.key && grep -q "
+                          "'^PrivateKey = [^[:space:]]' %1/%2 && echo corvane_configured=ok\n")
+            .arg(folder, file);
 }
 
 QStringList portCheckCommands(DockerContainer container, const ContainerConfig &config)

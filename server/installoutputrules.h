@@ -46,9 +46,19 @@ ErrorCode dockerInstallResult(const Output &output, DockerContainer container, E
 
 ErrorCode buildResult(const Output &output, ErrorCode runCode);
 ErrorCode runResult(const Output &output, ErrorCode runCode);
+// The steps a run script vouches for ("corvane_step=<name>" after each), in
+// its order, and the code of the first one whose marker is missing: Docker's
+// own phrases first (runResult), then the step's code from one table.
+QStringList runSteps(const QString &script);
+ErrorCode runStepsResult(const Output &output, const QStringList &steps, ErrorCode runCode);
 
-// ServerContainerMissingError, XrayKeyGenerationFailed or NoError.
+// ServerContainerMissingError, XrayKeyGenerationFailed, ServerContainerNotConfigured
+// (the end check's marker is missing) or NoError.
 ErrorCode configureResult(const Output &output, DockerContainer container);
+// What the configure script gets appended: a check that the files the
+// service starts from were written, printing "corvane_configured=ok". Empty
+// for containers whose scripts vouch for themselves.
+QString configureEndCheck(DockerContainer container);
 
 // The lsof commands of the free-port check, with $CONTAINER_NAME and friends
 // still to be filled: none for DNS, one per transport, two for "tcpandudp".

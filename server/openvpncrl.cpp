@@ -1,7 +1,9 @@
 #include "server/openvpncrl.h"
 
 #include "core/logger.h"
+#include "server/renewalnotices.h"
 #include "server/scriptvars.h"
+#include "server/servicecheck.h"
 #include "server/sshsession.h"
 
 #include <QLocale>
@@ -23,7 +25,7 @@ Logger &openVpnCrlLogger()
 
 const QString renewedMarker = QStringLiteral("corvane_crl=ok");
 const QString certificateMarker = QStringLiteral("corvane_certificate_renewed=ok");
-const QString restartMarker = QStringLiteral("corvane_restart=ok");
+const QString restoredMarker = QStringLiteral("corvane_certificate_restored=ok");
 
 bool printedMarker(const QString &output, const QString &marker)
 {
@@ -129,6 +131,7 @@ ErrorCode renewListIfDue(SshSession &session, const ServerCredentials &credentia
         return error;
     if (!printedMarker(renewed, renewedMarker)) {
         openVpnCrlLogger().warning() << "the revocation list was not renewed";
+        RenewalNotices::instance()->report(ErrorCode::ServerCertificateRenewalFailed, nextUpdate);
         return ErrorCode::ServerCertificateRenewalFailed;
     }
     return ErrorCode::NoError;
@@ -165,9 +168,15 @@ ErrorCode renewCertificateIfDue(SshSession &session, const ServerCredentials &cr
         return ErrorCode::NoError;
     const int days = renewedCertificateDays(authorityEnd, now);
     if (days <= 0 || (serverEnd.isValid() && now.addDays(days) <= serverEnd)) {
+        // Only a new authority helps: a reinstallation.
         openVpnCrlLogger().warning()
                 << "the server certificate is near its end, and so is its authority";
-        return ErrorCode::ServerCertificateRenewalFailed;
+        const QDateTime end =
+                serverEnd.isValid() && (!authorityEnd.isValid() || serverEnd < authorityEnd)
+                ? serverEnd
+                : authorityEnd;
+        RenewalNotices::instance()->report(ErrorCode::ServerCertificateAuthorityEnding, end);
+        return ErrorCode::ServerCertificateAuthorityEnding;
     }
 
     openVpnCrlLogger().info()
@@ -187,6 +196,7 @@ ErrorCode renewCertificateIfDue(SshSession &session, const ServerCredentials &cr
                            "ca.crt -CAkey pki/private/ca.key -set_serial 0x$serial -days %1 "
                            "-extfile CorvaneReq.ext -out CorvaneReq.crt.new && openssl verify "
                            "-CAfile ca.crt -purpose sslserver CorvaneReq.crt.new && cp "
+                           "CorvaneReq.crt CorvaneReq.crt.old && cp "
                            "CorvaneReq.crt.new pki/issued/CorvaneReq.crt && mv "
                            "CorvaneReq.crt.new CorvaneReq.crt && rm -f CorvaneReq.ext && echo "
                            "%2'")
@@ -196,18 +206,32 @@ ErrorCode renewCertificateIfDue(SshSession &session, const ServerCredentials &cr
         return error;
     if (!printedMarker(renewed, certificateMarker)) {
         openVpnCrlLogger().warning() << "the server certificate was not renewed";
+        RenewalNotices::instance()->report(ErrorCode::ServerCertificateRenewalFailed, serverEnd);
         return ErrorCode::ServerCertificateRenewalFailed;
     }
-    const QString restarted = runAndCollect(
-            session, credentials, container,
-            QStringLiteral("sudo docker restart $CONTAINER_NAME && echo %1").arg(restartMarker),
-            error);
-    if (error != ErrorCode::NoError)
-        return error;
-    if (!printedMarker(restarted, restartMarker)) {
-        openVpnCrlLogger().warning() << "the server was not restarted with its renewed certificate";
-        return ErrorCode::ServerRestartFailed;
+    // A running server keeps the certificate it started with. One that does
+    // not come back on the new certificate gets the old one again.
+    const ErrorCode restarted = ServiceCheck::restartAndCheck(session, credentials, container);
+    if (restarted != ErrorCode::NoError) {
+        openVpnCrlLogger().warning() << "the server did not serve on its renewed certificate";
+        const QString back = runAndCollect(
+                session, credentials, container,
+                QStringLiteral("sudo docker exec -i $CONTAINER_NAME sh -c 'cd /opt/corvane/openvpn "
+                               "&& [ -s CorvaneReq.crt.old ] && cp CorvaneReq.crt.old "
+                               "pki/issued/CorvaneReq.crt && mv CorvaneReq.crt.old CorvaneReq.crt "
+                               "&& echo %1'")
+                        .arg(restoredMarker),
+                error);
+        if (error != ErrorCode::NoError || !printedMarker(back, restoredMarker) ||
+            ServiceCheck::restartAndCheck(session, credentials, container) != ErrorCode::NoError)
+            openVpnCrlLogger().warning() << "the previous server certificate could not be put back";
+        RenewalNotices::instance()->report(ErrorCode::ServerCertificateRenewalFailed, serverEnd);
+        return restarted;
     }
+    runAndCollect(session, credentials, container,
+                  QStringLiteral("sudo docker exec -i $CONTAINER_NAME rm -f "
+                                 "/opt/corvane/openvpn/CorvaneReq.crt.old"),
+                  error);
     return ErrorCode::NoError;
 }
 

@@ -6,6 +6,7 @@
 #include "core/protocolconstants.h"
 #include "server/openvpncrl.h"
 #include "server/scriptvars.h"
+#include "server/servicecheck.h"
 #include "server/sshsession.h"
 #include "settings/secureserversrepository.h"
 
@@ -63,9 +64,6 @@ const QString syncConfScript =
                        "<(%1-quick strip %3) && echo %4'");
 const QString showScript =
         QStringLiteral("sudo docker exec -i $CONTAINER_NAME bash -c '%1 show all'");
-const QString restartMarker = QStringLiteral("corvane_restart=ok");
-const QString restartScript =
-        QStringLiteral("sudo docker restart $CONTAINER_NAME && echo corvane_restart=ok");
 
 QString generatedName(int count)
 {
@@ -1009,13 +1007,18 @@ ErrorCode UsersController::revokeXray(int row, DockerContainer container,
     }
 
     // The engine reads its file only when it starts: until the restart went
-    // through, the client can still connect and its row stays.
-    QString restarted;
-    error = runScript(*session, container, credentials, restartScript, &restarted);
-    if (error == ErrorCode::NoError && !hasMarker(restarted, restartMarker))
-        error = ErrorCode::ServerRestartFailed;
+    // through and it serves, the client can still connect and its row
+    // stays. An engine that does not come back gets the file it served from.
+    error = corvane::ServiceCheck::restartAndCheck(*session, credentials, container);
     if (error != ErrorCode::NoError) {
         usersControllerLogger().error() << "Failed to restart xray container";
+        if (session->uploadTextFileToContainer(
+                    container, credentials, QString::fromUtf8(text), xray::serverConfigPath,
+                    libssh::ScpOverwriteExisting) != ErrorCode::NoError ||
+            corvane::ServiceCheck::restartAndCheck(*session, credentials, container) !=
+                    ErrorCode::NoError)
+            usersControllerLogger().error() << "The previous xray server file could not be "
+                                               "restored and served";
         return error;
     }
 

@@ -7,6 +7,7 @@
 #include "server/livepause.h"
 #include "server/scriptsplicing.h"
 #include "server/scriptvars.h"
+#include "server/servicecheck.h"
 #include "server/sshsession.h"
 
 #include <QCryptographicHash>
@@ -105,19 +106,7 @@ else
 fi
 )sh");
 
-const QString servingProbe = QStringLiteral(R"sh(for i in 1 2 3 4 5 6; do
-    if pgrep xray >/dev/null 2>&1 || ps 2>/dev/null | grep -v grep | grep -q "[x]ray"; then
-        echo corvane_serving=yes
-        exit 0
-    fi
-    sleep 1
-done
-echo corvane_serving=no
-)sh");
-
 const QString cleanUpScript = QStringLiteral("rm -f %1.bak");
-
-const QString restartCommand = QStringLiteral("sudo docker restart $CONTAINER_NAME");
 
 // The value of a key file: line breaks removed, every other blank kept.
 QString keyValue(const QByteArray &bytes)
@@ -348,7 +337,7 @@ ErrorCode XrayConfigurator::uploadServerConfigAtomically(const ServerCredentials
     if (!output.contains(QLatin1String("corvane_apply=swapped")))
         return ErrorCode::XrayServerConfigInvalid;
 
-    if (restartXrayContainer(credentials, container) && xrayProcessIsUp(credentials, container)) {
+    if (restartAndServe(credentials, container)) {
         QString ignored;
         runMarkerScript(credentials, container, cleanUpScript.arg(QString(x::serverConfigPath)),
                         ignored);
@@ -360,33 +349,19 @@ ErrorCode XrayConfigurator::uploadServerConfigAtomically(const ServerCredentials
     const ErrorCode restored = runMarkerScript(
             credentials, container, restoreScript.arg(QString(x::serverConfigPath)), output);
     if (restored == ErrorCode::NoError && output.contains(QLatin1String("corvane_restore=done")) &&
-        restartXrayContainer(credentials, container)) {
-        return xrayProcessIsUp(credentials, container) ? ErrorCode::XrayServerConfigRolledBack
-                                                       : ErrorCode::XrayServerNotServing;
-    }
+        restartAndServe(credentials, container))
+        return ErrorCode::XrayServerConfigRolledBack;
     return ErrorCode::XrayServerNotServing;
 }
 
-bool XrayConfigurator::restartXrayContainer(const ServerCredentials &credentials,
-                                            DockerContainer container) const
-{
-    if (!m_sshSession)
-        return false;
-    ErrorCode filled = ErrorCode::NoError;
-    const QString command = corvane::ScriptSplicing::fillScript(
-            restartCommand, corvane::genBaseVars(credentials, container, QString(), QString()),
-            filled);
-    if (filled != ErrorCode::NoError)
-        return false;
-    return m_sshSession->runScript(credentials, command, {}, {}) == ErrorCode::NoError;
-}
-
-bool XrayConfigurator::xrayProcessIsUp(const ServerCredentials &credentials,
+bool XrayConfigurator::restartAndServe(const ServerCredentials &credentials,
                                        DockerContainer container) const
 {
-    QString output;
-    return runMarkerScript(credentials, container, servingProbe, output) == ErrorCode::NoError &&
-            output.contains(QLatin1String("corvane_serving=yes"));
+    // Restarted only when Docker says so, and serving only when the engine
+    // stays up on the new file.
+    return m_sshSession &&
+            corvane::ServiceCheck::restartAndCheck(*m_sshSession, credentials, container) ==
+            ErrorCode::NoError;
 }
 
 // ---------------------------------------------------------------------------

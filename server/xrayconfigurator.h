@@ -89,9 +89,8 @@ public:
     corvane::ErrorCode uploadServerConfigAtomically(const corvane::ServerCredentials &credentials,
                                                     corvane::DockerContainer container,
                                                     const QJsonObject &serverConfig) const;
-    bool restartXrayContainer(const corvane::ServerCredentials &credentials,
-                              corvane::DockerContainer container) const;
-    bool xrayProcessIsUp(const corvane::ServerCredentials &credentials,
+    // docker restart read by its marker, then the engine's serving check.
+    bool restartAndServe(const corvane::ServerCredentials &credentials,
                          corvane::DockerContainer container) const;
 
     // The fingerprint of the TLS script's output: the first "corvane_tls_fp="

@@ -202,7 +202,27 @@ void InstallUiController::reportError(ErrorCode result, const ServerCredentials 
         emit serverKeyChanged(PageController::errorMessageText(result, text), canForget);
         return;
     }
+    if (result == ErrorCode::ServerServiceNotStarted) {
+        const QString detail = m_installController->lastFailureDetail();
+        if (!detail.isEmpty()) {
+            emit installationFailedWithDetail(PageController::errorMessageText(
+                    result, errorMessage(result) + QLatin1Char('\n') + detail));
+            return;
+        }
+    }
     emit installationErrorOccurred(result);
+}
+
+QString InstallUiController::skippedContainersNote() const
+{
+    QString note;
+    for (const InstallController::SkippedContainer &skipped :
+         m_installController->skippedContainers())
+        note += QLatin1Char('\n') +
+                tr("%1 was found on the server but not added: %2 Remove it on the server's page "
+                   "or install it again.")
+                        .arg(humanName(skipped.container), errorString(skipped.reason));
+    return note;
 }
 
 bool InstallUiController::checkSshConnection()
@@ -323,6 +343,7 @@ void InstallUiController::installOnNewServer(DockerContainer container, int port
             : tr("%1 is already installed on the server. ").arg(humanName(container));
     if (entry->containers.size() > 1)
         message += tr("\nAdded containers that were already installed on the server");
+    message += skippedContainersNote();
 
     // The server of a running tunnel or attempt stays the default.
     if (!m_connectionController->isBusy())
@@ -369,6 +390,7 @@ void InstallUiController::installOnStoredServer(DockerContainer container, int p
     if (added > (installed ? 1 : 0))
         message += tr("\nAlready installed containers were found on the server. All installed "
                       "containers have been added to the application");
+    message += skippedContainersNote();
 
     const bool isServiceInstall = ContainerUtils::containerService(container) == ServiceType::Other;
     if (!isServiceInstall && !m_connectionController->isConnected())

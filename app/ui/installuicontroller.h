@@ -158,6 +158,9 @@ signals:
     void wrongInstallationUser(const QString &message);
     // A save refused before anything was sent: the message names the field.
     void settingsRefused(const QString &message);
+    // A failure the server explained: the code's text with what it said
+    // (a service that did not start, with its log's last lines).
+    void installationFailedWithDetail(const QString &message);
     void xrayKeyMigrationNeedsConfirm(const QString &message);
     void serverAlreadyExists(int serverIndex);
     void passphraseRequestStarted();
@@ -170,6 +173,8 @@ signals:
 
 private:
     void reportError(corvane::ErrorCode result, const corvane::ServerCredentials &credentials);
+    // A line per container found on the server and left out, with why.
+    QString skippedContainersNote() const;
     void installOnNewServer(corvane::DockerContainer container, int port,
                             corvane::TransportProto transportProto);
     void installOnStoredServer(corvane::DockerContainer container, int port,

@@ -4,6 +4,8 @@ echo "Container startup"
 # Interfaces and rules are rebuilt at every start of the container.
 cwg-quick down /opt/corvane/cwg/cwg0.conf
 if [ -f /opt/corvane/cwg/cwg0.conf ]; then cwg-quick up /opt/corvane/cwg/cwg0.conf; fi
+# The interface is rebuilt: the program's check may look now.
+echo corvane_start=launched
 
 iptables -A INPUT -i cwg0 -j ACCEPT
 iptables -A FORWARD -i cwg0 -j ACCEPT

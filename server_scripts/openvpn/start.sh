@@ -17,5 +17,7 @@ iptables -t nat -A POSTROUTING -s $OPENVPN_SUBNET_IP/$OPENVPN_SUBNET_CIDR -o eth
 
 killall -KILL openvpn
 if [ -f /opt/corvane/openvpn/ca.crt ]; then openvpn --config /opt/corvane/openvpn/server.conf --daemon; fi
+# The old server is gone and the new one started: the program's check may look now.
+echo corvane_start=launched
 
 tail -f /dev/null

@@ -1,1 +1,1 @@
-sudo docker run -d --log-driver none --restart always --name $CONTAINER_NAME $CONTAINER_NAME
+sudo docker run -d --log-driver none --restart always --name $CONTAINER_NAME $CONTAINER_NAME && echo corvane_step=run

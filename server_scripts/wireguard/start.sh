@@ -4,6 +4,8 @@ echo "Container startup"
 # Interfaces and rules are rebuilt at every start of the container.
 wg-quick down /opt/corvane/wireguard/wg0.conf
 if [ -f /opt/corvane/wireguard/wg0.conf ]; then wg-quick up /opt/corvane/wireguard/wg0.conf; fi
+# The interface is rebuilt: the program's check may look now.
+echo corvane_start=launched
 
 iptables -A INPUT -i wg0 -j ACCEPT
 iptables -A FORWARD -i wg0 -j ACCEPT

@@ -209,6 +209,46 @@ void tst_ErrorCode::everyCodeHasItsText_data()
             << QStringLiteral("Server error: the server's certificate or revocation list could not "
                               "be renewed. Clients will be refused once it runs out; check the "
                               "server and try again.");
+    QTest::newRow("246 ServerServiceNotStarted")
+            << int(ServerServiceNotStarted) << 246
+            << QStringLiteral(
+                       "Server error: the service did not start in its container. Settings that "
+                       "were being applied were not kept.");
+    QTest::newRow("247 ServerContainerNetworkNotJoined")
+            << int(ServerContainerNetworkNotJoined) << 247
+            << QStringLiteral(
+                       "Server error: installation step \"internal network\" failed: the container "
+                       "could not join the program's network on the server. The unfinished "
+                       "container "
+                       "was removed; check Docker on the server and install again.");
+    QTest::newRow("248 ServerContainerDeviceNotPrepared")
+            << int(ServerContainerDeviceNotPrepared) << 248
+            << QStringLiteral(
+                       "Server error: installation step \"tunnel device\" failed: the container's "
+                       "tunnel device could not be made. The unfinished container was removed; "
+                       "install "
+                       "again.");
+    QTest::newRow("249 ServerPkiNotCreated")
+            << int(ServerPkiNotCreated) << 249
+            << QStringLiteral(
+                       "Server error: installation step \"certificate authority\" failed: the "
+                       "server's authority and keys could not be made. The unfinished container "
+                       "was "
+                       "removed; install again.");
+    QTest::newRow("250 ServerContainerNotConfigured")
+            << int(ServerContainerNotConfigured) << 250
+            << QStringLiteral(
+                       "Server error: installation step \"configuration\" failed: the service's "
+                       "files were not written in the container. The unfinished container was "
+                       "removed; "
+                       "install again.");
+    QTest::newRow("251 ServerCertificateAuthorityEnding")
+            << int(ServerCertificateAuthorityEnding) << 251
+            << QStringLiteral(
+                       "Server warning: the server's certificate authority is near its end and "
+                       "cannot "
+                       "be renewed. Reinstall the protocol on the server before that date; clients "
+                       "will be refused after it.");
     QTest::newRow("300 SshRequestDeniedError")
             << int(SshRequestDeniedError) << 300 << QStringLiteral("SSH request was denied");
     QTest::newRow("301 SshInterruptedError")

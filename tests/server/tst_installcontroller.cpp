@@ -396,6 +396,51 @@ private slots:
         QCOMPARE(m_servers->serversCount(), 0);
     }
 
+    // A broken container of another protocol found on the server does not
+    // stop the one asked for: it is left out, and named with why.
+    void anUnrelatedBrokenContainerIsLeftOut_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("new server") << false;
+        QTest::newRow("stored server") << true;
+    }
+    void anUnrelatedBrokenContainerIsLeftOut()
+    {
+        QFETCH(bool, stored);
+        QVERIFY(runContainer("corvane-wireguard", "-p 40123:40123/udp"));
+        QVERIFY(runContainer("corvane-xray", "-p 8443:8443/tcp"));
+        FakeConfigurator::failFor = DockerContainer::WireGuard;
+        FakeConfigurator::failWith = ErrorCode::ServerCertificateNotIssued;
+        bool installed = true;
+        if (stored) {
+            addEntry({});
+            QCOMPARE(m_controller->installContainer(m_servers->serverIdAt(0), DockerContainer::Xray,
+                                                    443, TransportProto::Tcp, installed),
+                     ErrorCode::NoError);
+        } else {
+            QCOMPARE(m_controller->installServer(credentials(), DockerContainer::Xray, 443,
+                                                 TransportProto::Tcp, installed),
+                     ErrorCode::NoError);
+        }
+        QVERIFY(!installed);
+        const auto entry = m_servers->selfHostedAdminConfig(m_servers->serverIdAt(0));
+        QCOMPARE(entry->containers.keys(), QList<DockerContainer>{ DockerContainer::Xray });
+        const QList<InstallController::SkippedContainer> skipped =
+                m_controller->skippedContainers();
+        QCOMPARE(skipped.size(), 1);
+        QCOMPARE(skipped.first().container, DockerContainer::WireGuard);
+        QCOMPARE(skipped.first().reason, ErrorCode::ServerCertificateNotIssued);
+        // The running container is the user's: it stays.
+        QVERIFY(m_server->containerRunning("corvane-wireguard"));
+
+        // The one asked for failing is still the answer.
+        FakeConfigurator::failFor = DockerContainer::Xray;
+        m_servers->removeServer(m_servers->serverIdAt(0));
+        QCOMPARE(m_controller->installServer(credentials(), DockerContainer::Xray, 443,
+                                             TransportProto::Tcp, installed),
+                 ErrorCode::ServerCertificateNotIssued);
+    }
+
     void tProxyWithoutHintsFailsBeforeConnecting()
     {
         m_controller->setTProxyInstallHints(QString(), QStringLiteral("admin@example.com"));

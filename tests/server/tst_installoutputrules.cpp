@@ -1,7 +1,9 @@
 #include "core/containerutils.h"
 #include "server/installcontroller.h"
 #include "server/installoutputrules.h"
+#include "server/scriptregistry.h"
 #include "server/scriptvars.h"
+#include "server/servicecheck.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -367,7 +369,23 @@ private slots:
         const QString longText =
                 QString(700, 'y') + "\nError response from daemon: Container 2f1c is not running";
         QTest::newRow("stopped, 700 characters or more")
-                << DockerContainer::WireGuard << longText << ErrorCode::NoError;
+                << DockerContainer::WireGuard << longText + "\ncorvane_configured=ok\n"
+                << ErrorCode::NoError;
+        // The VPN containers' scripts end in a check of the files their
+        // service starts from.
+        QTest::newRow("WireGuard files written")
+                << DockerContainer::WireGuard << "corvane_configured=ok\n"
+                << ErrorCode::NoError;
+        QTest::newRow("WireGuard script stopped half-way")
+                << DockerContainer::WireGuard << "wg: command not found\n"
+                << ErrorCode::ServerContainerNotConfigured;
+        QTest::newRow("OpenVPN marker only quoted")
+                << DockerContainer::OpenVpn << "sh: line 1: echo corvane_configured=ok: not found\n"
+                << ErrorCode::ServerContainerNotConfigured;
+        QTest::newRow("CorvaneWG files written")
+                << DockerContainer::Cwg2 << "corvane_configured=ok\n"
+                << ErrorCode::NoError;
+        QTest::newRow("Xray has no end check") << DockerContainer::Xray << "" << ErrorCode::NoError;
         QTest::newRow("keys not made") << DockerContainer::Xray << "corvane_xray_keygen=failed\n"
                                        << ErrorCode::XrayKeyGenerationFailed;
         QTest::newRow("missing before keys")
@@ -382,6 +400,145 @@ private slots:
         QFETCH(QString, output);
         QFETCH(ErrorCode, expected);
         QCOMPARE(Rules::configureResult(Output::of(output), container), expected);
+    }
+
+    // The steps of a run script, each vouched for by its own marker: the
+    // first one missing names the failure, after Docker's own words.
+    void runSteps_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<ErrorCode>("expected");
+        QTest::newRow("every step") << "2f1c\ncorvane_step=run\ncorvane_step=network\n"
+                                       "corvane_step=device\ncorvane_step=pki\n"
+                                    << ErrorCode::NoError;
+        QTest::newRow("run refused without a known phrase") << "docker: something new went wrong\n"
+                                                            << ErrorCode::ServerDockerFailedError;
+        QTest::newRow("run refused, port taken")
+                << "docker: Error response from daemon: Bind for 0.0.0.0:1194 failed: port is "
+                   "already allocated.\n"
+                << ErrorCode::ServerPortAlreadyAllocatedError;
+        QTest::newRow("network missing")
+                << "2f1c\ncorvane_step=run\nError response from daemon: network corvane-dns-net "
+                   "not found\n"
+                << ErrorCode::ServerContainerNetworkNotJoined;
+        QTest::newRow("no tunnel device")
+                << "2f1c\ncorvane_step=run\ncorvane_step=network\nmknod: /dev/net/tun: "
+                   "Operation not permitted\n"
+                << ErrorCode::ServerContainerDeviceNotPrepared;
+        QTest::newRow("authority not made")
+                << "corvane_step=run\ncorvane_step=network\ncorvane_step=device\n"
+                   "Easy-RSA error: failed to build the CA\n"
+                << ErrorCode::ServerPkiNotCreated;
+        QTest::newRow("marker only quoted")
+                << "corvane_step=run\ncorvane_step=network\ncorvane_step=device\n"
+                   "bash: echo corvane_step=pki: not found\n"
+                << ErrorCode::ServerPkiNotCreated;
+    }
+    void runSteps()
+    {
+        QFETCH(QString, output);
+        QFETCH(ErrorCode, expected);
+        const QString script =
+                scriptData(ProtocolScriptType::RunContainer, DockerContainer::OpenVpn);
+        QCOMPARE(Rules::runSteps(script), (QStringList{ "run", "network", "device", "pki" }));
+        QCOMPARE(Rules::runStepsResult(Output::of(output), Rules::runSteps(script),
+                                       ErrorCode::NoError),
+                 expected);
+        // An SSH failure is its own answer.
+        QCOMPARE(Rules::runStepsResult(Output::of(QString()), Rules::runSteps(script),
+                                       ErrorCode::SshTimeoutError),
+                 ErrorCode::SshTimeoutError);
+    }
+
+    // Every run script vouches for each of its lines that the service needs.
+    void everyRunScriptLineHasItsMarker_data()
+    {
+        QTest::addColumn<DockerContainer>("container");
+        for (DockerContainer container : ContainerUtils::allContainers()) {
+            if (!scriptData(ProtocolScriptType::RunContainer, container).isEmpty())
+                QTest::newRow(qPrintable(ContainerUtils::containerToString(container)))
+                        << container;
+        }
+    }
+    void everyRunScriptLineHasItsMarker()
+    {
+        QFETCH(DockerContainer, container);
+        const QString script = scriptData(ProtocolScriptType::RunContainer, container);
+        int commands = 0;
+        for (const QString &line : script.split('\n', Qt::SkipEmptyParts)) {
+            if (line.startsWith('#'))
+                continue;
+            ++commands;
+            // The address alias is set again by the start script each time.
+            if (line.contains("ifconfig eth0:0"))
+                continue;
+            QVERIFY2(line.contains(QRegularExpression("&& echo corvane_step=[a-z]+$")),
+                     qPrintable(line));
+        }
+        QCOMPARE(Rules::runSteps(script).size() + (script.contains("ifconfig eth0:0") ? 1 : 0),
+                 commands);
+    }
+
+    // The check after a start: its marker, or the service named with the
+    // start log's lines.
+    void serviceCheckVerdict_data()
+    {
+        QTest::addColumn<DockerContainer>("container");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<ErrorCode>("expected");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("serving") << DockerContainer::OpenVpn << "corvane_service=up\n"
+                                 << ErrorCode::NoError << QString();
+        QTest::newRow("not serving, with its log")
+                << DockerContainer::OpenVpn
+                << "corvane_service=down\ncorvane_log: Options error: Unrecognized option or "
+                   "missing or extra parameter(s) in server.conf:28: frobnicate (2.6.3)\n"
+                << ErrorCode::ServerServiceNotStarted
+                << "OpenVPN did not start in its container.\nIts last log lines:\nOptions "
+                   "error: Unrecognized option or missing or extra parameter(s) in "
+                   "server.conf:28: frobnicate (2.6.3)";
+        QTest::newRow("not serving, no log")
+                << DockerContainer::WireGuard << "corvane_service=down\n"
+                << ErrorCode::ServerServiceNotStarted
+                << "WireGuard did not start in its container.";
+        QTest::newRow("nothing printed")
+                << DockerContainer::Xray << QString() << ErrorCode::ServerServiceNotStarted
+                << "XRay did not start in its container.";
+    }
+    void serviceCheckVerdict()
+    {
+        QFETCH(DockerContainer, container);
+        QFETCH(QString, output);
+        QFETCH(ErrorCode, expected);
+        QFETCH(QString, detail);
+        QString said;
+        QCOMPARE(ServiceCheck::result(container, output, &said), expected);
+        if (expected != ErrorCode::NoError)
+            QCOMPARE(said, detail);
+    }
+
+    // The checks are shell the container's sh reads; containers without a
+    // service of their own to look at have none.
+    void serviceCheckScriptsParse()
+    {
+        QList<DockerContainer> checked;
+        for (DockerContainer container : ContainerUtils::allContainers()) {
+            for (const auto start : { ServiceCheck::Start::Exec, ServiceCheck::Start::Restart }) {
+                const QString script = ServiceCheck::script(container, start);
+                if (script.isEmpty())
+                    continue;
+                if (!checked.contains(container))
+                    checked << container;
+                QString error;
+                QVERIFY2(shellParses(script, &error), qPrintable(error));
+                QCOMPARE(script.contains("corvane_start=launched"),
+                         start == ServiceCheck::Start::Exec);
+            }
+        }
+        for (DockerContainer vpn :
+             { DockerContainer::OpenVpn, DockerContainer::WireGuard, DockerContainer::Cwg,
+               DockerContainer::Cwg2, DockerContainer::Xray })
+            QVERIFY(checked.contains(vpn));
     }
 
     void portCheckCommands_data()

@@ -1,4 +1,5 @@
 #include "../support/testports.h"
+#include "core/containerutils.h"
 #include "core/secureqsettings.h"
 #include "installtestsupport.h"
 #include "server/installcontroller.h"
@@ -15,6 +16,25 @@
 
 using namespace corvane;
 using namespace std::chrono_literals;
+
+namespace {
+
+// wg-quick inside the containers, refusing to bring an interface up.
+const QByteArray kRefusingWgQuick = R"SH(#!/bin/sh
+[ "$1" = up ] || exit 0
+echo "RTNETLINK answers: Operation not supported" >&2
+exit 1
+)SH";
+// The real wg-quick, except for a file that asks for port @PORT@.
+const QByteArray kPortRefusingWgQuick = R"SH(#!/bin/sh
+if [ "$1" = up ] && grep -q "^ListenPort = @PORT@$" "$2"; then
+    echo "RTNETLINK answers: Address already in use" >&2
+    exit 1
+fi
+exec /usr/bin/wg-quick "$@"
+)SH";
+
+} // namespace
 
 // The whole set-up pipeline on the loopback server: fake Docker containers
 // with their own network and process namespaces, so that the WireGuard start
@@ -64,9 +84,9 @@ private slots:
     {
         const int port = freeUdpPort();
         ContainerConfig config;
-        QCOMPARE(m_controller->installContainer(credentials(), DockerContainer::WireGuard, port,
-                                                TransportProto::Udp, config),
-                 ErrorCode::NoError);
+        const ErrorCode installed = m_controller->installContainer(
+                credentials(), DockerContainer::WireGuard, port, TransportProto::Udp, config);
+        QVERIFY2(installed == ErrorCode::NoError, qPrintable(m_controller->lastFailureDetail()));
         const QStringList fresh = installtest::normalised(m_server->commandLog());
         qInfo() << "fresh WireGuard set-up:" << fresh.size() << "commands";
         QVERIFY2(fresh.size() <= 60, qPrintable(fresh.join('\n')));
@@ -230,6 +250,138 @@ private slots:
         QCOMPARE(m_servers->serversCount(), servers);
         // Nothing was configured inside a container that is not there.
         QVERIFY(m_server->commandLog().filter("bash /opt/corvane/").isEmpty());
+    }
+
+    // A run step that fails after Docker started the container: its own
+    // code, the container this installation started removed, nothing stored,
+    // and the next installation finds nothing in its way.
+    void failedRunStepLeavesNothingBehind_data()
+    {
+        QTest::addColumn<DockerContainer>("container");
+        QTest::addColumn<QByteArray>("docker");
+        QTest::addColumn<ErrorCode>("expected");
+        const QByteArray real = "exec \"$(dirname \"$0\")/../libexec/docker\" \"$@\"\n";
+        const auto failingOn = [&real](const QByteArray &pattern, const QByteArray &message) {
+            return "#!/bin/sh\ncase \"$*\" in " + pattern + ") echo \"" + message +
+                    "\" >&2; exit 1;; esac\n" + real;
+        };
+        QTest::newRow("network")
+                << DockerContainer::WireGuard
+                << failingOn("\"network connect\"*",
+                             "Error response from daemon: network corvane-dns-net not found")
+                << ErrorCode::ServerContainerNetworkNotJoined;
+        QTest::newRow("tunnel device")
+                << DockerContainer::OpenVpn
+                << failingOn("*mknod*", "mknod: /dev/net/tun: Operation not permitted")
+                << ErrorCode::ServerContainerDeviceNotPrepared;
+        QTest::newRow("certificate authority")
+                << DockerContainer::OpenVpn
+                << failingOn("*easyrsa*", "Easy-RSA error: build-ca failed")
+                << ErrorCode::ServerPkiNotCreated;
+    }
+    void failedRunStepLeavesNothingBehind()
+    {
+        QFETCH(DockerContainer, container);
+        QFETCH(QByteArray, docker);
+        QFETCH(ErrorCode, expected);
+        const QString name = ContainerUtils::containerToString(container);
+        const QString shim = m_server->folder() + "/shims/docker";
+        QVERIFY(QFile::remove(shim));
+        QVERIFY(installtest::writeFile(shim, docker, true));
+        const int servers = m_servers->serversCount();
+        bool installed = true;
+        const ErrorCode result = m_controller->installServer(
+                credentials(), container, freeUdpPort(), TransportProto::Udp, installed);
+        QFile::remove(shim);
+        QVERIFY(QFile::link("../libexec/docker", shim));
+        QCOMPARE(result, expected);
+        QVERIFY(!installed);
+        QCOMPARE(m_servers->serversCount(), servers);
+        QVERIFY(!m_server->containerRunning(name));
+        QVERIFY(m_server->runSsh(m_server->keyUser(), m_key.privateKeyPath,
+                                 "docker ps -a --format '{{.Names}}'")
+                        .trimmed()
+                        .isEmpty());
+        // The next installation, of this server's other protocol here, is
+        // not blocked.
+        QCOMPARE(m_controller->installServer(credentials(), DockerContainer::WireGuard,
+                                             freeUdpPort(), TransportProto::Udp, installed),
+                 ErrorCode::NoError);
+        QVERIFY(installed);
+    }
+
+    // A service that does not come up in its container: the installation
+    // says so with the service's own words, removes what it started and
+    // stores nothing; once the fault is gone the next attempt installs.
+    void serviceThatDoesNotStartLeavesNothingBehind()
+    {
+        QVERIFY(m_server->setContainerSleepOne("0.05"));
+        const QString shim = m_server->folder() + "/containershims/wg-quick";
+        QVERIFY(installtest::writeFile(shim, kRefusingWgQuick, true));
+        const int servers = m_servers->serversCount();
+        bool installed = true;
+        const ErrorCode result =
+                m_controller->installServer(credentials(), DockerContainer::WireGuard,
+                                            freeUdpPort(), TransportProto::Udp, installed);
+        QFile::remove(shim);
+        QCOMPARE(result, ErrorCode::ServerServiceNotStarted);
+        const QString detail = m_controller->lastFailureDetail();
+        QVERIFY2(detail.startsWith("WireGuard did not start in its container."),
+                 qPrintable(detail));
+        QVERIFY2(detail.contains("RTNETLINK answers: Operation not supported"), qPrintable(detail));
+        QVERIFY(!installed);
+        QCOMPARE(m_servers->serversCount(), servers);
+        QVERIFY(!m_server->containerRunning("corvane-wireguard"));
+
+        QCOMPARE(m_controller->installServer(credentials(), DockerContainer::WireGuard,
+                                             freeUdpPort(), TransportProto::Udp, installed),
+                 ErrorCode::NoError);
+        QVERIFY(installed);
+        QVERIFY(m_server->setContainerSleepOne(QString()));
+    }
+
+    // Settings that do not start are not kept: the previous ones are built
+    // again on the server and stay stored.
+    void settingsThatDoNotStartAreRolledBack()
+    {
+        QVERIFY(m_server->setContainerSleepOne("0.05"));
+        bool installed = false;
+        const int before = freeUdpPort();
+        QCOMPARE(m_controller->installServer(credentials(), DockerContainer::WireGuard, before,
+                                             TransportProto::Udp, installed),
+                 ErrorCode::NoError);
+        const QString id = m_servers->serverIdAt(m_servers->serversCount() - 1);
+        const ContainerConfig oldConfig =
+                m_servers->selfHostedAdminConfig(id)->containerConfig(DockerContainer::WireGuard);
+        ContainerConfig newConfig = oldConfig;
+        const int after = freeUdpPort();
+        newConfig.getWireGuardProtocolConfig()->serverConfig.port = QString::number(after);
+
+        // The interface refuses the new port only.
+        const QString shim = m_server->folder() + "/containershims/wg-quick";
+        QVERIFY(installtest::writeFile(
+                shim, QByteArray(kPortRefusingWgQuick).replace("@PORT@", QByteArray::number(after)),
+                true));
+        const ErrorCode result = m_controller->updateServerConfig(id, DockerContainer::WireGuard,
+                                                                  oldConfig, newConfig, false);
+        QFile::remove(shim);
+        QCOMPARE(result, ErrorCode::ServerServiceNotStarted);
+        QVERIFY2(m_controller->lastFailureDetail().contains(
+                         "The previous settings were restored on the server"),
+                 qPrintable(m_controller->lastFailureDetail()));
+        QCOMPARE(m_servers->selfHostedAdminConfig(id)
+                         ->containerConfig(DockerContainer::WireGuard)
+                         .getWireGuardProtocolConfig()
+                         ->serverConfig.port,
+                 QString::number(before));
+        QVERIFY(m_server->containerRunning("corvane-wireguard"));
+        QFile file(m_server->containerFolder("corvane-wireguard") +
+                   "/opt-corvane/wireguard/wg0.conf");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("ListenPort = " + QByteArray::number(before)));
+        QCOMPARE(m_server->runInContainer("corvane-wireguard", "wg show wg0 listen-port").trimmed(),
+                 QString::number(before));
+        QVERIFY(m_server->setContainerSleepOne(QString()));
     }
 
     void cancelDuringTheWaitEndsBeforeDocker()

@@ -37,6 +37,15 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// Stands in for the OpenVPN server inside the containers: started as
+// "openvpn --config FILE --daemon", it leaves a process of that name behind
+// with a UDP socket on the port FILE names.
+const QByteArray kOpenVpnStandIn = R"SH(#!/bin/sh
+port=$(awk '$1 == "port" { print $2; exit }' "$2")
+( socat -u "UDP-RECV:$port" /dev/null & wait ) </dev/null >/dev/null 2>&1 &
+exit 0
+)SH";
+
 // Issues a made-up client whose id names the container, without the server;
 // can run something in the middle of the issuance.
 class FakeConfigurator : public ConfiguratorBase
@@ -228,11 +237,14 @@ private slots:
         m_appSettings.reset();
         m_servers.reset();
         m_settings.reset();
-        if (m_server)
+        if (m_server) {
             m_server->runSsh(m_server->keyUser(), m_key.privateKeyPath,
                              "for c in $(docker ps -a --format '{{.Names}}'); do docker rm -f "
                              "\"$c\"; done; for v in $(docker volume ls -q); do docker volume rm "
                              "-f \"$v\"; done");
+            QFile::remove(m_server->folder() + "/containershims/openvpn");
+            m_server->setContainerSleepOne(QString());
+        }
     }
 
     // --- the two decisions ----------------------------------------------------
@@ -667,10 +679,11 @@ private slots:
         QFETCH(QString, cipher);
         QFETCH(bool, rebuilt);
         // The run script's PKI (a 2048-bit dh) is not what this test is about.
-        QVERIFY(overrideScript("server_scripts/openvpn/run_container.sh",
-                               "sudo docker run -d --name $CONTAINER_NAME $CONTAINER_NAME\n"
-                               "sudo docker exec -i $CONTAINER_NAME mkdir -p "
-                               "/opt/corvane/openvpn\n"));
+        QVERIFY(overrideScript(
+                "server_scripts/openvpn/run_container.sh",
+                "sudo docker run -d --name $CONTAINER_NAME $CONTAINER_NAME\n"
+                "sudo docker exec -i $CONTAINER_NAME sh -c 'mkdir -p "
+                "/opt/corvane/openvpn && echo stand-in >/opt/corvane/openvpn/ca.crt'\n"));
         QVERIFY(runContainer("corvane-openvpn", "-p 1194:1194/udp"));
         const QString openVpnFolder =
                 m_server->containerFolder("corvane-openvpn") + "/opt-corvane/openvpn";
@@ -678,6 +691,12 @@ private slots:
         // A revocation list with years left: applying settings checks it
         // and leaves it as it is.
         QVERIFY(writeLongRevocationList(openVpnFolder + "/crl.pem"));
+        // The start script starts the server once its authority is there;
+        // here a stand-in listens where the server file says.
+        QVERIFY(installtest::writeFile(openVpnFolder + "/ca.crt", "stand-in\n"));
+        QVERIFY(installtest::writeFile(m_server->folder() + "/containershims/openvpn",
+                                       kOpenVpnStandIn, true));
+        m_server->setContainerSleepOne("0.05");
         m_server->clearCommandLog();
         const ContainerConfig before = openVpn("AES-256-GCM", "issued-one");
         const QString id = addAdminEntry({ { DockerContainer::OpenVpn, before } });
@@ -721,12 +740,21 @@ private slots:
                 "sudo docker cp /tmp/RANDOM.tmp corvane-openvpn://opt/corvane/start.sh",
                 "sudo shred -u /tmp/RANDOM.tmp",
                 "sudo docker exec -d corvane-openvpn sh -c \"chmod a+x /opt/corvane/start.sh && "
-                "/opt/corvane/start.sh\" && echo corvane_started=ok",
+                "/opt/corvane/start.sh 2>&1 | { dd bs=1 count=65536 2>/dev/null; cat >/dev/null; "
+                "} >/opt/corvane/start.log\" && echo corvane_started=ok",
                 "for look in 1 2 3 4 5 6 7 8 9 10; do first=$(sudo docker inspect -f "
                 "'{{.State.Status}} {{.State.StartedAt}}' corvane-openvpn) || break; case "
                 "\"$first\" in running*) sleep 1; [ \"$(sudo docker inspect -f '{{.State.Status}} "
                 "{{.State.StartedAt}}' corvane-openvpn)\" = \"$first\" ] && echo "
                 "corvane_container_running=ok && break;; esac; sleep 1; done",
+                // The check that the server itself serves, run in the container.
+                "scp -t  '/tmp/RANDOM.tmp'",
+                "sudo docker exec -i corvane-openvpn mkdir -p  \"$(dirname "
+                "/opt/corvane/RANDOM.sh)\"",
+                "sudo docker cp /tmp/RANDOM.tmp corvane-openvpn://opt/corvane/RANDOM.sh",
+                "sudo shred -u /tmp/RANDOM.tmp",
+                "sudo docker exec -i corvane-openvpn bash /opt/corvane/RANDOM.sh ",
+                "sudo docker exec -i corvane-openvpn rm /opt/corvane/RANDOM.sh ",
                 "sudo docker exec -i corvane-openvpn sh -c 'openssl crl -in "
                 "/opt/corvane/openvpn/crl.pem -noout -nextupdate'",
                 "sudo docker exec -i corvane-openvpn sh -c 'cd /opt/corvane/openvpn && [ -e "

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -26,6 +27,30 @@ using namespace corvane;
 using namespace std::chrono_literals;
 
 namespace {
+
+// The fake docker, with a stand-in server started in the container after
+// each restart: the peer of this test runs outside, while the program looks
+// inside for a process of that name listening on its file's port.
+const QByteArray kServerAfterRestart = R"SH(#!/bin/sh
+real="$(dirname "$0")/../libexec/docker"
+"$real" "$@" || exit
+[ "$1" = restart ] || exit 0
+exec "$real" exec -d "$2" sh -c '[ -s /opt/corvane/openvpn/server.conf ] || echo "port 1194" >/opt/corvane/openvpn/server.conf; exec openvpn --config /opt/corvane/openvpn/server.conf --daemon'
+)SH";
+const QByteArray kOpenVpnStandIn = R"SH(#!/bin/sh
+port=$(awk '$1 == "port" { print $2; exit }' "$2")
+( socat -u "UDP-RECV:$port" /dev/null & wait ) </dev/null >/dev/null 2>&1 &
+exit 0
+)SH";
+
+bool writeExecutable(const QString &path, const QByteArray &bytes)
+{
+    QFile::remove(path);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                QFile::ReadOther | QFile::ExeOther);
+}
 
 struct Run
 {
@@ -459,6 +484,15 @@ void tst_OpenVpnIssuance::oldServerCertificateIsRenewed()
         QVERIFY2(before.contains(QLatin1String("certificate has expired")), qPrintable(before));
     }
 
+    const QString shim = m_server->folder() + QStringLiteral("/shims/docker");
+    const auto restore = qScopeGuard([this, &shim] {
+        QFile::remove(shim);
+        QFile::link(QStringLiteral("../libexec/docker"), shim);
+        QFile::remove(m_server->folder() + QStringLiteral("/containershims/openvpn"));
+    });
+    QVERIFY(writeExecutable(shim, kServerAfterRestart));
+    QVERIFY(writeExecutable(m_server->folder() + QStringLiteral("/containershims/openvpn"),
+                            kOpenVpnStandIn));
     m_server->clearCommandLog();
     SshSession session;
     const ErrorCode renewed = OpenVpnCrl::renewIfDue(

@@ -23,6 +23,7 @@
 #include <QMutex>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -43,6 +44,16 @@ namespace configKey = corvane::configKey;
 using namespace std::chrono_literals;
 
 namespace {
+
+// The fake docker, with an engine started in the container after each
+// restart: the test containers have no start script of their own, and the
+// program looks for the engine once it restarted the container.
+const QByteArray kEngineAfterRestart = R"SH(#!/bin/sh
+real="$(dirname "$0")/../libexec/docker"
+"$real" "$@" || exit
+[ "$1" = restart ] || exit 0
+exec "$real" exec -d "$2" /usr/local/lib/sshtestshims/libexec/engine/xray 600
+)SH";
 
 // What `wg show all` prints for an interface with three peers: one with
 // every line, one that never shook hands, one with a plural-unit handshake.
@@ -1025,6 +1036,20 @@ void TestUsersController::xrayRevocation()
 {
     const DockerContainer c = DockerContainer::Xray;
     QVERIFY(freshContainer(c));
+    const QString shim = m_server->folder() + QStringLiteral("/shims/docker");
+    QVERIFY(QFile::remove(shim));
+    const auto restore = qScopeGuard([&shim] {
+        QFile::remove(shim);
+        QFile::link(QStringLiteral("../libexec/docker"), shim);
+    });
+    {
+        QFile file(shim);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(kEngineAfterRestart), qint64(kEngineAfterRestart.size()));
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                    QFile::ReadOther | QFile::ExeOther));
+    }
     QVERIFY(put(c, "/opt/corvane/xray/xray_uuid.key", "volume-uuid\n"));
     QVERIFY(put(c, "/opt/corvane/xray/server.json",
                 R"({"log":{"loglevel":"none"},"inbounds":[{"port":443,"settings":{"clients":[

@@ -678,8 +678,8 @@ private slots:
             QVERIFY(m_stack->serversController.getServerContainersMap(id).isEmpty());
         if (action == "reboot")
             QCOMPARE(m_server->commandLog(),
-                     QStringList{ "sudo sh -c 'command -v reboot >/dev/null && echo "
-                                  "corvane_reboot=accepted && exec reboot'" });
+                     QStringList{ "sudo sh -c 'command -v reboot >/dev/null && reboot && "
+                                  "echo corvane_reboot=accepted'" });
     }
 
     // The saved key is the user's to forget (the next login keeps the key

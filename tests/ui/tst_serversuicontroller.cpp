@@ -16,6 +16,7 @@
 #include "core/secureqsettings.h"
 #include "models/containersmodel.h"
 #include "models/serversmodel.h"
+#include "server/sshclient.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
 #include "settings/serverscontroller.h"
@@ -25,6 +26,7 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 
@@ -219,6 +221,7 @@ private slots:
     void installedServiceNames();
     void processedServer();
     void removingTheProcessedServer();
+    void removingKeepsAKeyAnotherServerUses();
     void oneServerChangesOneRow_data();
     void oneServerChangesOneRow();
     void gatewayServersAskForCountries();
@@ -881,6 +884,42 @@ void TestServersUiController::removingTheProcessedServer()
     m_controller->removeServer(ids.first());
     QCOMPARE(m_controller->getDefaultServerId(), ids.at(1));
     QCOMPARE(m_serversModel->data(0, ServersModel::IsDefaultRole).toBool(), true);
+}
+
+// Host names compare as the known-hosts file names them: a server written
+// in capitals and another in small letters reach the same saved key, which
+// goes only with the last of them.
+void TestServersUiController::removingKeepsAKeyAnotherServerUses()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString knownHosts = dir.filePath("known_hosts");
+    libssh::Client::setKnownHostsFilePathForTests(knownHosts);
+    const QByteArray line =
+            "[vpn.example.com]:2222 ssh-ed25519 "
+            "AAAAC3NzaC1lZDI1NTE5AAAAIHX8yKkz0bqz6c7ZC0Vw0b6qS3yqG5s8lqvR3pZ5kq1M\n";
+    QFile file(knownHosts);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(line), line.size());
+    file.close();
+
+    auto capitals = admin("Capitals", {}, DockerContainer::None);
+    capitals.hostName = "VPN.Example.com";
+    auto small = admin("Small", {}, DockerContainer::None);
+    small.hostName = "vpn.example.com";
+    const QString first = add(capitals, ConfigType::SelfHostedAdmin);
+    const QString second = add(small, ConfigType::SelfHostedAdmin);
+    m_controller->updateModel();
+
+    const auto saved = [&knownHosts] {
+        QFile read(knownHosts);
+        return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+    };
+    m_controller->removeServer(first);
+    QCOMPARE(saved(), line);
+    m_controller->removeServer(second);
+    QCOMPARE(saved(), QByteArray());
+    libssh::Client::setKnownHostsFilePathForTests(QString());
 }
 
 void TestServersUiController::oneServerChangesOneRow_data()

@@ -196,6 +196,10 @@ PageType {
             root.showInstallationError(message)
         }
 
+        function onInstallationFailedWithDetail(message) {
+            root.showInstallationError(message)
+        }
+
         // Whichever page met it: both keys, and the way to forget the saved
         // one after a rebuild. The sheet shows text: the code's help link
         // stays with the error message alone.
