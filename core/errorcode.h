@@ -94,6 +94,10 @@ enum ErrorCode : int {
     HostNameNotResolved = 610,
     TunnelDaemonBackendFailure = 611,
     VpnProgramStartFailed = 612,
+    ServiceNotAnswering = 613,
+    TunnelProcessNotAnswering = 614,
+    OpenVpnStopped = 615,
+    TunnelDaemonEndedConnection = 616,
 
     OpenVpnAdaptersInUseError = 700,
     OpenVpnUnknownError = 701,

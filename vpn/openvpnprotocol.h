@@ -73,6 +73,8 @@ private:
     // lines of that exchange and drops a peer that fails it.
     bool checkPeer(const QString &line);
     void applyPushedAddresses(const OpenVpnManagementLine &line);
+    // OpenVPN ended without being asked: the attempt ends in Error.
+    void failOnItsOwn();
 
     QString m_managementHost = QStringLiteral("127.0.0.1");
     unsigned int m_managementPort = fallbackManagementPort;
@@ -91,4 +93,6 @@ private:
     QSharedPointer<IpcProcessInterfaceReplica> m_openVpnProcess;
     // A FATAL line ended the attempt; the closing that follows is its echo.
     bool m_fatalSeen = false;
+    // OpenVPN's last FATAL or error log line, logged when it ends on its own.
+    QString m_lastLogError;
 };

@@ -83,9 +83,20 @@ private:
     // The runner's signals reach this object only while `attempt` is the
     // current one: a replaced or stopped attempt's late reports are dropped.
     void createProtocolConnections(quint64 attempt);
+    // Makes and starts the runner of `attempt`, once no earlier teardown is
+    // suspended below it.
+    void startAttempt(quint64 attempt, corvane::DockerContainer container,
+                      const QJsonObject &vpnConfiguration);
+    // The code an Error is told with: a call that failed for want of an
+    // answer names what did not answer, and only a service this thread saw
+    // go is told as stopped.
+    static corvane::ErrorCode toldError(corvane::ErrorCode error);
+    // The one limit of an attempt's end: its stop and network clean-up.
+    static int endLimitMs();
     void onRunnerStateChanged(quint64 attempt, Vpn::ConnectionState state);
     void onServiceLost();
-    // Ends the current attempt in Error with `error`, which reaches the window.
+    // Ends the current attempt in Error with `error`, which reaches the window
+    // unless the attempt is in Error already, then stops its runner.
     void failAttempt(corvane::ErrorCode error);
     void releaseRunner();
 
