@@ -163,6 +163,11 @@ IpcClient::Party IpcClient::lastUnanswered()
     return lastSilent;
 }
 
+void IpcClient::forgetUnanswered()
+{
+    lastSilent = Party::None;
+}
+
 int IpcClient::waitsOnStack()
 {
     return int(waitStack.size());

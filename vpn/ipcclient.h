@@ -109,6 +109,8 @@ public:
     // The party of this thread's last wait when that wait ran out of time
     // without an answer; None once a later wait was answered.
     static Party lastUnanswered();
+    // Forgets it: a new attempt's failures are judged by its own waits.
+    static void forgetUnanswered();
     // How many waits of this thread are on its stack now.
     static int waitsOnStack();
 

@@ -196,6 +196,7 @@ void VpnConnection::startAttempt(quint64 attempt, DockerContainer container,
     // may release this runner; the attempt number then says so, and nothing
     // more is started.
     const QSharedPointer<VpnProtocol> starting = m_vpnProtocol;
+    IpcClient::forgetUnanswered();
     starting->startTimeoutTimer();
     const ErrorCode prepared = starting->prepare();
     // Cancelled, or already ended (the attempt limit may strike in a wait).
@@ -239,6 +240,7 @@ void VpnConnection::reconnectToVpn()
     }
     if (attempt != m_attempt)
         return;
+    IpcClient::forgetUnanswered();
     runner->startTimeoutTimer();
     const ErrorCode error = runner->start();
     if (attempt != m_attempt)
@@ -313,8 +315,11 @@ void VpnConnection::setConnectionState(Vpn::ConnectionState state)
                                << VpnProtocol::textConnectionState(state);
         return;
     }
+    // Without a runner nothing was asked of the service.
     if (state == Vpn::Error)
-        m_lastError = toldError(lastError());
+        m_lastError = m_vpnProtocol
+                ? toldError(lastError())
+                : (lastError() == ErrorCode::NoError ? ErrorCode::InternalError : lastError());
     m_state = state;
     // An end reaches the window first: its clean-up may wait on a hung
     // service, and the window must not show the attempt going on meanwhile.
