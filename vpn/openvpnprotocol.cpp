@@ -175,6 +175,7 @@ ErrorCode OpenVpnProtocol::start()
     resetStopGuard();
     m_fatalSeen = false;
     m_lastLogError.clear();
+    m_lastErrorDetail.clear();
     cleanupResources();
     if (stopRequested())
         return ErrorCode::NoError; // stopped during the clean-up's waits
@@ -297,6 +298,7 @@ void OpenVpnProtocol::failOnItsOwn()
 {
     if (!m_lastLogError.isEmpty())
         qWarning().noquote() << "OpenVpnProtocol: OpenVPN's last error:" << m_lastLogError;
+    m_lastErrorDetail = m_lastLogError;
     setLastError(ErrorCode::OpenVpnStopped);
     stop();
 }
@@ -452,6 +454,7 @@ void OpenVpnProtocol::onReadyReadDataFromManagementServer()
             // OpenVPN exits after a fatal error: the attempt ends with it.
             if (!stopRequested() && !m_fatalSeen) {
                 m_fatalSeen = true;
+                m_lastErrorDetail = m_lastLogError;
                 emit protocolError(*line.fatal);
                 setLastError(*line.fatal);
                 stop();

@@ -81,6 +81,12 @@ ErrorCode VpnConnection::lastError() const
     return static_cast<ErrorCode>(m_lastError.load());
 }
 
+QString VpnConnection::lastErrorDetail() const
+{
+    QMutexLocker lock(&m_detailMutex);
+    return m_lastErrorDetail;
+}
+
 QString VpnConnection::remoteAddress() const
 {
     return m_remoteAddress;
@@ -320,6 +326,13 @@ void VpnConnection::setConnectionState(Vpn::ConnectionState state)
         m_lastError = m_vpnProtocol
                 ? toldError(lastError())
                 : (lastError() == ErrorCode::NoError ? ErrorCode::InternalError : lastError());
+    if (state == Vpn::Error || state == Vpn::Connecting) {
+        // Only the runner's own code keeps the runner's words.
+        const bool own =
+                state == Vpn::Error && m_vpnProtocol && m_vpnProtocol->lastError() == lastError();
+        QMutexLocker lock(&m_detailMutex);
+        m_lastErrorDetail = own ? m_vpnProtocol->lastErrorDetail() : QString();
+    }
     m_state = state;
     // An end reaches the window first: its clean-up may wait on a hung
     // service, and the window must not show the attempt going on meanwhile.

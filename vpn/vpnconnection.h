@@ -5,6 +5,7 @@
 #include "vpn/connectionstate.h"
 
 #include <QJsonObject>
+#include <QMutex>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
@@ -39,6 +40,9 @@ public:
     // The runner's last error, or InternalError when there is no runner. Safe
     // from any thread.
     corvane::ErrorCode lastError() const;
+    // The tunnel program's own words on that error, when it gave some and the
+    // error is its own; empty otherwise. Safe from any thread.
+    QString lastErrorDetail() const;
 
     // VPN thread only.
     QString remoteAddress() const;
@@ -112,6 +116,8 @@ private:
     std::atomic<int> m_connectionState{ Vpn::Disconnected };
     Vpn::ConnectionState m_state = Vpn::Disconnected;
     std::atomic<int> m_lastError{ corvane::ErrorCode::InternalError };
+    mutable QMutex m_detailMutex;
+    QString m_lastErrorDetail; // guarded by m_detailMutex
     RunnerFactory m_runnerFactory;
     // Every connect, disconnect and quit starts a new attempt number; a wait
     // that returns to an older number gives up what it was doing.

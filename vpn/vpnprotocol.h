@@ -35,6 +35,9 @@ public:
     virtual void stop() = 0;
 
     corvane::ErrorCode lastError() const;
+    // The tunnel program's own words on the last error (OpenVPN's last FATAL
+    // or error line), or empty.
+    QString lastErrorDetail() const { return m_lastErrorDetail; }
     Vpn::ConnectionState connectionState() const;
     QString textConnectionState() const;
     static QString textConnectionState(Vpn::ConnectionState state);
@@ -108,6 +111,7 @@ protected:
     QTimer *m_timeoutTimer = nullptr;
     QDeadlineTimer m_endDeadline{ QDeadlineTimer::Forever };
     corvane::ErrorCode m_lastError = corvane::ErrorCode::NoError;
+    QString m_lastErrorDetail;
     quint64 m_receivedBytes = 0;
     quint64 m_sentBytes = 0;
 };

@@ -726,6 +726,8 @@ void TestConnectionScenarios::roads()
         peer.say(">LOG:1700000000,F,FATAL: Cannot open TUN/TAP dev");
         settle();
         QCOMPARE(m_errors.value(0), ErrorCode::OpenVpnUnknownError);
+        // OpenVPN's own words reach the message beside the code.
+        QVERIFY(m_connection->lastErrorDetail().contains("Cannot open TUN/TAP dev"));
     } else if (road == "ovpn silent") {
         m_service->setProgramScript(kOpenVpnProgram, FakeProgramScript{});
         connectTo(openVpn(), DockerContainer::OpenVpn);
@@ -975,13 +977,16 @@ void TestConnectionScenarios::roads()
         QTcpSocket probe;
         probe.connectToHost(QHostAddress::LocalHost, port);
         QVERIFY(!probe.waitForConnected(2000));
+        QVERIFY(m_connection->lastErrorDetail().isEmpty());
     } else if (road == "ovpn leaves connected") {
         m_service->setProgramScript(kOpenVpnProgram, FakeProgramScript{});
         connectTo(openVpn(), DockerContainer::OpenVpn);
         ManagementPeer peer;
         QVERIFY(openVpnConnects(peer));
+        peer.say(">LOG:1700000001,N,write UDP: Network is unreachable");
         peer.socket.disconnectFromHost();
         settle();
+        QCOMPARE(m_connection->lastErrorDetail(), QString("write UDP: Network is unreachable"));
     } else if (road == "ovpn own reconnecting") {
         m_service->setProgramScript(kOpenVpnProgram, FakeProgramScript{});
         connectTo(openVpn(), DockerContainer::OpenVpn);
