@@ -99,7 +99,14 @@ void CoreSignalHandlers::initErrorMessagesHandler()
     CoreController *root = m_coreController;
     connect(root->m_connectionUiController, &ConnectionUiController::connectionErrorOccurred, this,
             [root](ErrorCode errorCode) {
-                emit root->m_pageController->showErrorMessage(errorCode);
+                // The tunnel program's own line follows the text, as it wrote it.
+                const QString detail = root->m_connectionController->lastConnectionErrorDetail();
+                if (detail.isEmpty())
+                    emit root->m_pageController->showErrorMessage(errorCode);
+                else
+                    emit root->m_pageController->showErrorMessage(PageController::errorMessageText(
+                            errorCode,
+                            QStringLiteral("%1 (%2)").arg(errorMessage(errorCode), detail)));
                 root->m_connectionController->setConnectionState(Vpn::Disconnected);
             });
     const auto showError = qOverload<ErrorCode>(&PageController::showErrorMessage);

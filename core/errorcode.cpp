@@ -286,6 +286,19 @@ const char *messageOf(int code)
         return QT_TRANSLATE_NOOP("QObject",
                                  "The kill switch is on but the background service could not arm "
                                  "it: the connection was ended rather than left unprotected");
+    case ServiceNotAnswering:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "The background service did not answer in time, so the "
+                                 "connection was ended");
+    case TunnelProcessNotAnswering:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "The tunnel's process did not answer in time, so the connection "
+                                 "was ended");
+    case OpenVpnStopped:
+        return QT_TRANSLATE_NOOP("QObject", "OpenVPN stopped, so the connection was ended");
+    case TunnelDaemonEndedConnection:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "The tunnel daemon ended the connection before it was made");
     case OpenVpnAdaptersInUseError:
         return QT_TRANSLATE_NOOP("QObject", "Can't connect: another VPN connection is active");
     case OpenVpnUnknownError:

@@ -102,6 +102,10 @@ enum ErrorCode : int {
     VpnProgramStartFailed = 612,
     KillSwitchAddressesUnknown = 619,
     KillSwitchNotArmed = 620,
+    ServiceNotAnswering = 613,
+    TunnelProcessNotAnswering = 614,
+    OpenVpnStopped = 615,
+    TunnelDaemonEndedConnection = 616,
 
     OpenVpnAdaptersInUseError = 700,
     OpenVpnUnknownError = 701,

@@ -6807,6 +6807,26 @@ For more detailed information, you can
         <translation>تعذّر على الخدمة الخلفية تشغيل برنامج VPN</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>The background service did not answer in time, so the connection was ended</source>
+        <translation>لم تستجب الخدمة الخلفية في الوقت المحدد، لذا انتهى الاتصال</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel&apos;s process did not answer in time, so the connection was ended</source>
+        <translation>لم تستجب عملية النفق في الوقت المحدد، لذا انتهى الاتصال</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OpenVPN stopped, so the connection was ended</source>
+        <translation>توقف OpenVPN، لذا انتهى الاتصال</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel daemon ended the connection before it was made</source>
+        <translation>أنهى برنامج النفق الخلفي الاتصال قبل إنشائه</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>تعذّر الاتصال: يوجد اتصال VPN آخر نشط</translation>

@@ -6799,6 +6799,26 @@ Encontrarás información más detallada
         <translation>El servicio en segundo plano no pudo iniciar el programa VPN</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>The background service did not answer in time, so the connection was ended</source>
+        <translation>El servicio en segundo plano no respondió a tiempo, así que la conexión terminó</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel&apos;s process did not answer in time, so the connection was ended</source>
+        <translation>El proceso del túnel no respondió a tiempo, así que la conexión terminó</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OpenVPN stopped, so the connection was ended</source>
+        <translation>OpenVPN se detuvo, así que la conexión terminó</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel daemon ended the connection before it was made</source>
+        <translation>El servicio de túnel terminó la conexión antes de establecerla</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>No se puede conectar: hay otra conexión VPN activa</translation>

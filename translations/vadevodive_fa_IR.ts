@@ -6797,6 +6797,26 @@ For more detailed information, you can
         <translation>سرویس پس‌زمینه نتوانست برنامهٔ VPN را اجرا کند</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>The background service did not answer in time, so the connection was ended</source>
+        <translation>سرویس پس‌زمینه به‌موقع پاسخ نداد، بنابراین اتصال پایان یافت</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel&apos;s process did not answer in time, so the connection was ended</source>
+        <translation>فرایند تونل به‌موقع پاسخ نداد، بنابراین اتصال پایان یافت</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OpenVPN stopped, so the connection was ended</source>
+        <translation>OpenVPN متوقف شد، بنابراین اتصال پایان یافت</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel daemon ended the connection before it was made</source>
+        <translation>سرویس تونل پیش از برقراری اتصال، آن را پایان داد</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>اتصال ممکن نیست: یک اتصال VPN دیگر فعال است</translation>

@@ -6799,6 +6799,26 @@ Vous trouverez des informations plus détaillées
         <translation>Le service d’arrière-plan n’a pas pu lancer le programme VPN</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>The background service did not answer in time, so the connection was ended</source>
+        <translation>Le service d’arrière-plan n’a pas répondu à temps&#xa0;; la connexion a donc pris fin</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel&apos;s process did not answer in time, so the connection was ended</source>
+        <translation>Le processus du tunnel n’a pas répondu à temps&#xa0;; la connexion a donc pris fin</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OpenVPN stopped, so the connection was ended</source>
+        <translation>OpenVPN s’est arrêté&#xa0;; la connexion a donc pris fin</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel daemon ended the connection before it was made</source>
+        <translation>Le service de tunnel a mis fin à la connexion avant qu’elle soit établie</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>Connexion impossible&#xa0;: une autre connexion VPN est active</translation>

@@ -6799,6 +6799,26 @@ For more detailed information, you can
         <translation>बैकग्राउंड सेवा VPN प्रोग्राम शुरू नहीं कर सकी</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>The background service did not answer in time, so the connection was ended</source>
+        <translation>बैकग्राउंड सेवा ने समय पर उत्तर नहीं दिया, इसलिए कनेक्शन समाप्त हो गया</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel&apos;s process did not answer in time, so the connection was ended</source>
+        <translation>टनल की प्रक्रिया ने समय पर उत्तर नहीं दिया, इसलिए कनेक्शन समाप्त हो गया</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OpenVPN stopped, so the connection was ended</source>
+        <translation>OpenVPN रुक गया, इसलिए कनेक्शन समाप्त हो गया</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel daemon ended the connection before it was made</source>
+        <translation>टनल डेमन ने कनेक्शन बनने से पहले ही उसे समाप्त कर दिया</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>कनेक्ट नहीं हो सकता: दूसरा VPN कनेक्शन सक्रिय है</translation>

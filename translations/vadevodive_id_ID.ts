@@ -6797,6 +6797,26 @@ Informasi lebih lengkap dapat
         <translation>Layanan latar belakang tidak dapat menjalankan program VPN</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>The background service did not answer in time, so the connection was ended</source>
+        <translation>Layanan latar belakang tidak menjawab tepat waktu, sehingga koneksi diakhiri</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel&apos;s process did not answer in time, so the connection was ended</source>
+        <translation>Proses terowongan tidak menjawab tepat waktu, sehingga koneksi diakhiri</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OpenVPN stopped, so the connection was ended</source>
+        <translation>OpenVPN berhenti, sehingga koneksi diakhiri</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel daemon ended the connection before it was made</source>
+        <translation>Daemon terowongan mengakhiri koneksi sebelum koneksi terbentuk</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>Tidak dapat terhubung: koneksi VPN lain sedang aktif</translation>

@@ -6797,6 +6797,26 @@ For more detailed information, you can
         <translation>백그라운드 서비스가 VPN 프로그램을 시작하지 못했습니다</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>The background service did not answer in time, so the connection was ended</source>
+        <translation>백그라운드 서비스가 제때 응답하지 않아 연결이 종료되었습니다</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel&apos;s process did not answer in time, so the connection was ended</source>
+        <translation>터널 프로세스가 제때 응답하지 않아 연결이 종료되었습니다</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OpenVPN stopped, so the connection was ended</source>
+        <translation>OpenVPN이 중지되어 연결이 종료되었습니다</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel daemon ended the connection before it was made</source>
+        <translation>터널 데몬이 연결이 설정되기 전에 연결을 종료했습니다</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>연결할 수 없음: 다른 VPN 연결이 활성화되어 있습니다</translation>

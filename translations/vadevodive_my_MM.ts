@@ -6797,6 +6797,26 @@ For more detailed information, you can
         <translation>နောက်ခံဝန်ဆောင်မှုက VPN ပရိုဂရမ်ကို မစတင်နိုင်ပါ</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>The background service did not answer in time, so the connection was ended</source>
+        <translation>နောက်ခံဝန်ဆောင်မှုက အချိန်မီ မတုံ့ပြန်သဖြင့် ချိတ်ဆက်မှု ပြီးဆုံးသွားသည်</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel&apos;s process did not answer in time, so the connection was ended</source>
+        <translation>တန်နယ်၏ လုပ်ငန်းစဉ်က အချိန်မီ မတုံ့ပြန်သဖြင့် ချိတ်ဆက်မှု ပြီးဆုံးသွားသည်</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OpenVPN stopped, so the connection was ended</source>
+        <translation>OpenVPN ရပ်သွားသဖြင့် ချိတ်ဆက်မှု ပြီးဆုံးသွားသည်</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel daemon ended the connection before it was made</source>
+        <translation>တန်နယ် နောက်ခံပရိုဂရမ် က ချိတ်ဆက်မှု မတည်ဆောက်မီ ရပ်ဆိုင်းလိုက်သည်</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>ချိတ်ဆက်၍မရပါ- အခြား VPN ချိတ်ဆက်မှု အသုံးပြုနေသည်</translation>

@@ -6801,6 +6801,26 @@ For more detailed information, you can
         <translation>Фоновой службе не удалось запустить программу VPN</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>The background service did not answer in time, so the connection was ended</source>
+        <translation>Фоновая служба не ответила вовремя, поэтому подключение завершено</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel&apos;s process did not answer in time, so the connection was ended</source>
+        <translation>Процесс туннеля не ответил вовремя, поэтому подключение завершено</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OpenVPN stopped, so the connection was ended</source>
+        <translation>OpenVPN остановился, поэтому подключение завершено</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel daemon ended the connection before it was made</source>
+        <translation>Служба туннеля завершила подключение до того, как оно было установлено</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>Не удается подключиться: активно другое VPN-подключение</translation>

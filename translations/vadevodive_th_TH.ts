@@ -6797,6 +6797,26 @@ For more detailed information, you can
         <translation>บริการเบื้องหลังไม่สามารถเริ่มโปรแกรม VPN ได้</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>The background service did not answer in time, so the connection was ended</source>
+        <translation>บริการเบื้องหลังไม่ตอบกลับภายในเวลา การเชื่อมต่อจึงสิ้นสุดลง</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel&apos;s process did not answer in time, so the connection was ended</source>
+        <translation>โปรเซสของอุโมงค์ไม่ตอบกลับภายในเวลา การเชื่อมต่อจึงสิ้นสุดลง</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OpenVPN stopped, so the connection was ended</source>
+        <translation>OpenVPN หยุดทำงาน การเชื่อมต่อจึงสิ้นสุดลง</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel daemon ended the connection before it was made</source>
+        <translation>บริการอุโมงค์สิ้นสุดการเชื่อมต่อก่อนที่จะเชื่อมต่อสำเร็จ</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>เชื่อมต่อไม่ได้: มีการเชื่อมต่อ VPN อื่นใช้งานอยู่</translation>

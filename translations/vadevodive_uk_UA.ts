@@ -6801,6 +6801,26 @@ For more detailed information, you can
         <translation>Фоновій службі не вдалося запустити програму VPN</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>The background service did not answer in time, so the connection was ended</source>
+        <translation>Фонова служба не відповіла вчасно, тому підключення завершено</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel&apos;s process did not answer in time, so the connection was ended</source>
+        <translation>Процес тунелю не відповів вчасно, тому підключення завершено</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OpenVPN stopped, so the connection was ended</source>
+        <translation>OpenVPN зупинився, тому підключення завершено</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel daemon ended the connection before it was made</source>
+        <translation>Служба тунелю завершила підключення до того, як його було встановлено</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>Не вдається підключитися: активне інше VPN-підключення</translation>

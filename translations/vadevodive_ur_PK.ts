@@ -6799,6 +6799,26 @@ For more detailed information, you can
         <translation>پس منظر کی سروس VPN پروگرام شروع نہیں کر سکی</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>The background service did not answer in time, so the connection was ended</source>
+        <translation>پس منظر کی سروس نے بروقت جواب نہیں دیا، اس لیے کنکشن ختم ہو گیا</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel&apos;s process did not answer in time, so the connection was ended</source>
+        <translation>ٹنل کے پروسیس نے بروقت جواب نہیں دیا، اس لیے کنکشن ختم ہو گیا</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OpenVPN stopped, so the connection was ended</source>
+        <translation>OpenVPN رک گیا، اس لیے کنکشن ختم ہو گیا</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel daemon ended the connection before it was made</source>
+        <translation>ٹنل ڈیمن نے کنکشن بننے سے پہلے ہی اسے ختم کر دیا</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>کنیکٹ نہیں ہو سکتا: دوسرا VPN کنکشن فعال ہے</translation>

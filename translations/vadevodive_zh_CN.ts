@@ -6797,6 +6797,26 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
         <translation>后台服务无法启动 VPN 程序</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>The background service did not answer in time, so the connection was ended</source>
+        <translation>后台服务未及时响应，因此连接已结束</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel&apos;s process did not answer in time, so the connection was ended</source>
+        <translation>隧道进程未及时响应，因此连接已结束</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OpenVPN stopped, so the connection was ended</source>
+        <translation>OpenVPN 已停止，因此连接已结束</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel daemon ended the connection before it was made</source>
+        <translation>隧道守护进程在连接建立之前结束了连接</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>无法连接：另一个 VPN 连接处于活动状态</translation>

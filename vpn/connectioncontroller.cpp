@@ -142,6 +142,11 @@ ErrorCode ConnectionController::lastConnectionError() const
     return m_vpnConnection ? m_vpnConnection->lastError() : ErrorCode::InternalError;
 }
 
+QString ConnectionController::lastConnectionErrorDetail() const
+{
+    return m_vpnConnection ? m_vpnConnection->lastErrorDetail() : QString();
+}
+
 void ConnectionController::setConnectionState(Vpn::ConnectionState state)
 {
     emit connectionStateChanged(state);

@@ -38,6 +38,8 @@ public:
     // meanwhile.
     bool isBusy() const;
     corvane::ErrorCode lastConnectionError() const;
+    // The tunnel program's own words on it, or empty.
+    QString lastConnectionErrorDetail() const;
     void setConnectionState(Vpn::ConnectionState state);
     void onKillSwitchModeChanged(bool enabled);
     bool isContainerSupported(corvane::DockerContainer container) const;

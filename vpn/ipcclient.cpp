@@ -3,10 +3,10 @@
 #include "vpn/peercheckedlocalclientio.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QEventLoop>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QRemoteObjectPendingCallWatcher>
 #include <QThreadStorage>
 #include <QTimer>
@@ -30,8 +30,76 @@ std::atomic<int> longReplyWait{ kLongReplyWaitMs };
 QMutex socketPathMutex;
 QString socketPathOverride;
 
-// The end of this thread's overall limit (ms since the epoch), 0 for none.
-thread_local qint64 overallDeadline = 0;
+// The end of this thread's overall limit, on the monotonic clock: a step of
+// the wall clock must neither stretch nor cut a wait.
+thread_local QDeadlineTimer overallDeadline(QDeadlineTimer::Forever);
+
+// The waits of this thread now on its stack, innermost last.
+thread_local QList<IpcClient::Party> waitStack;
+thread_local IpcClient::Party lastSilent = IpcClient::Party::None;
+// Objects to delete once no wait is on the stack, and work to run then.
+thread_local QList<QPointer<QObject>> deferredDeletes;
+struct DeferredWork
+{
+    QPointer<QObject> context;
+    std::function<void()> work;
+};
+thread_local QList<DeferredWork> deferredWork;
+thread_local bool flushPosted = false;
+
+void flushDeferred();
+
+// Posted to the event loop: a queued call may also be delivered inside a later
+// nested wait, so it looks again and leaves the work for that wait's end.
+void postFlush()
+{
+    if (flushPosted || (deferredDeletes.isEmpty() && deferredWork.isEmpty()))
+        return;
+    flushPosted = true;
+    QMetaObject::invokeMethod(
+            IpcClient::Instance(),
+            [] {
+                flushPosted = false;
+                flushDeferred();
+            },
+            Qt::QueuedConnection);
+}
+
+void flushDeferred()
+{
+    if (!waitStack.isEmpty())
+        return;
+    const QList<QPointer<QObject>> objects = std::exchange(deferredDeletes, {});
+    for (const QPointer<QObject> &object : objects)
+        if (object)
+            object->deleteLater();
+    const QList<DeferredWork> work = std::exchange(deferredWork, {});
+    for (const DeferredWork &item : work) {
+        if (!waitStack.isEmpty()) {
+            // The work before this one waited: the rest waits for its end.
+            deferredWork.append(item);
+            continue;
+        }
+        if (item.context)
+            item.work();
+    }
+    postFlush();
+}
+
+// Marks one wait on the stack for as long as it lives.
+class WaitFrame
+{
+public:
+    explicit WaitFrame(IpcClient::Party party) { waitStack.append(party); }
+    ~WaitFrame()
+    {
+        waitStack.removeLast();
+        if (waitStack.isEmpty())
+            postFlush();
+    }
+    WaitFrame(const WaitFrame &) = delete;
+    WaitFrame &operator=(const WaitFrame &) = delete;
+};
 
 // One client per thread; QThreadStorage deletes it when its thread ends (for
 // the main thread, when the application object goes).
@@ -85,13 +153,70 @@ bool IpcClient::serviceConnectedNow()
     return replica && !Instance()->m_lost && replica->isReplicaValid();
 }
 
-bool IpcClient::waitForCall(const QRemoteObjectPendingCall &call, int ms)
+IpcClient::Party IpcClient::waitingOn()
+{
+    return waitStack.isEmpty() ? Party::None : waitStack.last();
+}
+
+IpcClient::Party IpcClient::lastUnanswered()
+{
+    return lastSilent;
+}
+
+void IpcClient::forgetUnanswered()
+{
+    lastSilent = Party::None;
+}
+
+int IpcClient::waitsOnStack()
+{
+    return int(waitStack.size());
+}
+
+void IpcClient::deleteWhenNoWait(QObject *object)
+{
+    if (!object)
+        return;
+    if (waitStack.isEmpty()) {
+        object->deleteLater();
+        return;
+    }
+    deferredDeletes.append(object);
+}
+
+void IpcClient::whenNoWait(QObject *context, std::function<void()> work)
+{
+    if (waitStack.isEmpty()) {
+        work();
+        return;
+    }
+    deferredWork.append({ context, std::move(work) });
+}
+
+bool IpcClient::waitForSource(QRemoteObjectReplica *replica, int ms, Party party)
+{
+    if (replica->state() == QRemoteObjectReplica::Valid)
+        return true;
+    if (Instance()->m_lost || ms <= 0) {
+        lastSilent = Instance()->m_lost ? Party::None : party;
+        return false;
+    }
+    const WaitFrame frame(party);
+    const bool reached = replica->waitForSource(ms);
+    lastSilent = reached ? Party::None : party;
+    return reached;
+}
+
+bool IpcClient::waitForCall(const QRemoteObjectPendingCall &call, int ms, Party party)
 {
     if (call.isFinished())
-        return true;
+        return call.error() == QRemoteObjectPendingCall::NoError;
     IpcClient *client = Instance();
-    if (client->m_lost || ms <= 0)
+    if (client->m_lost || ms <= 0) {
+        lastSilent = client->m_lost ? Party::None : party;
         return false;
+    }
+    const WaitFrame frame(party);
     QEventLoop loop;
     QRemoteObjectPendingCallWatcher watcher(call);
     connect(&watcher, &QRemoteObjectPendingCallWatcher::finished, &loop, &QEventLoop::quit);
@@ -102,21 +227,23 @@ bool IpcClient::waitForCall(const QRemoteObjectPendingCall &call, int ms)
     timer.start(ms);
     if (!call.isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return call.isFinished() && call.error() == QRemoteObjectPendingCall::NoError;
+    const bool answered = call.isFinished() && call.error() == QRemoteObjectPendingCall::NoError;
+    lastSilent = answered || client->m_lost ? Party::None : party;
+    return answered;
 }
 
 int IpcClient::limited(int ms)
 {
-    if (overallDeadline == 0)
+    if (overallDeadline.isForever())
         return ms;
-    const qint64 left = overallDeadline - QDateTime::currentMSecsSinceEpoch();
-    return int(std::clamp<qint64>(left, 0, ms));
+    return int(std::clamp<qint64>(overallDeadline.remainingTime(), 0, ms));
 }
 
-IpcClient::OverallLimit::OverallLimit(int ms) : m_previous(overallDeadline)
+IpcClient::OverallLimit::OverallLimit(int ms) : OverallLimit(QDeadlineTimer(qMax(ms, 0))) { }
+
+IpcClient::OverallLimit::OverallLimit(QDeadlineTimer deadline) : m_previous(overallDeadline)
 {
-    const qint64 end = QDateTime::currentMSecsSinceEpoch() + ms;
-    overallDeadline = m_previous == 0 ? end : qMin(m_previous, end);
+    overallDeadline = qMin(m_previous, deadline);
 }
 
 IpcClient::OverallLimit::~OverallLimit()
@@ -143,7 +270,10 @@ IpcClient *IpcClient::Instance()
 QSharedPointer<IpcInterfaceReplica> IpcClient::availableInterface()
 {
     const QSharedPointer<IpcInterfaceReplica> replica = Instance()->m_interface;
-    if (!replica || !replica->waitForSource(serviceWaitMs()) || !replica->isReplicaValid())
+    // A service seen to go is not waited for again until it is back.
+    if (!replica || Instance()->m_lost ||
+        !waitForSource(replica.data(), serviceWaitMs(), Party::Service) ||
+        !replica->isReplicaValid())
         return {};
     return replica;
 }
@@ -160,7 +290,7 @@ QSharedPointer<IpcInterfaceReplica> IpcClient::Interface()
         qCritical().noquote() << "IpcClient::Interface(): Failed to acquire replica";
         return {};
     }
-    if (!replica->waitForSource(serviceWaitMs())) {
+    if (Instance()->m_lost || !waitForSource(replica.data(), serviceWaitMs(), Party::Service)) {
         qCritical().noquote() << "IpcClient::Interface(): Failed to initialize replica";
         return {};
     }
@@ -198,7 +328,7 @@ QSharedPointer<IpcProcessInterfaceReplica> IpcClient::CreatePrivilegedProcess()
                 node->deleteLater();
             });
 
-    if (!process->waitForSource(processNodeWaitMs())) {
+    if (!waitForSource(process.data(), processNodeWaitMs(), Party::Process)) {
         qCritical().noquote()
                 << "IpcClient::CreatePrivilegedProcess(): Failed to initialize replica";
         return {};

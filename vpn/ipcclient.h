@@ -3,12 +3,14 @@
 #include "rep_ipc_interface_replica.h"
 #include "rep_ipc_process_interface_replica.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QRemoteObjectNode>
 #include <QSharedPointer>
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -30,6 +32,8 @@ class IpcClient : public QObject
 public:
     // How long a caller waits for a reply: 1000 ms or 30000 ms.
     enum class ReplyWait { Short, Long };
+    // Who a wait is for: the service itself, or one of the processes it runs.
+    enum class Party { None, Service, Process };
 
     ~IpcClient() override;
 
@@ -83,9 +87,10 @@ public:
     // or nothing when no reply arrived in time. The wait ends at once when the
     // service goes away: a dead service answers nothing.
     template <typename T>
-    static std::optional<T> waitForReply(QRemoteObjectPendingReply<T> reply, ReplyWait wait)
+    static std::optional<T> waitForReply(QRemoteObjectPendingReply<T> reply, ReplyWait wait,
+                                         Party party = Party::Service)
     {
-        if (!waitForCall(reply, replyWaitMs(wait)))
+        if (!waitForCall(reply, replyWaitMs(wait), party))
             return std::nullopt;
         return replyValue<T>(reply.QRemoteObjectPendingCall::returnValue());
     }
@@ -98,6 +103,26 @@ public:
     // never waits (a client this call makes has not connected yet).
     static bool serviceConnectedNow();
 
+    // The party of the innermost wait of this thread that is still on the
+    // stack, or None: what has not answered when a limit strikes inside it.
+    static Party waitingOn();
+    // The party of this thread's last wait when that wait ran out of time
+    // without an answer; None once a later wait was answered.
+    static Party lastUnanswered();
+    // Forgets it: a new attempt's failures are judged by its own waits.
+    static void forgetUnanswered();
+    // How many waits of this thread are on its stack now.
+    static int waitsOnStack();
+
+    // Objects whose slots wait here may be on the stack below a nested wait:
+    // `object` is deleted (deleteLater) only once no wait of this thread is
+    // left on the stack, so none of its frames resumes on freed memory.
+    static void deleteWhenNoWait(QObject *object);
+    // Runs `work` now when no wait of this thread is on the stack, otherwise
+    // from the event loop once the outermost one has returned; dropped when
+    // `context` goes first.
+    static void whenNoWait(QObject *context, std::function<void()> work);
+
     // While one lives on a thread, every wait of that thread's client (for the
     // service, a reply or a process node) ends by the same point in time:
     // the calls of a clean-up share one limit instead of one each.
@@ -109,8 +134,11 @@ public:
         OverallLimit(const OverallLimit &) = delete;
         OverallLimit &operator=(const OverallLimit &) = delete;
 
+        // The same limit ending at `deadline`.
+        explicit OverallLimit(QDeadlineTimer deadline);
+
     private:
-        qint64 m_previous;
+        QDeadlineTimer m_previous;
     };
 
     // The reply conversion on its own: another type is converted where Qt can,
@@ -167,7 +195,9 @@ private:
                                  QRemoteObjectReplica::State oldState);
     // The wait of waitForReply: until the call finishes, `ms` pass or the
     // service goes away.
-    static bool waitForCall(const QRemoteObjectPendingCall &call, int ms);
+    static bool waitForCall(const QRemoteObjectPendingCall &call, int ms, Party party);
+    // waitForSource on `replica`, counted as a wait of `party`.
+    static bool waitForSource(QRemoteObjectReplica *replica, int ms, Party party);
     // `ms` cut to what is left of this thread's overall limit, if one is set.
     static int limited(int ms);
 

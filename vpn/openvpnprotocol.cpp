@@ -174,6 +174,8 @@ ErrorCode OpenVpnProtocol::start()
 {
     resetStopGuard();
     m_fatalSeen = false;
+    m_lastLogError.clear();
+    m_lastErrorDetail.clear();
     cleanupResources();
     if (stopRequested())
         return ErrorCode::NoError; // stopped during the clean-up's waits
@@ -257,9 +259,14 @@ ErrorCode OpenVpnProtocol::start()
                 qDebug().noquote() << "PrivilegedProcess stateChanged" << enumName(state);
             });
     connect(m_openVpnProcess.data(), &IpcProcessInterfaceReplica::finished, this,
-            [this](int, QProcess::ExitStatus) {
-                if (!stopRequested())
-                    setConnectionState(Vpn::Disconnected);
+            [this](int exitCode, QProcess::ExitStatus) {
+                if (stopRequested())
+                    return;
+                // OpenVPN ended unasked, before Connected or after it: the
+                // attempt ends, and what it was given (the kill-switch
+                // exception, the management port) is taken back.
+                qWarning().noquote() << "OpenVpnProtocol: OpenVPN exited unasked, code" << exitCode;
+                failOnItsOwn();
             });
 
     m_openVpnProcess->start();
@@ -286,10 +293,17 @@ void OpenVpnProtocol::onManagementClosed()
     if (stopRequested() || m_fatalSeen ||
         (state != Vpn::Connecting && state != Vpn::Connected && state != Vpn::Reconnecting))
         return;
-    // OpenVPN left without being asked to: its process, run by the
-    // service, is gone.
+    // OpenVPN left without being asked to: its process is gone.
     qWarning().noquote() << "OpenVpnProtocol: the management connection closed unasked";
-    setLastError(ErrorCode::CorvaneServiceStopped);
+    failOnItsOwn();
+}
+
+void OpenVpnProtocol::failOnItsOwn()
+{
+    if (!m_lastLogError.isEmpty())
+        qWarning().noquote() << "OpenVpnProtocol: OpenVPN's last error:" << m_lastLogError;
+    m_lastErrorDetail = m_lastLogError;
+    setLastError(ErrorCode::OpenVpnStopped);
     stop();
 }
 
@@ -297,6 +311,7 @@ void OpenVpnProtocol::stop()
 {
     if (guardStop())
         return;
+    const IpcClient::OverallLimit limit(endDeadline());
     qDebug().noquote() << "OpenVpnProtocol::stop()";
 
     const Vpn::ConnectionState state = connectionState();
@@ -419,6 +434,9 @@ void OpenVpnProtocol::onReadyReadDataFromManagementServer()
                 setConnectionState(Vpn::Disconnecting);
                 break;
             case OpenVpnManagementLine::State::Reconnecting:
+                // OpenVPN's own restart gets the same bounded time as ours.
+                if (!timeoutTimerActive())
+                    startTimeoutTimer();
                 setConnectionState(Vpn::Reconnecting);
                 break;
             case OpenVpnManagementLine::State::None:
@@ -427,12 +445,23 @@ void OpenVpnProtocol::onReadyReadDataFromManagementServer()
             continue;
         }
 
+        // ">LOG:<time>,<flags>,<message>": F fatal, N error.
+        if (line.text.startsWith(QLatin1String(">LOG:"))) {
+            const QStringList fields = line.text.mid(5).split(QLatin1Char(','));
+            if (fields.size() >= 3 &&
+                (fields.at(1).contains(QLatin1Char('F')) ||
+                 fields.at(1).contains(QLatin1Char('N'))))
+                m_lastLogError = fields.mid(2).join(QLatin1Char(','));
+        }
         if (line.routeGatewayLine)
             applyRouteGateway(line);
         if (line.pushLine)
             applyPushedAddresses(line);
         if (line.fatal) {
             // OpenVPN exits after a fatal error: the attempt ends with it.
+            // OpenVPN's own last error line goes with it.
+            if (!stopRequested() && !m_fatalSeen)
+                m_lastErrorDetail = m_lastLogError;
             endAttempt(*line.fatal);
             // The lines behind it are read when data next arrives.
             return;
@@ -522,6 +551,10 @@ void OpenVpnProtocol::endAttempt(ErrorCode error)
 void OpenVpnProtocol::cleanupResources()
 {
     if (m_openVpnProcess || openVpnProcessIsRunning()) {
+        // This end is asked for: the process's own report of it, which may
+        // come after a reconnect's new start, is no failure.
+        if (m_openVpnProcess)
+            m_openVpnProcess->disconnect(this);
         if (!sendTermSignal())
             killOpenVpnProcess();
         QThread::msleep(10);

@@ -78,6 +78,8 @@ private:
     // reason, rather than going on unprotected.
     bool armKillSwitch(const OpenVpnManagementLine &line);
     void endAttempt(corvane::ErrorCode error);
+    // OpenVPN ended without being asked: the attempt ends in Error.
+    void failOnItsOwn();
 
     QString m_managementHost = QStringLiteral("127.0.0.1");
     unsigned int m_managementPort = fallbackManagementPort;
@@ -99,4 +101,6 @@ private:
     QSharedPointer<IpcProcessInterfaceReplica> m_openVpnProcess;
     // A FATAL line ended the attempt; the closing that follows is its echo.
     bool m_fatalSeen = false;
+    // OpenVPN's last FATAL or error log line, logged when it ends on its own.
+    QString m_lastLogError;
 };

@@ -82,6 +82,12 @@ ErrorCode VpnConnection::lastError() const
     return static_cast<ErrorCode>(m_lastError.load());
 }
 
+QString VpnConnection::lastErrorDetail() const
+{
+    QMutexLocker lock(&m_detailMutex);
+    return m_lastErrorDetail;
+}
+
 QString VpnConnection::remoteAddress() const
 {
     return m_remoteAddress;
@@ -134,6 +140,7 @@ void VpnConnection::connectToVpn(const QString &serverId, DockerContainer contai
                                        corvane::ContainerUtils::containerToString(container))
                        << QMetaEnum::fromType<corvane::RouteMode>().valueToKey(routeMode);
 
+    const QString previousAddress = m_remoteAddress;
     const QString hostName = vpnConfiguration.value(configKey::hostName).toString();
     m_remoteAddress = NetworkUtilities::getIPAddress(hostName);
     setConnectionState(Vpn::Connecting);
@@ -141,18 +148,34 @@ void VpnConnection::connectToVpn(const QString &serverId, DockerContainer contai
     if (m_vpnProtocol) {
         // The replaced attempt is cut off first, so none of its late reports
         // (its Disconnected above all) reaches the window; its network
-        // clean-up still runs. Held across stop(): its waits run nested event
-        // loops.
+        // clean-up still runs, all its waits under one limit. Held across
+        // stop(): its waits run nested event loops.
         const QSharedPointer<VpnProtocol> previous = m_vpnProtocol;
         const QJsonObject previousConfiguration = m_vpnConfiguration;
         releaseRunner();
+        const IpcClient::OverallLimit limit(endLimitMs());
         previous->stop();
         m_networkSetup->onConnectionStateChanged(Vpn::Disconnected, previousConfiguration,
-                                                 previous.data(), m_remoteAddress);
+                                                 previous.data(), previousAddress);
         if (attempt != m_attempt)
             return; // a later request took over during the waits
     }
+
+    // An ended attempt's teardown may still be suspended in a wait further
+    // down this thread's stack; it resumes only after this slot returns. The
+    // new runner starts once it has finished, so that teardown never meets
+    // the new engine, process or device.
+    IpcClient::whenNoWait(this, [this, attempt, container, vpnConfiguration] {
+        if (attempt == m_attempt)
+            startAttempt(attempt, container, vpnConfiguration);
+    });
+}
+
+void VpnConnection::startAttempt(quint64 attempt, DockerContainer container,
+                                 const QJsonObject &vpnConfiguration)
+{
     m_vpnConfiguration = vpnConfiguration;
+    const QString hostName = vpnConfiguration.value(configKey::hostName).toString();
 
     // A stored address that is no server address (an entry of an older
     // version, or an edited settings file) never reaches the service.
@@ -177,7 +200,10 @@ void VpnConnection::connectToVpn(const QString &serverId, DockerContainer contai
         setConnectionState(Vpn::Error);
         return;
     }
-    m_vpnProtocol.reset(runner);
+    // Freed only once no wait of this thread is on the stack: a slot of the
+    // runner, or of what it owns, may lie below the wait that releases it.
+    m_vpnProtocol.reset(runner,
+                        [](VpnProtocol *released) { IpcClient::deleteWhenNoWait(released); });
     m_lastError = runner->lastError();
     createProtocolConnections(attempt);
 
@@ -186,6 +212,7 @@ void VpnConnection::connectToVpn(const QString &serverId, DockerContainer contai
     // may release this runner; the attempt number then says so, and nothing
     // more is started.
     const QSharedPointer<VpnProtocol> starting = m_vpnProtocol;
+    IpcClient::forgetUnanswered();
     starting->startTimeoutTimer();
     const ErrorCode prepared = starting->prepare();
     // Cancelled, or already ended (the attempt limit may strike in a wait).
@@ -223,9 +250,13 @@ void VpnConnection::reconnectToVpn()
     setConnectionState(Vpn::Reconnecting);
     // Hold the runner: a request handled within stop()'s waits may replace it.
     const QSharedPointer<VpnProtocol> runner = m_vpnProtocol;
-    runner->stop();
+    {
+        const IpcClient::OverallLimit limit(endLimitMs());
+        runner->stop();
+    }
     if (attempt != m_attempt)
         return;
+    IpcClient::forgetUnanswered();
     runner->startTimeoutTimer();
     const ErrorCode error = runner->start();
     if (attempt != m_attempt)
@@ -246,6 +277,9 @@ void VpnConnection::disconnectFromVpn()
     // from a runner that was still waiting on the service and reports nothing.
     const QSharedPointer<VpnProtocol> stopping = m_vpnProtocol;
     releaseRunner();
+    // The stop and the network clean-up after it share one limit, however
+    // many of their service calls hang.
+    const IpcClient::OverallLimit limit(endLimitMs());
     stopping->stop();
     if (attempt == m_attempt)
         setConnectionState(Vpn::Disconnected);
@@ -281,7 +315,7 @@ void VpnConnection::shutdown()
     {
         // A hung service would otherwise make each clean-up call wait its own
         // limit; together they get the longest single one.
-        const IpcClient::OverallLimit limit(IpcClient::replyWaitMs(IpcClient::ReplyWait::Long));
+        const IpcClient::OverallLimit limit(endLimitMs());
         disconnectFromVpn();
     }
     disconnectSlots();
@@ -297,22 +331,81 @@ void VpnConnection::setConnectionState(Vpn::ConnectionState state)
                                << VpnProtocol::textConnectionState(state);
         return;
     }
-    // An Error never reaches the window without its code.
-    if (state == Vpn::Error && lastError() == ErrorCode::NoError)
-        m_lastError = ErrorCode::InternalError;
-    // A call that failed because the service went away says so.
-    if (state == Vpn::Error && lastError() == ErrorCode::CorvaneServiceConnectionFailed &&
-        IpcClient::serviceLostNow())
-        m_lastError = ErrorCode::CorvaneServiceStopped;
+    // Without a runner nothing was asked of the service.
+    if (state == Vpn::Error)
+        m_lastError = m_vpnProtocol
+                ? toldError(lastError())
+                : (lastError() == ErrorCode::NoError ? ErrorCode::InternalError : lastError());
+    if (state == Vpn::Error || state == Vpn::Connecting) {
+        // Only the runner's own code keeps the runner's words.
+        const bool own =
+                state == Vpn::Error && m_vpnProtocol && m_vpnProtocol->lastError() == lastError();
+        QMutexLocker lock(&m_detailMutex);
+        m_lastErrorDetail = own ? m_vpnProtocol->lastErrorDetail() : QString();
+    }
     m_state = state;
-    // The network set-up waits on the service in nested event loops; a
-    // request handled there may move the state on, and this one is then old.
-    // Other threads see the state once it is told.
+    // An end reaches the window first: its clean-up may wait on a hung
+    // service, and the window must not show the attempt going on meanwhile.
+    // Its waits share the ending attempt's limit.
+    if (state == Vpn::Disconnected || state == Vpn::Error) {
+        m_connectionState = state;
+        emit connectionStateChanged(state);
+        QDeadlineTimer end = m_vpnProtocol ? m_vpnProtocol->endDeadline()
+                                           : QDeadlineTimer(QDeadlineTimer::Forever);
+        if (end.isForever())
+            end = QDeadlineTimer(endLimitMs());
+        const IpcClient::OverallLimit limit(end);
+        onConnectionStateChanged(state);
+        return;
+    }
+    // Any other state is told once its set-up is made. The set-up waits on
+    // the service in nested event loops; a request handled there may move
+    // the state on, and this one is then old. Other threads see the state
+    // once it is told.
     onConnectionStateChanged(state);
     if (m_state != state)
         return;
     m_connectionState = state;
     emit connectionStateChanged(state);
+}
+
+ErrorCode VpnConnection::toldError(ErrorCode error)
+{
+    // An Error never reaches the window without its code.
+    if (error == ErrorCode::NoError)
+        error = ErrorCode::InternalError;
+    switch (error) {
+    case ErrorCode::InternalError:
+    case ErrorCode::CorvaneServiceConnectionFailed:
+    case ErrorCode::CorvaneServiceStopped:
+    case ErrorCode::OpenVpnTapAdapterError:
+    case ErrorCode::XrayExecutableCrashed:
+    case ErrorCode::Tun2SockExecutableCrashed:
+    case ErrorCode::VpnProgramStartFailed:
+    case ErrorCode::ServiceNotAnswering:
+    case ErrorCode::TunnelProcessNotAnswering:
+        // A call whose answer went missing: said as what became of it.
+        if (IpcClient::serviceLostNow())
+            return ErrorCode::CorvaneServiceStopped;
+        if (IpcClient::lastUnanswered() == IpcClient::Party::Service)
+            return ErrorCode::ServiceNotAnswering;
+        if (IpcClient::lastUnanswered() == IpcClient::Party::Process)
+            return ErrorCode::TunnelProcessNotAnswering;
+        // The service was not seen to go: it did not stop.
+        return error == ErrorCode::CorvaneServiceStopped ? ErrorCode::CorvaneServiceConnectionFailed
+                                                         : error;
+    case ErrorCode::ConnectionTimeoutError:
+    case ErrorCode::OpenVpnStopped:
+        // The service took its processes with it.
+        return IpcClient::serviceLostNow() ? ErrorCode::CorvaneServiceStopped : error;
+    default:
+        return error;
+    }
+}
+
+int VpnConnection::endLimitMs()
+{
+    return IpcClient::replyWaitMs(IpcClient::ReplyWait::Long);
 }
 
 void VpnConnection::onRunnerStateChanged(quint64 attempt, Vpn::ConnectionState state)
@@ -338,9 +431,21 @@ void VpnConnection::onRunnerStateChanged(quint64 attempt, Vpn::ConnectionState s
 
 void VpnConnection::failAttempt(ErrorCode error)
 {
-    m_lastError = error;
-    setConnectionState(Vpn::Error);
-    emit vpnProtocolError(lastError());
+    // Telling the window, the network clean-up and the runner's own share
+    // one limit.
+    const IpcClient::OverallLimit limit(endLimitMs());
+    const QSharedPointer<VpnProtocol> runner = m_vpnProtocol;
+    // An attempt in Error was told its code; a later failure of its
+    // clean-up does not replace it.
+    if (m_state != Vpn::Error) {
+        m_lastError = error;
+        setConnectionState(Vpn::Error);
+        emit vpnProtocolError(lastError());
+    }
+    // The failed runner gives back what it was given (a kill-switch
+    // exception, a listening management port, a started engine).
+    if (runner)
+        runner->stop();
 }
 
 void VpnConnection::onServiceLost()
@@ -513,7 +618,7 @@ void VpnConnection::createProtocolConnections(quint64 attempt)
                     onBytesChanged(received, sent);
             });
     connect(runner, &VpnProtocol::lastErrorChanged, this, [this, attempt](ErrorCode error) {
-        if (attempt == m_attempt)
+        if (attempt == m_attempt && m_state != Vpn::Error)
             m_lastError = error;
     });
 

@@ -5,6 +5,7 @@
 #include "vpn/connectionstate.h"
 
 #include <QJsonObject>
+#include <QMutex>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
@@ -39,6 +40,9 @@ public:
     // The runner's last error, or InternalError when there is no runner. Safe
     // from any thread.
     corvane::ErrorCode lastError() const;
+    // The tunnel program's own words on that error, when it gave some and the
+    // error is its own; empty otherwise. Safe from any thread.
+    QString lastErrorDetail() const;
 
     // VPN thread only.
     QString remoteAddress() const;
@@ -83,9 +87,20 @@ private:
     // The runner's signals reach this object only while `attempt` is the
     // current one: a replaced or stopped attempt's late reports are dropped.
     void createProtocolConnections(quint64 attempt);
+    // Makes and starts the runner of `attempt`, once no earlier teardown is
+    // suspended below it.
+    void startAttempt(quint64 attempt, corvane::DockerContainer container,
+                      const QJsonObject &vpnConfiguration);
+    // The code an Error is told with: a call that failed for want of an
+    // answer names what did not answer, and only a service this thread saw
+    // go is told as stopped.
+    static corvane::ErrorCode toldError(corvane::ErrorCode error);
+    // The one limit of an attempt's end: its stop and network clean-up.
+    static int endLimitMs();
     void onRunnerStateChanged(quint64 attempt, Vpn::ConnectionState state);
     void onServiceLost();
-    // Ends the current attempt in Error with `error`, which reaches the window.
+    // Ends the current attempt in Error with `error`, which reaches the window
+    // unless the attempt is in Error already, then stops its runner.
     void failAttempt(corvane::ErrorCode error);
     void releaseRunner();
 
@@ -101,6 +116,8 @@ private:
     std::atomic<int> m_connectionState{ Vpn::Disconnected };
     Vpn::ConnectionState m_state = Vpn::Disconnected;
     std::atomic<int> m_lastError{ corvane::ErrorCode::InternalError };
+    mutable QMutex m_detailMutex;
+    QString m_lastErrorDetail; // guarded by m_detailMutex
     RunnerFactory m_runnerFactory;
     // Every connect, disconnect and quit starts a new attempt number; a wait
     // that returns to an older number gives up what it was doing.

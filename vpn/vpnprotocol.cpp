@@ -1,5 +1,6 @@
 #include "vpn/vpnprotocol.h"
 
+#include "vpn/ipcclient.h"
 #include "vpn/openvpnprotocol.h"
 #include "vpn/wireguardprotocol.h"
 #include "vpn/xrayprotocol.h"
@@ -133,7 +134,21 @@ void VpnProtocol::onTimeout()
 
 ErrorCode VpnProtocol::timeoutError() const
 {
+    switch (IpcClient::waitingOn()) {
+    case IpcClient::Party::Service:
+        return ErrorCode::ServiceNotAnswering;
+    case IpcClient::Party::Process:
+        return ErrorCode::TunnelProcessNotAnswering;
+    case IpcClient::Party::None:
+        break;
+    }
     return ErrorCode::ConnectionTimeoutError;
+}
+
+void VpnProtocol::startEndLimit()
+{
+    if (m_endDeadline.isForever())
+        m_endDeadline = QDeadlineTimer(IpcClient::replyWaitMs(IpcClient::ReplyWait::Long));
 }
 
 void VpnProtocol::onServiceLost() { }
@@ -190,6 +205,7 @@ void VpnProtocol::setLastError(ErrorCode error)
     m_lastError = error;
     emit lastErrorChanged(error);
     if (error != ErrorCode::NoError) {
+        startEndLimit();
         setConnectionState(Vpn::Error);
         qCritical().noquote() << "VpnProtocol error, code" << static_cast<int>(error)
                               << errorString(error);
@@ -200,12 +216,14 @@ bool VpnProtocol::guardStop()
 {
     const bool wasSet = m_stopGuard;
     m_stopGuard = true;
+    startEndLimit();
     return wasSet;
 }
 
 void VpnProtocol::resetStopGuard()
 {
     m_stopGuard = false;
+    m_endDeadline = QDeadlineTimer(QDeadlineTimer::Forever);
 }
 
 void VpnProtocol::startTimeoutTimer()

@@ -4,6 +4,7 @@
 #include "core/errorcode.h"
 #include "vpn/connectionstate.h"
 
+#include <QDeadlineTimer>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -34,6 +35,9 @@ public:
     virtual void stop() = 0;
 
     corvane::ErrorCode lastError() const;
+    // The tunnel program's own words on the last error (OpenVPN's last FATAL
+    // or error line), or empty.
+    QString lastErrorDetail() const { return m_lastErrorDetail; }
     Vpn::ConnectionState connectionState() const;
     QString textConnectionState() const;
     static QString textConnectionState(Vpn::ConnectionState state);
@@ -53,6 +57,11 @@ public:
     // it. The connection object arms it before every start.
     void startTimeoutTimer();
     bool timeoutTimerActive() const;
+
+    // The end of the one limit this attempt's end runs under (its stop and
+    // the network clean-up after it), counted from its first error or its
+    // stop; never while the attempt goes on.
+    QDeadlineTimer endDeadline() const { return m_endDeadline; }
 
     // The privileged service went away. A runner whose processes the service
     // runs can no longer hold a tunnel and ends in Error; the default (a
@@ -79,15 +88,19 @@ public slots:
 protected:
     // Stores the code; a non-zero code also moves the runner to Error.
     void setLastError(corvane::ErrorCode error);
-    // Returns whether stop() already ran since the last start, and marks it run.
+    // Returns whether stop() already ran since the last start, and marks it
+    // run; the end's limit starts here if no error started it. A stop puts
+    // its waits under IpcClient::OverallLimit(endDeadline()).
     bool guardStop();
     void resetStopGuard();
     // Whether stop() ran since the last start: a start that waited on the
     // service checks it before it goes on to build anything.
     bool stopRequested() const { return m_stopGuard; }
     void stopTimeoutTimer();
-    // The code an attempt that ran out of time ends with.
+    // The code an attempt that ran out of time ends with: what it was still
+    // waiting for, the service, its process or, waiting on none, the server.
     virtual corvane::ErrorCode timeoutError() const;
+    void startEndLimit();
 
     bool m_stopGuard = false;
     Vpn::ConnectionState m_connectionState = Vpn::Unknown;
@@ -96,7 +109,9 @@ protected:
     QString m_vpnGateway;
     QJsonObject m_rawConfig;
     QTimer *m_timeoutTimer = nullptr;
+    QDeadlineTimer m_endDeadline{ QDeadlineTimer::Forever };
     corvane::ErrorCode m_lastError = corvane::ErrorCode::NoError;
+    QString m_lastErrorDetail;
     quint64 m_receivedBytes = 0;
     quint64 m_sentBytes = 0;
 };

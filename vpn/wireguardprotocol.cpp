@@ -18,8 +18,18 @@ WireguardProtocol::WireguardProtocol(const QJsonObject &configuration, QObject *
             [this](const QString &gateway, const QString &deviceAddress, quint64, quint64) {
                 onStatusUpdated(gateway, deviceAddress);
             });
-    connect(m_impl.get(), &ControllerImpl::disconnected, this,
-            [this] { setConnectionState(Vpn::ConnectionState::Disconnected); });
+    connect(m_impl.get(), &ControllerImpl::disconnected, this, [this] {
+        // The daemon ended an attempt it had not made yet ("disconnected", or
+        // its socket closed): that is a failure, not a Disconnect.
+        const Vpn::ConnectionState state = connectionState();
+        if (!stopRequested() && state != Vpn::Connected && state != Vpn::Error &&
+            state != Vpn::Disconnected) {
+            setLastError(corvane::ErrorCode::TunnelDaemonEndedConnection);
+            stop();
+            return;
+        }
+        setConnectionState(Vpn::ConnectionState::Disconnected);
+    });
     connect(m_impl.get(), &ControllerImpl::backendFailure, this,
             &WireguardProtocol::onBackendFailure);
     connect(m_impl.get(), &ControllerImpl::initialized, this, [this](bool status, bool, QDateTime) {

@@ -236,8 +236,8 @@ void XrayProtocol::onTun2SocksErrorOutput(quint64 generation)
         return;
     // Kept alive over the wait, in which a stop may release the member.
     const QSharedPointer<IpcProcessInterfaceReplica> process = tun2socksProcess;
-    const std::optional<QByteArray> output =
-            IpcClient::waitForReply(process->readAllStandardError(), IpcClient::ReplyWait::Long);
+    const std::optional<QByteArray> output = IpcClient::waitForReply(
+            process->readAllStandardError(), IpcClient::ReplyWait::Long, IpcClient::Party::Process);
     if (!output) {
         qWarning().noquote() << "Failed to read output from tun2socks";
         return;
@@ -274,7 +274,8 @@ void XrayProtocol::onTun2SocksFinished(quint64 generation, int exitCode,
         return;
     const QSharedPointer<IpcProcessInterfaceReplica> process = tun2socksProcess;
     const std::optional<QByteArray> output =
-            IpcClient::waitForReply(process->readAllStandardOutput(), IpcClient::ReplyWait::Long);
+            IpcClient::waitForReply(process->readAllStandardOutput(), IpcClient::ReplyWait::Long,
+                                    IpcClient::Party::Process);
     if (stopped || generation != tun2socksGeneration)
         return;
 
@@ -333,6 +334,7 @@ void XrayProtocol::stop()
 {
     if (guardStop())
         return;
+    const IpcClient::OverallLimit limit(endDeadline());
     stopped = true;
     busyRetryTimer.stop();
     qDebug().noquote() << "XrayProtocol::stop()";
@@ -367,8 +369,9 @@ void XrayProtocol::stop()
         // This end is asked for: the finished handler must not take it for a crash.
         process->blockSignals(true);
         process->terminate();
-        const std::optional<bool> ended = IpcClient::waitForReply(
-                process->waitForFinished(terminateWaitMs), IpcClient::ReplyWait::Long);
+        const std::optional<bool> ended =
+                IpcClient::waitForReply(process->waitForFinished(terminateWaitMs),
+                                        IpcClient::ReplyWait::Long, IpcClient::Party::Process);
         if (!ended.value_or(false)) {
             qWarning().noquote() << "Failed to terminate tun2socks. Killing the process...";
             process->kill();

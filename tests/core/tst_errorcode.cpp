@@ -324,6 +324,20 @@ void tst_ErrorCode::everyCodeHasItsText_data()
             << int(KillSwitchNotArmed) << 620
             << QStringLiteral("The kill switch is on but the background service could not arm "
                               "it: the connection was ended rather than left unprotected");
+    QTest::newRow("613 ServiceNotAnswering")
+            << int(ServiceNotAnswering) << 613
+            << QStringLiteral("The background service did not answer in time, so the connection "
+                              "was ended");
+    QTest::newRow("614 TunnelProcessNotAnswering")
+            << int(TunnelProcessNotAnswering) << 614
+            << QStringLiteral("The tunnel's process did not answer in time, so the connection was "
+                              "ended");
+    QTest::newRow("615 OpenVpnStopped")
+            << int(OpenVpnStopped) << 615
+            << QStringLiteral("OpenVPN stopped, so the connection was ended");
+    QTest::newRow("616 TunnelDaemonEndedConnection")
+            << int(TunnelDaemonEndedConnection) << 616
+            << QStringLiteral("The tunnel daemon ended the connection before it was made");
     QTest::newRow("700 OpenVpnAdaptersInUseError")
             << int(OpenVpnAdaptersInUseError) << 700
             << QStringLiteral("Can't connect: another VPN connection is active");

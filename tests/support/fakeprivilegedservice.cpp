@@ -326,6 +326,9 @@ QVariant FakePrivilegedService::handleCall(int process, const QString &slot,
             scripted = m_replies.value(slot);
             if (!scripted.isValid())
                 replyFunction = m_replyFunctions.value(slot);
+        }
+        // Delays and holds apply to the process objects' calls too.
+        {
             const int delay = m_delays.value(slot, 0);
             const bool hold = m_holds.value(slot, false);
             if (delay > 0 || hold) {

@@ -73,7 +73,8 @@ public:
     // Scripted answers for a slot of the service interface, by name. A value is
     // converted to the slot's type (what cannot be converted gives its default).
     void setReply(const QString &slot, const QVariant &value);
-    // The answer leaves after `ms` milliseconds.
+    // The answer leaves after `ms` milliseconds (also for a process object's
+    // slot of that name).
     void setReplyDelay(const QString &slot, int ms);
     // The call is held and never answered until releaseHeldCalls() or stop().
     void setNoReply(const QString &slot);

@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -45,6 +46,18 @@ constexpr int kTun2SocksProgram = 3;
 // The attempt limit of these tests: long enough for a loaded machine to
 // connect, short enough that a road which waits for it ends soon.
 constexpr int kAttemptLimitMs = 4000;
+// The long reply wait of these tests, which is also the one limit of an
+// attempt's end (its stop and network clean-up).
+constexpr int VpnConnectionEndLimitMs = 5000;
+
+// tun2socks saying its stack is up, as the real one does.
+FakeProgramScript stackUp()
+{
+    FakeProgramScript script;
+    script.output.append(
+            { 50, QProcess::StandardError, "[STACK] tun://tun2 <-> socks5://127.0.0.1:10808\n" });
+    return script;
+}
 
 QJsonObject wireGuard(const QString &host = QStringLiteral("192.0.2.10"))
 {
@@ -183,7 +196,7 @@ void TestConnectionScenarios::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     IpcClient::setServiceSocketPathForTesting(m_dir->filePath("svc"));
-    IpcClient::setWaitsForTesting(1000, 3000, 5000);
+    IpcClient::setWaitsForTesting(1000, 3000, VpnConnectionEndLimitMs);
     LocalSocketController::setSocketPathForTesting(m_dir->filePath("daemon"));
     LocalSocketController::setRetryIntervalForTesting(100);
     VpnProtocol::setAttemptTimeoutForTesting(kAttemptLimitMs);
@@ -246,8 +259,19 @@ void TestConnectionScenarios::stopVpnThread()
         return;
     // The runners' destructors wait on the service: short waits from here on.
     IpcClient::setWaitsForTesting(200, 200, 200);
+    // Deleted once no wait of the VPN thread is on its stack: the end of a
+    // row may find it inside one of its own waits.
+    auto deleted = std::make_shared<std::atomic<bool>>(false);
     QMetaObject::invokeMethod(
-            m_connection, [c = m_connection] { delete c; }, Qt::BlockingQueuedConnection);
+            m_connection,
+            [c = m_connection, deleted] {
+                IpcClient::whenNoWait(c, [c, deleted] {
+                    delete c;
+                    *deleted = true;
+                });
+            },
+            Qt::BlockingQueuedConnection);
+    QTRY_VERIFY_WITH_TIMEOUT(*deleted, 60000);
     m_connection = nullptr;
     m_thread->quit();
     m_thread->wait();
@@ -483,6 +507,77 @@ void TestConnectionScenarios::roads_data()
     QTest::newRow("Xray, quit while the engine starts")
             << "xray quit in engine" << States{ Connecting, Disconnecting, Disconnected }
             << released;
+
+    // A runner outlives its own waits; a replaced attempt's teardown never
+    // reaches the new one.
+    QTest::newRow("Xray, retry while the failed attempt's clean-up waits")
+            << "xray retry in clean-up" << States{ Connecting, Error, Connecting, Connected }
+            << none;
+    QTest::newRow("OpenVPN, retry while a FATAL line's clean-up waits")
+            << "ovpn retry in clean-up" << States{ Connecting, Error, Connecting, Connected }
+            << none;
+    QTest::newRow("WireGuard, retry while the failed attempt's clean-up waits")
+            << "wg retry in clean-up" << States{ Connecting, Error, Connecting, Connected } << none;
+    QTest::newRow("WireGuard, Disconnect while the connected DNS flush waits")
+            << "wg disconnect in flush" << States{ Connecting, Disconnecting, Disconnected }
+            << released;
+    QTest::newRow("OpenVPN, Disconnect while the kill switch is armed from a pushed address")
+            << "ovpn disconnect in arming" << States{ Connecting, Disconnecting, Disconnected }
+            << released;
+    QTest::newRow("Xray, Disconnect while tun2socks is made")
+            << "xray disconnect in process" << States{ Connecting, Disconnecting, Disconnected }
+            << released;
+    QTest::newRow("Xray, Disconnect while tun2socks's output is read")
+            << "xray disconnect in output" << States{ Connecting, Disconnecting, Disconnected }
+            << released;
+    QTest::newRow("Xray, Disconnect while the routing is set up")
+            << "xray disconnect in routing" << States{ Connecting, Disconnecting, Disconnected }
+            << released;
+
+    // The service dies with a call pending: told as a stopped service.
+    const int stopped = int(ErrorCode::CorvaneServiceStopped);
+    QTest::newRow("OpenVPN, service dies while preparing")
+            << "ovpn dies in getTapList" << States{ Connecting, Error } << stopped;
+    QTest::newRow("OpenVPN, service dies while the kill switch is asked")
+            << "ovpn dies in addKillSwitchAllowedRange" << States{ Connecting, Error } << stopped;
+    QTest::newRow("OpenVPN, service dies while the process is made")
+            << "ovpn dies in createPrivilegedProcess" << States{ Connecting, Error } << stopped;
+    QTest::newRow("Xray, service dies while the engine starts")
+            << "xray dies in xrayStartOwned" << States{ Connecting, Error } << stopped;
+    QTest::newRow("Xray, service dies while tun2socks is made")
+            << "xray dies in createPrivilegedProcess" << States{ Connecting, Error } << stopped;
+    QTest::newRow("Xray, service dies while the routing is set up")
+            << "xray dies in createTun" << States{ Connecting, Error } << stopped;
+
+    // Hung service: told first, and within one limit.
+    QTest::newRow("Xray, service hangs at the engine start")
+            << "xray hung engine" << States{ Connecting, Error }
+            << int(ErrorCode::ServiceNotAnswering);
+    QTest::newRow("Xray, failure told before a hung clean-up")
+            << "xray error before hung clean-up" << States{ Connecting, Error }
+            << int(ErrorCode::XrayExecutableCrashed);
+    QTest::newRow("Xray, Disconnect with a hung service")
+            << "xray disconnect hung"
+            << States{ Connecting, Connected, Disconnecting, Disconnected } << released;
+    QTest::newRow("OpenVPN, Disconnect with a hung service")
+            << "ovpn disconnect hung"
+            << States{ Connecting, Connected, Disconnecting, Disconnected } << released;
+
+    // Told right.
+    QTest::newRow("OpenVPN, exits before Connected")
+            << "ovpn exits" << States{ Connecting, Error } << int(ErrorCode::OpenVpnStopped);
+    QTest::newRow("OpenVPN, leaves while connected")
+            << "ovpn leaves connected" << States{ Connecting, Connected, Error }
+            << int(ErrorCode::OpenVpnStopped);
+    QTest::newRow("OpenVPN, its own RECONNECTING is bounded")
+            << "ovpn own reconnecting" << States{ Connecting, Connected, Reconnecting, Error }
+            << int(ErrorCode::ConnectionTimeoutError);
+    QTest::newRow("WireGuard, daemon ends the attempt before Connected")
+            << "wg daemon disconnected" << States{ Connecting, Error }
+            << int(ErrorCode::TunnelDaemonEndedConnection);
+    QTest::newRow("WireGuard, daemon closes before Connected")
+            << "wg daemon closes" << States{ Connecting, Error }
+            << int(ErrorCode::TunnelDaemonEndedConnection);
 }
 
 void TestConnectionScenarios::roads()
@@ -631,6 +726,8 @@ void TestConnectionScenarios::roads()
         peer.say(">LOG:1700000000,F,FATAL: Cannot open TUN/TAP dev");
         settle();
         QCOMPARE(m_errors.value(0), ErrorCode::OpenVpnUnknownError);
+        // OpenVPN's own words reach the message beside the code.
+        QVERIFY(m_connection->lastErrorDetail().contains("Cannot open TUN/TAP dev"));
     } else if (road == "ovpn silent") {
         m_service->setProgramScript(kOpenVpnProgram, FakeProgramScript{});
         connectTo(openVpn(), DockerContainer::OpenVpn);
@@ -715,6 +812,209 @@ void TestConnectionScenarios::roads()
         // The engine started for the attempt is stopped with its own token.
         QTRY_COMPARE(m_service->currentXrayToken(), qint64(0));
         QVERIFY(!serviceCalls().contains("createPrivilegedProcess"));
+    } else if (road == "xray retry in clean-up") {
+        // tun2socks ends at once: the attempt fails, and its clean-up waits
+        // on a slow service while the user connects again.
+        FakeProgramScript crashes;
+        crashes.exitCode = 1;
+        m_service->setProgramScript(kTun2SocksProgram, crashes);
+        m_service->setReplyDelay("disableKillSwitch", 1500);
+        connectTo(xray(), DockerContainer::Xray);
+        QTRY_VERIFY_WITH_TIMEOUT(m_states.contains(Vpn::Error), 10000);
+        QVERIFY(waitForServiceCall("disableKillSwitch"));
+        m_service->setProgramScript(kTun2SocksProgram, stackUp());
+        connectTo(xray(), DockerContainer::Xray);
+        settle();
+        // The old teardown ended before the new engine started, and left it,
+        // its process and its device alone.
+        const QStringList calls = serviceCalls();
+        QVERIFY(calls.lastIndexOf("deleteTun") < calls.lastIndexOf("xrayStartOwned"));
+        QVERIFY(calls.lastIndexOf("xrayStopOwned") < calls.lastIndexOf("xrayStartOwned"));
+        QVERIFY(m_service->currentXrayToken() != 0);
+        const QStringList process = m_service->callNames(m_service->processNumbers().last());
+        QVERIFY(!process.contains("terminate") && !process.contains("kill"));
+    } else if (road == "ovpn retry in clean-up") {
+        m_service->setProgramScript(kOpenVpnProgram, FakeProgramScript{});
+        m_service->setReplyDelay("disableKillSwitch", 1500);
+        connectTo(openVpn(), DockerContainer::OpenVpn);
+        ManagementPeer &first = *livePeers.emplace_back(std::make_unique<ManagementPeer>());
+        QVERIFY(first.connectTo(managementPort()));
+        QVERIFY(openVpnProves(first));
+        first.say(">LOG:1700000000,F,FATAL: Cannot open TUN/TAP dev");
+        QTRY_VERIFY_WITH_TIMEOUT(m_states.contains(Vpn::Error), 10000);
+        m_service->clearCalls();
+        connectTo(openVpn(), DockerContainer::OpenVpn);
+        ManagementPeer &second = *livePeers.emplace_back(std::make_unique<ManagementPeer>());
+        QVERIFY(openVpnConnects(second));
+        settle();
+    } else if (road == "wg retry in clean-up") {
+        QVERIFY(wgDaemon(true));
+        m_daemon->setResponder("activate", [](const QJsonObject &, int index) {
+            if (index == 0)
+                return QList<QByteArray>{ R"({"type":"backendFailure","errorCode":1})"
+                                          "\n" };
+            return QList<QByteArray>{ FakeTunnelDaemon::line(
+                    { { "type", "connected" }, { "pubkey", "server" } }) };
+        });
+        m_service->setReplyDelay("clearSavedRoutes", 1500);
+        connectTo(wireGuard(), DockerContainer::WireGuard);
+        QVERIFY(waitForServiceCall("clearSavedRoutes"));
+        connectTo(wireGuard(), DockerContainer::WireGuard);
+        settle();
+    } else if (road == "wg disconnect in flush") {
+        QVERIFY(wgDaemon(true));
+        m_service->setReplyDelay("flushDns", 1500);
+        connectTo(wireGuard(), DockerContainer::WireGuard);
+        QVERIFY(waitForServiceCall("flushDns"));
+        disconnect();
+        settle();
+    } else if (road == "ovpn disconnect in arming") {
+        m_repo->setValue("Conf/killSwitchEnabled", true);
+        m_service->setProgramScript(kOpenVpnProgram, FakeProgramScript{});
+        m_service->setReplyDelay("enableKillSwitch", 1500);
+        connectTo(openVpn(), DockerContainer::OpenVpn);
+        ManagementPeer &peer = *livePeers.emplace_back(std::make_unique<ManagementPeer>());
+        QVERIFY(peer.connectTo(managementPort()));
+        QVERIFY(openVpnProves(peer));
+        peer.say(">LOG:1700000000,,PUSH: Received control message: 'PUSH_REPLY,route "
+                 "10.8.0.1,topology net30,ifconfig 10.8.0.6 10.8.0.5'");
+        QVERIFY(waitForServiceCall("enableKillSwitch"));
+        disconnect();
+        settle();
+        livePeers.clear();
+    } else if (road == "xray disconnect in process" || road == "xray disconnect in output" ||
+               road == "xray disconnect in routing") {
+        const char *slot = road.endsWith("process") ? "createPrivilegedProcess"
+                : road.endsWith("output")           ? "readAllStandardError"
+                                                    : "createTun";
+        m_service->setProgramScript(kTun2SocksProgram, stackUp());
+        m_service->setReplyDelay(slot, 1500);
+        connectTo(xray(), DockerContainer::Xray);
+        QVERIFY(waitForServiceCall(slot));
+        disconnect();
+        settle();
+        QTRY_COMPARE(m_service->currentXrayToken(), qint64(0));
+    } else if (road.contains(" dies in ")) {
+        const QString slot = road.section(' ', -1);
+        m_service->setProgramScript(kOpenVpnProgram, FakeProgramScript{});
+        m_service->setProgramScript(kTun2SocksProgram, stackUp());
+        m_service->setNoReply(slot);
+        if (road.startsWith("ovpn"))
+            connectTo(openVpn(), DockerContainer::OpenVpn);
+        else
+            connectTo(xray(), DockerContainer::Xray);
+        QVERIFY(waitForServiceCall(slot));
+        QElapsedTimer clock;
+        clock.start();
+        m_service->stop();
+        settle();
+        QCOMPARE_LT(clock.elapsed(), IpcClient::replyWaitMs(IpcClient::ReplyWait::Long));
+    } else if (road == "xray hung engine") {
+        m_service->setNoReply("xrayStartOwned");
+        QElapsedTimer clock;
+        clock.start();
+        connectTo(xray(), DockerContainer::Xray);
+        settle();
+        // The attempt's limit, not one limit per hung call after it.
+        QCOMPARE_LT(clock.elapsed(), kAttemptLimitMs + VpnConnectionEndLimitMs);
+        m_service->releaseHeldCalls();
+    } else if (road == "xray error before hung clean-up") {
+        m_service->setReply("xrayStartOwned", 0);
+        for (const char *slot : { "disableKillSwitch", "StartRoutingIpv6", "restoreResolvers",
+                                  "deleteTun", "xrayStopOwned", "flushDns", "clearSavedRoutes" })
+            m_service->setNoReply(slot);
+        QElapsedTimer clock;
+        clock.start();
+        connectTo(xray(), DockerContainer::Xray);
+        QTRY_VERIFY_WITH_TIMEOUT(m_states.contains(Vpn::Error), 20000);
+        const qint64 told = clock.elapsed();
+        recordFigure(QStringLiteral("failure told with a hung clean-up: %1 ms").arg(told));
+        // Told before any of the hung calls' limit.
+        QCOMPARE_LT(told, IpcClient::replyWaitMs(IpcClient::ReplyWait::Long));
+        settle();
+        m_service->releaseHeldCalls();
+    } else if (road == "xray disconnect hung" || road == "ovpn disconnect hung") {
+        ManagementPeer &peer = *livePeers.emplace_back(std::make_unique<ManagementPeer>());
+        if (road.startsWith("xray")) {
+            m_service->setProgramScript(kTun2SocksProgram, stackUp());
+            connectTo(xray(), DockerContainer::Xray);
+            QTRY_VERIFY_WITH_TIMEOUT(m_states.contains(Vpn::Connected), 10000);
+        } else {
+            m_service->setProgramScript(kOpenVpnProgram, FakeProgramScript{});
+            connectTo(openVpn(), DockerContainer::OpenVpn);
+            QVERIFY(openVpnConnects(peer));
+        }
+        QMetaObject::invokeMethod(
+                m_connection, [] {}, Qt::BlockingQueuedConnection);
+        for (const char *slot :
+             { "disableKillSwitch", "StartRoutingIpv6", "restoreResolvers", "deleteTun",
+               "xrayStopOwned", "flushDns", "clearSavedRoutes", "waitForFinished" })
+            m_service->setNoReply(slot);
+        QElapsedTimer clock;
+        clock.start();
+        disconnect();
+        QTRY_VERIFY_WITH_TIMEOUT(m_states.contains(Vpn::Disconnected), 60000);
+        const qint64 took = clock.elapsed();
+        recordFigure(QStringLiteral("Disconnect with a hung service (%1): %2 ms, one limit %3 ms")
+                             .arg(road.section(' ', 0, 0))
+                             .arg(took)
+                             .arg(VpnConnectionEndLimitMs));
+        // One limit for the whole stop, with room for a loaded machine.
+        QCOMPARE_LT(took, 2 * VpnConnectionEndLimitMs);
+        settle();
+        m_service->releaseHeldCalls();
+        livePeers.clear();
+    } else if (road == "ovpn exits") {
+        FakeProgramScript exits;
+        exits.exitCode = 1;
+        m_service->setProgramScript(kOpenVpnProgram, exits);
+        connectTo(openVpn(), DockerContainer::OpenVpn);
+        const quint16 port = managementPort();
+        QVERIFY(port != 0);
+        settle();
+        // Its kill-switch exception is taken back and the management port closed.
+        QVERIFY(serviceCalls().contains("disableKillSwitch"));
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, port);
+        QVERIFY(!probe.waitForConnected(2000));
+        QVERIFY(m_connection->lastErrorDetail().isEmpty());
+    } else if (road == "ovpn leaves connected") {
+        m_service->setProgramScript(kOpenVpnProgram, FakeProgramScript{});
+        connectTo(openVpn(), DockerContainer::OpenVpn);
+        ManagementPeer peer;
+        QVERIFY(openVpnConnects(peer));
+        peer.say(">LOG:1700000001,N,write UDP: Network is unreachable");
+        peer.socket.disconnectFromHost();
+        settle();
+        QCOMPARE(m_connection->lastErrorDetail(), QString("write UDP: Network is unreachable"));
+    } else if (road == "ovpn own reconnecting") {
+        m_service->setProgramScript(kOpenVpnProgram, FakeProgramScript{});
+        connectTo(openVpn(), DockerContainer::OpenVpn);
+        ManagementPeer &peer = *livePeers.emplace_back(std::make_unique<ManagementPeer>());
+        QVERIFY(openVpnConnects(peer));
+        QElapsedTimer clock;
+        clock.start();
+        peer.say(">STATE:1700000001,RECONNECTING,ping-restart,,");
+        QTRY_VERIFY_WITH_TIMEOUT(m_states.contains(Vpn::Error), 30000);
+        QCOMPARE_GE(clock.elapsed(), kAttemptLimitMs / 2);
+        settle();
+        livePeers.clear();
+    } else if (road == "wg daemon disconnected") {
+        QVERIFY(wgDaemon(true));
+        m_daemon->setReplies("activate",
+                             { FakeTunnelDaemon::line({ { "type", "disconnected" } }) });
+        connectTo(wireGuard(), DockerContainer::WireGuard);
+        settle();
+    } else if (road == "wg daemon closes") {
+        QVERIFY(wgDaemon(true));
+        m_daemon->setResponder("activate", [this](const QJsonObject &, int) {
+            QMetaObject::invokeMethod(
+                    m_daemon.get(), [d = m_daemon.get()] { d->closeClient(); },
+                    Qt::QueuedConnection);
+            return QList<QByteArray>{};
+        });
+        connectTo(wireGuard(), DockerContainer::WireGuard);
+        settle();
     } else {
         QFAIL(qPrintable("no such road: " + road));
     }
@@ -786,6 +1086,8 @@ void TestConnectionScenarios::quitWithServiceGoneOrHung()
                          .arg(limit));
     if (hung)
         m_service->releaseHeldCalls();
+    // A service seen to go is not waited for; a hung one gets one limit.
+    QCOMPARE_LT(took, hung ? 2 * limit : 5000);
     QTRY_COMPARE(m_states.last(), int(Vpn::Disconnected));
 }
 

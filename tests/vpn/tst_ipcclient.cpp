@@ -5,7 +5,9 @@
 #include "messagecatcher.h"
 #include "vpn/ipcclient.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QPointer>
 #include <QProcess>
@@ -14,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QVariantList>
 
 #include <atomic>
@@ -72,6 +75,9 @@ private slots:
     void lastCallsBeforeReleaseArrive_data();
     void lastCallsBeforeReleaseArrive();
     void refusesServiceOfAnotherUser();
+    void releaseWaitsForTheOutermostWait();
+    void overallLimitOnTheMonotonicClock();
+    void lostServiceIsNotWaitedFor();
 
 private:
     QString m_socketPath;
@@ -481,6 +487,13 @@ void tst_IpcClient::reconnectsAfterServiceRestart()
                 [&](const QSharedPointer<IpcInterfaceReplica> &) { result.ranWhileDown = true; });
         if (!service.start())
             return result;
+        // The client finds the service back on its own; it starts no wait for
+        // a service it saw go until then.
+        QElapsedTimer back;
+        back.start();
+        if (!QTest::qWaitFor([] { return IpcClient::serviceConnectedNow(); }, 10000))
+            return result;
+        qInfo() << "service seen back after" << back.elapsed() << "ms";
         flush(result.after);
         return result;
     });
@@ -769,6 +782,115 @@ void tst_IpcClient::refusesServiceOfAnotherUser()
     // Not a byte reached the impostor: it saw no call at all.
     QVERIFY2(!impostorOutput.contains(QStringLiteral("setLogsEnabled")),
              qPrintable(impostorOutput));
+}
+
+// An object released inside a nested wait outlives every wait still on the
+// stack below it, and work asked for there runs only after the last one.
+void tst_IpcClient::releaseWaitsForTheOutermostWait()
+{
+    FakePrivilegedService &service = startService();
+    service.setReplyDelay(QStringLiteral("getTapList"), 600);
+    service.setReplyDelay(QStringLiteral("flushDns"), 100);
+    QVERIFY(service.start());
+
+    struct Outcome
+    {
+        bool aliveAfterInnerWait = false;
+        bool aliveAfterOuterWait = false;
+        bool goneAfterLoop = false;
+        int depthInWork = -1;
+        bool workRanInWait = false;
+        bool answered = false;
+    };
+    const Outcome outcome = onFreshThread([&] {
+        Outcome result;
+        QObject context;
+        QPointer<QObject> released = new QObject;
+        bool inOuterWait = true;
+        IpcClient::withInterface([&](const QSharedPointer<IpcInterfaceReplica> &replica) {
+            // Handled inside the outer wait: releases and nests a second wait.
+            QTimer::singleShot(50, &context, [&] {
+                IpcClient::deleteWhenNoWait(released);
+                IpcClient::whenNoWait(&context, [&] {
+                    result.depthInWork = IpcClient::waitsOnStack();
+                    result.workRanInWait = inOuterWait;
+                });
+                IpcClient::waitForReply(replica->flushDns(), IpcClient::ReplyWait::Long);
+                result.aliveAfterInnerWait = !released.isNull();
+            });
+            result.answered =
+                    IpcClient::waitForReply(replica->getTapList(), IpcClient::ReplyWait::Long)
+                            .has_value();
+            result.aliveAfterOuterWait = !released.isNull();
+            inOuterWait = false;
+        });
+        (void)QTest::qWaitFor([&] { return result.depthInWork >= 0 && released.isNull(); }, 10000);
+        result.goneAfterLoop = released.isNull();
+        return result;
+    });
+
+    QVERIFY(outcome.answered);
+    QVERIFY(outcome.aliveAfterInnerWait);
+    QVERIFY(outcome.aliveAfterOuterWait);
+    QVERIFY(outcome.goneAfterLoop);
+    QCOMPARE(outcome.depthInWork, 0);
+    QVERIFY(!outcome.workRanInWait);
+}
+
+// The shared limit is a deadline on the monotonic clock (a step of the wall
+// clock cannot stretch it), and every wait under it is cut to what is left.
+void tst_IpcClient::overallLimitOnTheMonotonicClock()
+{
+    QCOMPARE(QElapsedTimer::clockType(), QElapsedTimer::MonotonicClock);
+    QVERIFY(QElapsedTimer::isMonotonic());
+    FakePrivilegedService &service = startService();
+    service.setNoReply(QStringLiteral("flushDns"));
+    service.setNoReply(QStringLiteral("clearSavedRoutes"));
+    QVERIFY(service.start());
+    IpcClient::setWaitsForTesting(1000, 1000, 20000);
+
+    const qint64 took = onFreshThread([&] {
+        QElapsedTimer clock;
+        IpcClient::withInterface([&](const QSharedPointer<IpcInterfaceReplica> &replica) {
+            clock.start();
+            const IpcClient::OverallLimit limit(QDeadlineTimer(800));
+            if (IpcClient::replyWaitMs(IpcClient::ReplyWait::Long) > 800)
+                return;
+            IpcClient::waitForReply(replica->flushDns(), IpcClient::ReplyWait::Long);
+            IpcClient::waitForReply(replica->clearSavedRoutes(), IpcClient::ReplyWait::Long);
+            if (IpcClient::lastUnanswered() != IpcClient::Party::Service)
+                clock.invalidate();
+        });
+        return clock.isValid() ? clock.elapsed() : qint64(-1);
+    });
+    service.releaseHeldCalls();
+    QVERIFY(took >= 0);
+    // Two hung calls end within the one limit, far from their 20 s each.
+    QCOMPARE_LT(took, 10000);
+}
+
+// Once this thread's client saw the service go, no call waits for it again
+// until it is back.
+void tst_IpcClient::lostServiceIsNotWaitedFor()
+{
+    FakePrivilegedService &service = startService();
+    QVERIFY(service.start());
+    IpcClient::setWaitsForTesting(3000, 3000, 3000);
+
+    const qint64 took = onFreshThread([&] {
+        if (!IpcClient::serviceAnswers())
+            return qint64(-1);
+        service.stop();
+        if (!QTest::qWaitFor([] { return IpcClient::serviceLostNow(); }, 10000))
+            return qint64(-3);
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < 4; ++i)
+            IpcClient::withInterface([](const QSharedPointer<IpcInterfaceReplica> &) {});
+        return IpcClient::CreatePrivilegedProcess().isNull() ? clock.elapsed() : qint64(-2);
+    });
+    QVERIFY(took >= 0);
+    QCOMPARE_LT(took, 1000);
 }
 
 QTEST_GUILESS_MAIN(tst_IpcClient)

@@ -205,7 +205,7 @@ private slots:
     void stopBeforeOpenVpnConnected();
     void stopAfterConnected();
     void secondStopDoesNothing();
-    void processEndMeansDisconnected();
+    void processEndUnaskedIsAFailure();
     void realOpenVpnConnectsAndDisconnects();
     void realOpenVpnArmsKillSwitchAtAnyVerbosity_data();
     void realOpenVpnArmsKillSwitchAtAnyVerbosity();
@@ -232,6 +232,9 @@ void tst_OpenVpnProtocol::init()
 {
     if (!m_service->isRunning())
         QVERIFY2(m_service->start(), qPrintable(m_service->errorString()));
+    // The client finds a restarted service on its own; until then it waits
+    // for no service it saw go.
+    QTRY_VERIFY_WITH_TIMEOUT(!IpcClient::serviceLostNow(), 10000);
     m_service->resetScript();
     m_service->clearCalls();
     m_service->setPublishProcessNodes(true);
@@ -895,7 +898,9 @@ void tst_OpenVpnProtocol::secondStopDoesNothing()
     QVERIFY(m_service->callNames(0).contains(QStringLiteral("disableKillSwitch")));
 }
 
-void tst_OpenVpnProtocol::processEndMeansDisconnected()
+// OpenVPN ending unasked ends the attempt in Error, with its own code, and
+// what it was given is taken back.
+void tst_OpenVpnProtocol::processEndUnaskedIsAFailure()
 {
     FakeProgramScript exits;
     exits.output = { { 100, QProcess::StandardOutput, "bye\n" } };
@@ -905,8 +910,10 @@ void tst_OpenVpnProtocol::processEndMeansDisconnected()
     OpenVpnProtocol runner(configuration(plainProfile));
     QSignalSpy stateSpy(&runner, &VpnProtocol::connectionStateChanged);
     QCOMPARE(runner.start(), ErrorCode::NoError);
-    QTRY_COMPARE_WITH_TIMEOUT(statesOf(stateSpy),
-                              (QList<int>{ Vpn::Connecting, Vpn::Disconnected }), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(statesOf(stateSpy).contains(Vpn::Error), 5000);
+    QCOMPARE(statesOf(stateSpy).mid(0, 2), (QList<int>{ Vpn::Connecting, Vpn::Error }));
+    QCOMPARE(runner.lastError(), ErrorCode::OpenVpnStopped);
+    QVERIFY(m_service->callNames().contains("disableKillSwitch"));
 }
 
 void tst_OpenVpnProtocol::realOpenVpnConnectsAndDisconnects()

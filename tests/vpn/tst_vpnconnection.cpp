@@ -249,8 +249,19 @@ public:
     }
     ~VpnThread()
     {
+        // Deleted once no wait of the VPN thread is on its stack: a test may
+        // end while the connection is inside one of its own waits.
+        auto deleted = std::make_shared<std::atomic<bool>>(false);
         QMetaObject::invokeMethod(
-                connection, [c = connection] { delete c; }, Qt::BlockingQueuedConnection);
+                connection,
+                [c = connection, deleted] {
+                    IpcClient::whenNoWait(c, [c, deleted] {
+                        delete c;
+                        *deleted = true;
+                    });
+                },
+                Qt::BlockingQueuedConnection);
+        (void)QTest::qWaitFor([&] { return deleted->load(); }, 60000);
         thread.quit();
         thread.wait();
     }

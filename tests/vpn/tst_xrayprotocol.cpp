@@ -200,6 +200,9 @@ void tst_XrayProtocol::initTestCase()
 void tst_XrayProtocol::init()
 {
     QVERIFY2(m_service->start(), qPrintable(m_service->errorString()));
+    // The client finds a restarted service on its own; until then it waits
+    // for no service it saw go.
+    QTRY_VERIFY_WITH_TIMEOUT(!IpcClient::serviceLostNow(), 10000);
     m_service->resetScript();
     m_service->clearCalls();
     m_service->setProgramScript(3, tun2socksSaying({ stackUp }));
