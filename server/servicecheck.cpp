@@ -36,7 +36,6 @@ QString serviceTest(DockerContainer container)
                 "}' /opt/corvane/openvpn/server.conf) && [ -n \"$port\" ] && { netstat -lnut "
                 "2>/dev/null || ss -lnut 2>/dev/null; } | grep -q \":$port[[:space:]]\"");
     case DockerContainer::WireGuard:
-    case DockerContainer::Cwg:
         return QStringLiteral("wg show wg0 >/dev/null 2>&1");
     case DockerContainer::Cwg2:
         return QStringLiteral("cwg show cwg0 >/dev/null 2>&1");
@@ -46,6 +45,8 @@ QString serviceTest(DockerContainer container)
         return QStringLiteral(
                 "pgrep xray >/dev/null 2>&1 && sleep 1 && pgrep xray >/dev/null 2>&1");
     default:
+        // The older CWG container, like the proxies, is judged by its start
+        // marker and its running state alone.
         return {};
     }
 }

@@ -623,12 +623,12 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
 <context>
     <name>HomeServerSummary</name>
     <message>
-        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+55"/>
+        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+57"/>
         <source>Show servers</source>
         <translation>عرض الخوادم</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+43"/>
         <source>CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.</source>
         <translation>إصدار CorvaneWG 2.0 قديم ولم يعد مدعومًا. لمواصلة الاستخدام يلزم تثبيت حاوية CorvaneWG 3.1 من جديد.</translation>
     </message>
@@ -695,7 +695,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+240"/>
+        <location filename="../exchange/importcontroller.cpp" line="+360"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>يحتوي النص على مسافات قبل مخطط الرابط %1.</translation>
     </message>
@@ -705,7 +705,7 @@ Can&apos;t be disabled for current server</source>
         <translation>يجب كتابة مخطط الرابط %1 بأحرف صغيرة.</translation>
     </message>
     <message>
-        <location line="+703"/>
+        <location line="+946"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>إعداد %1 في الملف غير مدعوم وتم تجاهله.</translation>
     </message>
@@ -730,7 +730,7 @@ Can&apos;t be disabled for current server</source>
         <translation>ينقص الملف أحد الحقول PrivateKey أو Address أو PublicKey.</translation>
     </message>
     <message>
-        <location line="-856"/>
+        <location line="-1213"/>
         <source>The value is not text.</source>
         <translation>القيمة ليست نصًا.</translation>
     </message>
@@ -860,12 +860,77 @@ Can&apos;t be disabled for current server</source>
         <translation>السطر %1 من ملف تعريف OpenVPN: %2</translation>
     </message>
     <message>
-        <location line="+466"/>
+        <location line="+46"/>
+        <source>The connection refuses this Xray document: %1.</source>
+        <translation>يرفض الاتصال مستند Xray هذا: %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The document&apos;s %1 is left out when connecting.</source>
+        <translation>يُستبعد %1 الخاص بالمستند عند الاتصال.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The document&apos;s outbound %1 carries traffic, and the connection does not carry its protocol or transport.</source>
+        <translation>المخرج %1 في المستند يحمل حركة المرور، والاتصال لا يدعم بروتوكوله أو نقله.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The document&apos;s outbound %1 is left out when connecting.</source>
+        <translation>يُستبعد المخرج %1 في المستند عند الاتصال.</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>The profile uses a static key (secret) instead of TLS, which this program does not carry.</source>
+        <translation>يستخدم ملف التعريف مفتاحًا ثابتًا (secret) بدلًا من TLS، وهذا البرنامج لا يدعم ذلك.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The profile names no way for the client to authenticate: use cert and key, pkcs12 or auth-user-pass.</source>
+        <translation>لا يحدد ملف التعريف أي طريقة لمصادقة العميل: استخدم cert وkey أو pkcs12 أو auth-user-pass.</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>The server address in %1 is refused: %2.</source>
+        <translation>عنوان الخادم في %1 مرفوض: %2.</translation>
+    </message>
+    <message>
+        <location line="+121"/>
+        <source>The subscription&apos;s server %1 was not imported: only its first server is.</source>
+        <translation>لم يُستورد الخادم %1 من الاشتراك: يُستورد خادمه الأول فقط.</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <source>remote (line %1)</source>
+        <translation>remote (السطر %1)</translation>
+    </message>
+    <message>
+        <location line="+199"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>%1 الخاص بالاتصال: %2</translation>
     </message>
     <message>
-        <location line="+344"/>
+        <location line="+265"/>
+        <source>Line %1: WireGuard knows no section [%2].</source>
+        <translation>السطر %1: لا يعرف WireGuard قسمًا باسم [%2].</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Line %1 (%2) stands before any section.</source>
+        <translation>السطر %1 (%2) يقع قبل أي قسم.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Line %1 (%2) belongs in the [%3] section, not in [%4].</source>
+        <translation>السطر %1 (%2) مكانه في القسم [%3]، وليس في [%4].</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The file has no [Peer] section: it names no server to connect to.</source>
+        <translation>لا يحتوي الملف على قسم [Peer]: لا يحدد أي خادم للاتصال به.</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>Line %1 (%2): %3</source>
         <translation>السطر %1 (%2): %3</translation>
     </message>
@@ -880,7 +945,12 @@ Can&apos;t be disabled for current server</source>
         <translation>يُدعم خادما DNS فقط: تم تجاهل %1.</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+49"/>
+        <source>the link&apos;s host</source>
+        <translation>مضيف الرابط</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>يحتوي هذا التكوين على إعداد OpenVPN. قد تتضمن تكوينات OpenVPN نصوصًا برمجية ضارة، لذا لا تضفه إلا إذا كنت تثق تمامًا بمصدره. </translation>
     </message>
@@ -931,9 +1001,22 @@ Can&apos;t be disabled for current server</source>
     </message>
 </context>
 <context>
+    <name>InstallController</name>
+    <message>
+        <location filename="../server/installcontrollerupdate.cpp" line="+413"/>
+        <source>The previous settings were restored on the server; the stored settings did not change.</source>
+        <translation>استُعيدت الإعدادات السابقة على الخادم؛ ولم تتغير الإعدادات المحفوظة.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The previous settings could not be restored on the server (%1).</source>
+        <translation>تعذّرت استعادة الإعدادات السابقة على الخادم (%1).</translation>
+    </message>
+</context>
+<context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+144"/>
         <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
         <translation>يحتوي عنوان IP للخادم على أكثر من فاصل منفذ &quot;:&quot;. اكتب عنوان IPv6 مع منفذ بالشكل [العنوان]:المنفذ</translation>
     </message>
@@ -943,33 +1026,38 @@ Can&apos;t be disabled for current server</source>
         <translation>يجب أن يكون عنوان IP للخادم بين القوسين عنوان IPv6، مكتوبًا بالشكل [العنوان] أو [العنوان]:المنفذ</translation>
     </message>
     <message>
-        <location line="+175"/>
-        <location line="+44"/>
+        <location line="+75"/>
+        <source>%1 was found on the server but not added: %2 Remove it on the server&apos;s page or install it again.</source>
+        <translation>عُثر على %1 على الخادم لكنه لم يُضف: %2 أزِله من صفحة الخادم أو ثبّته مرة أخرى.</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <location line="+45"/>
         <source>%1 installed successfully. </source>
         <translation>تم تثبيت %1 بنجاح. </translation>
     </message>
     <message>
-        <location line="-43"/>
-        <location line="+44"/>
+        <location line="-44"/>
+        <location line="+45"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 مثبّت بالفعل على الخادم. </translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-43"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 تمت إضافة الحاويات التي كانت مثبّتة على الخادم من قبل</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
 عُثر على حاويات مثبّتة مسبقًا على الخادم. تمت إضافة جميع الحاويات المثبّتة إلى التطبيق</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Server added successfully</source>
         <translation>تمت إضافة الخادم بنجاح</translation>
     </message>
@@ -1018,7 +1106,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+271"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+272"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>تعذّر تحليل بيانات JSON: %1</translation>
     </message>
@@ -1077,12 +1165,12 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>LocalProxyController</name>
     <message>
-        <location filename="../vpn/localproxycontroller.cpp" line="+67"/>
+        <location filename="../vpn/localproxycontroller.cpp" line="+68"/>
         <source>Couldn’t start the proxy due to an internal error. Try restarting the app</source>
         <translation>تعذّر تشغيل الوكيل بسبب خطأ داخلي. جرّب إعادة تشغيل التطبيق</translation>
     </message>
     <message>
-        <location line="+307"/>
+        <location line="+314"/>
         <source>Local proxy failed to start. Check if the port is available</source>
         <translation>تعذّر تشغيل الوكيل المحلي. تحقّق من أن المنفذ متاح</translation>
     </message>
@@ -6001,7 +6089,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+210"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+214"/>
         <source>Do you want to forget the saved server key?</source>
         <translation>هل تريد نسيان مفتاح الخادم المحفوظ؟</translation>
     </message>
@@ -6167,7 +6255,7 @@ Create one from the current settings.</source>
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+39"/>
-        <location filename="../core/errorcode.cpp" line="+428"/>
+        <location filename="../core/errorcode.cpp" line="+488"/>
         <source>ErrorCode: %1. </source>
         <translation>رمز الخطأ: %1. </translation>
     </message>
@@ -6443,7 +6531,7 @@ For more detailed information, you can
         <translation>وكيل Telegram WEB. يتصل العملاء عبر HTTPS باسم مضيف، ويمرّر الخادم حركة المرور إلى MTProxy الرسمي. يتطلب نطاقًا والمنفذين 80 و443 وتطبيق Telegram يدعم WEB.</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-413"/>
+        <location filename="../core/errorcode.cpp" line="-473"/>
         <source>No error</source>
         <translation>لا يوجد خطأ</translation>
     </message>
@@ -6703,6 +6791,36 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+6"/>
+        <source>Server error: the service did not start in its container. Settings that were being applied were not kept.</source>
+        <translation>خطأ في الخادم: لم تبدأ الخدمة في حاويتها. لم تُحفظ الإعدادات التي كانت قيد التطبيق.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: installation step &quot;internal network&quot; failed: the container could not join the program&apos;s network on the server. The unfinished container was removed; check Docker on the server and install again.</source>
+        <translation>خطأ في الخادم: فشلت خطوة التثبيت «الشبكة الداخلية»: تعذّر على الحاوية الانضمام إلى شبكة البرنامج على الخادم. أُزيلت الحاوية غير المكتملة؛ تحقق من Docker على الخادم وثبّت مرة أخرى.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;tunnel device&quot; failed: the container&apos;s tunnel device could not be made. The unfinished container was removed; install again.</source>
+        <translation>خطأ في الخادم: فشلت خطوة التثبيت «جهاز النفق»: تعذّر إنشاء جهاز النفق الخاص بالحاوية. أُزيلت الحاوية غير المكتملة؛ ثبّت مرة أخرى.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;certificate authority&quot; failed: the server&apos;s authority and keys could not be made. The unfinished container was removed; install again.</source>
+        <translation>خطأ في الخادم: فشلت خطوة التثبيت «سلطة الشهادات»: تعذّر إنشاء سلطة الخادم ومفاتيحه. أُزيلت الحاوية غير المكتملة؛ ثبّت مرة أخرى.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;configuration&quot; failed: the service&apos;s files were not written in the container. The unfinished container was removed; install again.</source>
+        <translation>خطأ في الخادم: فشلت خطوة التثبيت «التكوين»: لم تُكتب ملفات الخدمة في الحاوية. أُزيلت الحاوية غير المكتملة؛ ثبّت مرة أخرى.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server warning: the server&apos;s certificate authority is near its end and cannot be renewed. Reinstall the protocol on the server before that date; clients will be refused after it.</source>
+        <translation>تحذير من الخادم: سلطة الشهادات على الخادم قاربت على الانتهاء ولا يمكن تجديدها. أعد تثبيت البروتوكول على الخادم قبل ذلك التاريخ؛ وبعده سيُرفض العملاء.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SSH request was denied</source>
         <translation>تم رفض طلب SSH</translation>
     </message>
@@ -6807,27 +6925,37 @@ For more detailed information, you can
         <translation>تعذّر على الخدمة الخلفية تشغيل برنامج VPN</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>The kill switch is on but the tunnel&apos;s addresses could not be learned: the connection was ended rather than left unprotected</source>
+        <translation>مفتاح القطع مفعّل لكن تعذّرت معرفة عناوين النفق: أُنهي الاتصال بدلًا من تركه دون حماية</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The kill switch is on but the background service could not arm it: the connection was ended rather than left unprotected</source>
+        <translation>مفتاح القطع مفعّل لكن تعذّر على خدمة الخلفية تفعيله: أُنهي الاتصال بدلًا من تركه دون حماية</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The background service did not answer in time, so the connection was ended</source>
         <translation>لم تستجب الخدمة الخلفية في الوقت المحدد، لذا انتهى الاتصال</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The tunnel&apos;s process did not answer in time, so the connection was ended</source>
         <translation>لم تستجب عملية النفق في الوقت المحدد، لذا انتهى الاتصال</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>OpenVPN stopped, so the connection was ended</source>
         <translation>توقف OpenVPN، لذا انتهى الاتصال</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The tunnel daemon ended the connection before it was made</source>
         <translation>أنهى برنامج النفق الخلفي الاتصال قبل إنشائه</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>تعذّر الاتصال: يوجد اتصال VPN آخر نشط</translation>
     </message>
@@ -6942,6 +7070,11 @@ For more detailed information, you can
         <location line="+3"/>
         <source>A link must begin with its scheme in lower case, such as vless://, with nothing before it</source>
         <translation>يجب أن يبدأ الرابط بمخططه بأحرف صغيرة، مثل vless://‎، دون أي شيء قبله</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server&apos;s address is neither an IP address nor a host name: import the server again</source>
+        <translation>عنوان الخادم ليس عنوان IP ولا اسم مضيف: استورد الخادم مرة أخرى</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7144,17 +7277,20 @@ For more detailed information, you can
         <translation>خدمة SFTP</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+95"/>
+        <location filename="../exchange/ss.cpp" line="+101"/>
         <source>SS URI is too short</source>
         <translation>رابط SS URI قصير جدًا</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
+        <location line="+63"/>
+        <location line="+176"/>
+        <location line="+54"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>إضافة ss غير مدعومة: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-285"/>
         <source>%1 over Shadowsocks</source>
         <translation>%1 عبر Shadowsocks</translation>
     </message>
@@ -7164,8 +7300,8 @@ For more detailed information, you can
         <translation>النقل %1 عبر Shadowsocks</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+11"/>
+        <location line="+31"/>
+        <location line="+29"/>
         <source>Can&apos;t find the colon separator between method and password</source>
         <translation>تعذّر العثور على النقطتين الفاصلتين بين طريقة التشفير وكلمة المرور</translation>
     </message>
@@ -7180,16 +7316,17 @@ For more detailed information, you can
         <translation>تعذّر العثور على النقطتين الفاصلتين بين اسم المضيف والمنفذ</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-704"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-726"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+238"/>
-        <location filename="../exchange/vmess.cpp" line="+189"/>
-        <location line="+227"/>
+        <location line="+222"/>
+        <location filename="../exchange/trojan.cpp" line="+247"/>
+        <location filename="../exchange/vmess.cpp" line="+191"/>
+        <location line="+266"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>يجب أن يكون المنفذ بين 1 و65535</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+4"/>
+        <location filename="../exchange/ss.cpp" line="-218"/>
         <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -7202,12 +7339,13 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+5"/>
-        <location line="+99"/>
+        <location line="+108"/>
+        <location line="+80"/>
         <source>the cipher %1</source>
         <translation>التشفير %1</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-141"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>رابط ssd غير صالح: يجب أن يبدأ بـ ssd://</translation>
     </message>
@@ -7247,12 +7385,12 @@ For more detailed information, you can
         <translation>رابط ssd غير صالح: json: لا توجد طريقة تشفير أو كلمة مرور</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
         <translation>رابط ssd غير صالح: json: يجب أن يكون الحقل %1 مصفوفة</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Skipping invalid ssd server: server must be an object</source>
         <translation>تخطي خادم ssd غير صالح: يجب أن يكون الخادم كائنًا</translation>
     </message>
@@ -7267,17 +7405,22 @@ For more detailed information, you can
         <translation>تخطي خادم ssd غير صالح: يجب أن يكون الحقل %1 من النوع &apos;string&apos;</translation>
     </message>
     <message>
+        <location line="+15"/>
+        <source>The subscription&apos;s server %1 was skipped: %2</source>
+        <translation>تم تخطي الخادم %1 من الاشتراك: %2</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>its password is not text.</source>
+        <translation>كلمة المرور الخاصة به ليست نصًا.</translation>
+    </message>
+    <message>
         <location line="+16"/>
-        <source>Skipping invalid ssd server: its port must lie between 1 and 65535</source>
-        <translation>تخطي خادم ssd غير صالح: يجب أن يكون منفذه بين 1 و65535</translation>
+        <source>no address or no port.</source>
+        <translation>لا يوجد عنوان أو منفذ.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Skipping invalid ssd server: no address or no port</source>
-        <translation>تخطي خادم ssd غير صالح: لا يوجد عنوان أو منفذ</translation>
-    </message>
-    <message>
-        <location filename="../exchange/vmess.cpp" line="-275"/>
+        <location filename="../exchange/vmess.cpp" line="-315"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>يجب أن تبدأ سلسلة VMess بـ &apos;vmess://&apos;</translation>
     </message>
@@ -7292,23 +7435,23 @@ For more detailed information, you can
         <translation>يجب ألا يكون JSON فارغًا</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>add does not exist.</source>
         <translation>الحقل add غير موجود.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+234"/>
+        <location line="+273"/>
         <source>id does not exist.</source>
         <translation>الحقل id غير موجود.</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-261"/>
         <source>The security %1 is not supported</source>
         <translation>نوع الأمان %1 غير مدعوم</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+218"/>
         <source>vmess:// url is invalid</source>
         <translation>رابط vmess:// غير صالح</translation>
     </message>
@@ -7318,19 +7461,19 @@ For more detailed information, you can
         <translation>بروتوكول streamSettings غير صالح: </translation>
     </message>
     <message>
-        <location filename="../exchange/trojan.cpp" line="-189"/>
-        <location filename="../exchange/vless.cpp" line="+55"/>
+        <location filename="../exchange/trojan.cpp" line="-198"/>
+        <location filename="../exchange/vless.cpp" line="+57"/>
         <source>Encrypted Client Hello (ech)</source>
         <translation>تشفير رسالة ترحيب العميل (ech)</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+202"/>
         <source>The link names no password</source>
         <translation>لا يحدد الرابط كلمة المرور</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-204"/>
+        <location filename="../exchange/vmess.cpp" line="-243"/>
         <source>The transport %1 is not supported</source>
         <translation>نوع النقل %1 غير مدعوم</translation>
     </message>
@@ -7340,17 +7483,18 @@ For more detailed information, you can
         <translation>الأمان %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../exchange/ss.cpp" line="-302"/>
+        <location filename="../exchange/trojan.cpp" line="+7"/>
         <source>a camouflage header on raw TCP (headerType=%1)</source>
         <translation>ترويسة تمويه على TCP الخام (headerType=%1)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../exchange/trojan.cpp" line="+8"/>
         <source>The link names no REALITY public key (pbk)</source>
         <translation>لا يحدد الرابط مفتاح REALITY العام (pbk)</translation>
     </message>
     <message>
-        <location filename="../server/knownhosts.cpp" line="+189"/>
+        <location filename="../server/knownhosts.cpp" line="+191"/>
         <source>Saved key: %1</source>
         <translation>المفتاح المحفوظ: %1</translation>
     </message>
@@ -7378,6 +7522,26 @@ For more detailed information, you can
         <location line="+1"/>
         <source>unexpected text near position %1</source>
         <translation>نص غير متوقع قرب الموضع %1</translation>
+    </message>
+    <message>
+        <location filename="../server/renewalnotices.cpp" line="+24"/>
+        <source>Reinstall before %1.</source>
+        <translation>أعد التثبيت قبل %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clients will be refused from %1.</source>
+        <translation>سيُرفض العملاء بدءًا من %1.</translation>
+    </message>
+    <message>
+        <location filename="../server/servicecheck.cpp" line="+101"/>
+        <source>%1 did not start in its container.</source>
+        <translation>لم يبدأ %1 في حاويته.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Its last log lines:</source>
+        <translation>آخر أسطر السجل الخاصة به:</translation>
     </message>
 </context>
 <context>
@@ -7420,13 +7584,23 @@ For more detailed information, you can
 <context>
     <name>SecureAppSettingsRepository</name>
     <message>
-        <location filename="../settings/secureappsettingsrepository.cpp" line="+258"/>
-        <location line="+13"/>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+257"/>
+        <location line="+16"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>تعذّرت قراءة القائمة المحفوظة لخوادم DNS المسموح بها.</translation>
     </message>
     <message>
-        <location line="+260"/>
+        <location line="+47"/>
+        <source>A stored DNS server could not be read.</source>
+        <translation>تعذّرت قراءة خادم DNS محفوظ.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>A stored routing mode could not be read; all traffic goes through the VPN until a mode is chosen.</source>
+        <translation>تعذّرت قراءة وضع توجيه محفوظ؛ تمر كل حركة المرور عبر VPN حتى يُختار وضع.</translation>
+    </message>
+    <message>
+        <location line="+221"/>
         <source>The stored list of read news could not be read.</source>
         <translation>تعذّرت قراءة قائمة الأخبار المقروءة المحفوظة.</translation>
     </message>
@@ -7455,7 +7629,7 @@ For more detailed information, you can
 <context>
     <name>SecureQSettings</name>
     <message>
-        <location filename="../core/secureqsettings.cpp" line="+142"/>
+        <location filename="../core/secureqsettings.cpp" line="+133"/>
         <source>the folder %1 cannot be written (%2)</source>
         <translation>لا يمكن الكتابة في المجلد %1 (%2)</translation>
     </message>
@@ -7465,56 +7639,64 @@ For more detailed information, you can
         <translation>لا يمكن الكتابة في الملف (%1)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-7"/>
+        <location line="+11"/>
         <source>the disk is full</source>
         <translation>القرص ممتلئ</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>the file could not be written</source>
-        <translation>تعذّرت كتابة الملف</translation>
-    </message>
-    <message>
-        <location line="+100"/>
+        <location line="+78"/>
         <source>The settings file could not be read whole.</source>
         <translation>تعذّرت قراءة ملف الإعدادات بالكامل.</translation>
     </message>
     <message>
-        <location line="+638"/>
-        <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
-        <translation>%1 تعذّر الاحتفاظ بنسخة من البيانات؛ يتابع البرنامج بما أمكنه قراءته.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+624"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
         <translation>%1 حُفظت نسخة من البيانات كما كانت في %2؛ يتابع البرنامج بما أمكنه قراءته.</translation>
     </message>
     <message>
-        <location line="-377"/>
-        <location line="+425"/>
+        <location line="-521"/>
+        <location line="+103"/>
+        <location line="+108"/>
         <source>Some settings could not be read.</source>
         <translation>تعذّرت قراءة بعض الإعدادات.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-391"/>
+        <source>the file could not be written (%1)</source>
+        <translation>تعذّرت كتابة الملف (%1)</translation>
+    </message>
+    <message>
+        <location line="+694"/>
+        <source>%1 A copy of it could not be kept; the program goes on with what it could read, and changes nothing of what it could not.</source>
+        <translation>%1 تعذّر الاحتفاظ بنسخة منه؛ يتابع البرنامج بما تمكّن من قراءته، ولا يغيّر شيئًا مما لم يتمكن من قراءته.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>لا يمكن حفظ تغييرات الإعدادات في %1: %2. ستُفقد عند إغلاق البرنامج.</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+163"/>
         <source>it is a symbolic link, and the program does not write through one</source>
         <translation>الملف رابط رمزي، والبرنامج لا يكتب عبر الروابط الرمزية</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>the file cannot be read (%1)</source>
+        <translation>لا يمكن قراءة الملف (%1)</translation>
     </message>
 </context>
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+425"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+427"/>
         <source>Server</source>
         <translation>الخادم</translation>
     </message>
     <message>
-        <location line="+432"/>
+        <location line="+444"/>
+        <location line="+113"/>
         <source>The stored server list could not be read whole.</source>
         <translation>تعذّرت قراءة قائمة الخوادم المخزّنة بالكامل.</translation>
     </message>
@@ -7525,6 +7707,24 @@ For more detailed information, you can
         <location filename="../app/ui/qml/Components/SelectLanguageDrawer.qml" line="+32"/>
         <source>Choose language</source>
         <translation>اختر اللغة</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAddress</name>
+    <message>
+        <location filename="../core/serveraddress.cpp" line="+102"/>
+        <source>the server address is empty</source>
+        <translation>عنوان الخادم فارغ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an IPv6 address may name only a plain interface name or number after &quot;%&quot;</source>
+        <translation>لا يجوز لعنوان IPv6 أن يذكر بعد «%» إلا اسم واجهة بسيطًا أو رقمها</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is neither an IP address written in full nor a host name of letters, digits, hyphens and dots</source>
+        <translation>ليس عنوان IP مكتوبًا كاملًا ولا اسم مضيف من حروف وأرقام وشرطات ونقاط</translation>
     </message>
 </context>
 <context>
@@ -7561,7 +7761,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+496"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+492"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>لم تعد تكوينات API v1 القديمة مدعومة. أزِل هذا الخادم للمتابعة.</translation>
     </message>
@@ -7630,7 +7830,7 @@ For more detailed information, you can
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+151"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+155"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
@@ -7828,7 +8028,7 @@ For more detailed information, you can
 <context>
     <name>VpnConnection</name>
     <message>
-        <location filename="../vpn/vpnconnection.cpp" line="+102"/>
+        <location filename="../vpn/vpnconnection.cpp" line="+109"/>
         <source>Mbps</source>
         <translation>Mbps</translation>
     </message>
@@ -7836,7 +8036,7 @@ For more detailed information, you can
 <context>
     <name>VpnProtocol</name>
     <message>
-        <location filename="../vpn/vpnprotocol.cpp" line="+90"/>
+        <location filename="../vpn/vpnprotocol.cpp" line="+91"/>
         <source>Unknown</source>
         <translation>غير معروف</translation>
     </message>
@@ -7991,7 +8191,7 @@ For more detailed information, you can
 <context>
     <name>corvane::serialization::linkParameters</name>
     <message>
-        <location filename="../exchange/linkparameters.cpp" line="+29"/>
+        <location filename="../exchange/linkparameters.cpp" line="+30"/>
         <source>The link uses %1, which this program does not carry.</source>
         <translation>يستخدم الرابط %1، وهو ما لا يدعمه هذا البرنامج.</translation>
     </message>
@@ -8001,7 +8201,7 @@ For more detailed information, you can
         <translation>تم تجاهل إعداد الرابط &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+60"/>
         <source>The link&apos;s IPv6 address has no closing bracket.</source>
         <translation>عنوان IPv6 في الرابط بلا قوس إغلاق.</translation>
     </message>
@@ -8024,12 +8224,12 @@ For more detailed information, you can
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+331"/>
+        <location filename="../exchange/vless.cpp" line="+405"/>
         <source>VLESS link should start with vless://</source>
         <translation>يجب أن يبدأ رابط VLESS بـ vless://</translation>
     </message>
     <message>
-        <location line="-211"/>
+        <location line="-261"/>
         <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
         <translation>إعدادات XHTTP في الرابط (extra) ليست كائن JSON.</translation>
     </message>
@@ -8044,24 +8244,24 @@ For more detailed information, you can
         <translation>قيمة إعداد XHTTP &quot;%1&quot; في الرابط من نوع خاطئ.</translation>
     </message>
     <message>
-        <location line="+112"/>
-        <location line="+82"/>
+        <location line="+153"/>
+        <location line="+91"/>
         <source>empty host</source>
         <translation>المضيف فارغ</translation>
     </message>
     <message>
-        <location line="-78"/>
-        <location line="+89"/>
+        <location line="-87"/>
+        <location line="+96"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>يجب أن يكون المنفذ بين 1 و65535</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-14"/>
         <source>The link is not a well-formed address.</source>
         <translation>الرابط ليس عنوانًا سليم الصياغة.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>missing port</source>
         <translation>المنفذ مفقود</translation>
     </message>
@@ -8086,9 +8286,9 @@ For more detailed information, you can
         <translation>لا يحدد الرابط مفتاح REALITY العام (pbk)</translation>
     </message>
     <message>
-        <location line="-159"/>
+        <location line="-166"/>
         <location line="+20"/>
-        <location line="+92"/>
+        <location line="+99"/>
         <source>missing uuid</source>
         <translation>المعرّف uuid مفقود</translation>
     </message>
@@ -8216,7 +8416,7 @@ Remove the server from the app to continue.</source>
 <context>
     <name>openVpnProfileFiles</name>
     <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+406"/>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+304"/>
         <source>The file %1 that the profile names cannot be read</source>
         <translation>تتعذّر قراءة الملف %1 الذي يشير إليه ملف التعريف</translation>
     </message>
@@ -8229,14 +8429,19 @@ Remove the server from the app to continue.</source>
 <context>
     <name>openVpnProfileFiles::Inliner</name>
     <message>
-        <location line="-209"/>
+        <location line="-223"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
         <translation>يشير ملف التعريف إلى الملف %1 بمسار نسبي: افتح ملف التعريف من مجلده</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+29"/>
         <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
         <translation>الملف %1 الذي يشير إليه ملف التعريف يقع خارج مجلد ملف التعريف</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file %1 that the profile names is reached through the symbolic link %2, which another account could have made or changed</source>
+        <translation>يُوصل إلى الملف %1 الذي يذكره ملف التعريف عبر الرابط الرمزي %2، الذي ربما أنشأه أو غيّره حساب آخر</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8244,12 +8449,22 @@ Remove the server from the app to continue.</source>
         <translation>يتم الوصول إلى الملف %1 الذي يشير إليه ملف التعريف عبر رابط رمزي</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+5"/>
+        <source>The file %1 that the profile names belongs to another account</source>
+        <translation>الملف %1 الذي يذكره ملف التعريف يخص حسابًا آخر</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file %1 that the profile names is not a regular file</source>
+        <translation>الملف %1 الذي يذكره ملف التعريف ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
         <translation>الملف %1 الذي يشير إليه ملف التعريف ليس ملف مفتاح ولا ملف بيانات اعتماد</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+42"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
         <translation>يحدد ملف التعريف ملف بيانات اعتماد الوكيل %1 داخل كتلة &lt;connection&gt;، حيث لا يستطيع OpenVPN تضمينها مباشرةً</translation>
     </message>

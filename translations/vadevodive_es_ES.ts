@@ -623,12 +623,12 @@ Compárala con la que muestra el servidor (ssh-keygen -l -f %3). Continúa solo 
 <context>
     <name>HomeServerSummary</name>
     <message>
-        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+55"/>
+        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+57"/>
         <source>Show servers</source>
         <translation>Mostrar servidores</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+43"/>
         <source>CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.</source>
         <translation>CorvaneWG 2.0 está obsoleto y ya no es compatible. Para seguir usándolo, instala desde cero el contenedor CorvaneWG 3.1.</translation>
     </message>
@@ -695,7 +695,7 @@ No se puede desactivar para el servidor actual</translation>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+240"/>
+        <location filename="../exchange/importcontroller.cpp" line="+360"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>El texto tiene espacios antes del esquema del enlace %1.</translation>
     </message>
@@ -705,7 +705,7 @@ No se puede desactivar para el servidor actual</translation>
         <translation>El esquema del enlace debe escribirse %1, en minúsculas.</translation>
     </message>
     <message>
-        <location line="+703"/>
+        <location line="+946"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>El ajuste %1 del archivo no es compatible y se ha omitido.</translation>
     </message>
@@ -730,7 +730,7 @@ No se puede desactivar para el servidor actual</translation>
         <translation>Al archivo le falta PrivateKey, Address o PublicKey.</translation>
     </message>
     <message>
-        <location line="-856"/>
+        <location line="-1213"/>
         <source>The value is not text.</source>
         <translation>El valor no es texto.</translation>
     </message>
@@ -860,12 +860,77 @@ No se puede desactivar para el servidor actual</translation>
         <translation>Línea %1 del perfil de OpenVPN: %2</translation>
     </message>
     <message>
-        <location line="+466"/>
+        <location line="+46"/>
+        <source>The connection refuses this Xray document: %1.</source>
+        <translation>La conexión rechaza este documento Xray: %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The document&apos;s %1 is left out when connecting.</source>
+        <translation>El elemento %1 del documento se omite al conectar.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The document&apos;s outbound %1 carries traffic, and the connection does not carry its protocol or transport.</source>
+        <translation>El outbound %1 del documento transporta tráfico y la conexión no admite su protocolo o transporte.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The document&apos;s outbound %1 is left out when connecting.</source>
+        <translation>El outbound %1 del documento se omite al conectar.</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>The profile uses a static key (secret) instead of TLS, which this program does not carry.</source>
+        <translation>El perfil usa una clave estática (secret) en lugar de TLS, que este programa no admite.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The profile names no way for the client to authenticate: use cert and key, pkcs12 or auth-user-pass.</source>
+        <translation>El perfil no indica ninguna forma de autenticar al cliente: usa cert y key, pkcs12 o auth-user-pass.</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>The server address in %1 is refused: %2.</source>
+        <translation>Se rechaza la dirección del servidor en %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+121"/>
+        <source>The subscription&apos;s server %1 was not imported: only its first server is.</source>
+        <translation>El servidor %1 de la suscripción no se importó: solo se importa su primer servidor.</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <source>remote (line %1)</source>
+        <translation>remote (línea %1)</translation>
+    </message>
+    <message>
+        <location line="+199"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>Conexión, %1: %2</translation>
     </message>
     <message>
-        <location line="+344"/>
+        <location line="+265"/>
+        <source>Line %1: WireGuard knows no section [%2].</source>
+        <translation>Línea %1: WireGuard no conoce la sección [%2].</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Line %1 (%2) stands before any section.</source>
+        <translation>La línea %1 (%2) está antes de cualquier sección.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Line %1 (%2) belongs in the [%3] section, not in [%4].</source>
+        <translation>La línea %1 (%2) va en la sección [%3], no en [%4].</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The file has no [Peer] section: it names no server to connect to.</source>
+        <translation>El archivo no tiene sección [Peer]: no indica ningún servidor al que conectarse.</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>Line %1 (%2): %3</source>
         <translation>Línea %1 (%2): %3</translation>
     </message>
@@ -880,7 +945,12 @@ No se puede desactivar para el servidor actual</translation>
         <translation>Solo se admiten dos servidores DNS: se ha omitido %1.</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+49"/>
+        <source>the link&apos;s host</source>
+        <translation>el host del enlace</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>Esta configuración contiene un ajuste de OpenVPN. Las configuraciones de OpenVPN pueden incluir scripts maliciosos, así que añádela solo si confías plenamente en su proveedor. </translation>
     </message>
@@ -931,9 +1001,22 @@ No se puede desactivar para el servidor actual</translation>
     </message>
 </context>
 <context>
+    <name>InstallController</name>
+    <message>
+        <location filename="../server/installcontrollerupdate.cpp" line="+413"/>
+        <source>The previous settings were restored on the server; the stored settings did not change.</source>
+        <translation>Se restauraron los ajustes anteriores en el servidor; los ajustes guardados no cambiaron.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The previous settings could not be restored on the server (%1).</source>
+        <translation>No se pudieron restaurar los ajustes anteriores en el servidor (%1).</translation>
+    </message>
+</context>
+<context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+144"/>
         <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
         <translation>La dirección IP del servidor tiene más de un separador de puerto &quot;:&quot;. Escribe una dirección IPv6 con puerto como [dirección]:puerto</translation>
     </message>
@@ -943,33 +1026,38 @@ No se puede desactivar para el servidor actual</translation>
         <translation>La dirección IP del servidor entre corchetes debe ser una dirección IPv6, escrita como [dirección] o [dirección]:puerto</translation>
     </message>
     <message>
-        <location line="+175"/>
-        <location line="+44"/>
+        <location line="+75"/>
+        <source>%1 was found on the server but not added: %2 Remove it on the server&apos;s page or install it again.</source>
+        <translation>Se encontró %1 en el servidor, pero no se añadió: %2 Elimínalo en la página del servidor o vuelve a instalarlo.</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <location line="+45"/>
         <source>%1 installed successfully. </source>
         <translation>%1 se ha instalado correctamente. </translation>
     </message>
     <message>
-        <location line="-43"/>
-        <location line="+44"/>
+        <location line="-44"/>
+        <location line="+45"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 ya está instalado en el servidor. </translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-43"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 Se han añadido los contenedores que ya estaban instalados en el servidor</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
 Se encontraron contenedores ya instalados en el servidor. Todos se han añadido a la aplicación</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Server added successfully</source>
         <translation>Servidor añadido correctamente</translation>
     </message>
@@ -1018,7 +1106,7 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+271"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+272"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>No se pudieron analizar los datos JSON: %1</translation>
     </message>
@@ -1077,12 +1165,12 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
 <context>
     <name>LocalProxyController</name>
     <message>
-        <location filename="../vpn/localproxycontroller.cpp" line="+67"/>
+        <location filename="../vpn/localproxycontroller.cpp" line="+68"/>
         <source>Couldn’t start the proxy due to an internal error. Try restarting the app</source>
         <translation>No se pudo iniciar el proxy por un error interno. Prueba a reiniciar la aplicación</translation>
     </message>
     <message>
-        <location line="+307"/>
+        <location line="+314"/>
         <source>Local proxy failed to start. Check if the port is available</source>
         <translation>No se pudo iniciar el proxy local. Comprueba si el puerto está libre</translation>
     </message>
@@ -5993,7 +6081,7 @@ Crea una a partir de los ajustes actuales.</translation>
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+210"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+214"/>
         <source>Do you want to forget the saved server key?</source>
         <translation>¿Quieres olvidar la clave guardada del servidor?</translation>
     </message>
@@ -6159,7 +6247,7 @@ Crea una a partir de los ajustes actuales.</translation>
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+39"/>
-        <location filename="../core/errorcode.cpp" line="+428"/>
+        <location filename="../core/errorcode.cpp" line="+488"/>
         <source>ErrorCode: %1. </source>
         <translation>Código de error: %1. </translation>
     </message>
@@ -6435,7 +6523,7 @@ Encontrarás información más detallada
         <translation>Proxy web de Telegram. Los clientes se conectan por HTTPS a un nombre de host y el servidor reenvía el tráfico al MTProxy oficial. Requiere un dominio, los puertos 80 y 443 y una aplicación de Telegram compatible con WEB.</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-413"/>
+        <location filename="../core/errorcode.cpp" line="-473"/>
         <source>No error</source>
         <translation>Sin errores</translation>
     </message>
@@ -6695,6 +6783,36 @@ Encontrarás información más detallada
     </message>
     <message>
         <location line="+6"/>
+        <source>Server error: the service did not start in its container. Settings that were being applied were not kept.</source>
+        <translation>Error del servidor: el servicio no se inició en su contenedor. Los ajustes que se estaban aplicando no se conservaron.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: installation step &quot;internal network&quot; failed: the container could not join the program&apos;s network on the server. The unfinished container was removed; check Docker on the server and install again.</source>
+        <translation>Error del servidor: falló el paso de instalación «red interna»: el contenedor no pudo unirse a la red del programa en el servidor. Se eliminó el contenedor inacabado; revisa Docker en el servidor y vuelve a instalar.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;tunnel device&quot; failed: the container&apos;s tunnel device could not be made. The unfinished container was removed; install again.</source>
+        <translation>Error del servidor: falló el paso de instalación «dispositivo de túnel»: no se pudo crear el dispositivo de túnel del contenedor. Se eliminó el contenedor inacabado; vuelve a instalar.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;certificate authority&quot; failed: the server&apos;s authority and keys could not be made. The unfinished container was removed; install again.</source>
+        <translation>Error del servidor: falló el paso de instalación «autoridad de certificación»: no se pudieron crear la autoridad y las claves del servidor. Se eliminó el contenedor inacabado; vuelve a instalar.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;configuration&quot; failed: the service&apos;s files were not written in the container. The unfinished container was removed; install again.</source>
+        <translation>Error del servidor: falló el paso de instalación «configuración»: los archivos del servicio no se escribieron en el contenedor. Se eliminó el contenedor inacabado; vuelve a instalar.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server warning: the server&apos;s certificate authority is near its end and cannot be renewed. Reinstall the protocol on the server before that date; clients will be refused after it.</source>
+        <translation>Aviso del servidor: la autoridad de certificación del servidor está a punto de caducar y no se puede renovar. Reinstala el protocolo en el servidor antes de esa fecha; después se rechazará a los clientes.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SSH request was denied</source>
         <translation>Se denegó la solicitud SSH</translation>
     </message>
@@ -6799,27 +6917,37 @@ Encontrarás información más detallada
         <translation>El servicio en segundo plano no pudo iniciar el programa VPN</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>The kill switch is on but the tunnel&apos;s addresses could not be learned: the connection was ended rather than left unprotected</source>
+        <translation>El KillSwitch está activado, pero no se pudieron obtener las direcciones del túnel: se terminó la conexión en lugar de dejarla sin protección</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The kill switch is on but the background service could not arm it: the connection was ended rather than left unprotected</source>
+        <translation>El KillSwitch está activado, pero el servicio en segundo plano no pudo activarlo: se terminó la conexión en lugar de dejarla sin protección</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The background service did not answer in time, so the connection was ended</source>
         <translation>El servicio en segundo plano no respondió a tiempo, así que la conexión terminó</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The tunnel&apos;s process did not answer in time, so the connection was ended</source>
         <translation>El proceso del túnel no respondió a tiempo, así que la conexión terminó</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>OpenVPN stopped, so the connection was ended</source>
         <translation>OpenVPN se detuvo, así que la conexión terminó</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The tunnel daemon ended the connection before it was made</source>
         <translation>El servicio de túnel terminó la conexión antes de establecerla</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>No se puede conectar: hay otra conexión VPN activa</translation>
     </message>
@@ -6934,6 +7062,11 @@ Encontrarás información más detallada
         <location line="+3"/>
         <source>A link must begin with its scheme in lower case, such as vless://, with nothing before it</source>
         <translation>Un enlace debe empezar por su esquema en minúsculas, como vless://, sin nada delante</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server&apos;s address is neither an IP address nor a host name: import the server again</source>
+        <translation>La dirección del servidor no es ni una dirección IP ni un nombre de host: vuelve a importar el servidor</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7136,17 +7269,20 @@ Encontrarás información más detallada
         <translation>Servicio SFTP</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+95"/>
+        <location filename="../exchange/ss.cpp" line="+101"/>
         <source>SS URI is too short</source>
         <translation>El URI SS es demasiado corto</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
+        <location line="+63"/>
+        <location line="+176"/>
+        <location line="+54"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>El plugin ss %1 no es compatible</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-285"/>
         <source>%1 over Shadowsocks</source>
         <translation>%1 sobre Shadowsocks</translation>
     </message>
@@ -7156,8 +7292,8 @@ Encontrarás información más detallada
         <translation>el transporte %1 sobre Shadowsocks</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+11"/>
+        <location line="+31"/>
+        <location line="+29"/>
         <source>Can&apos;t find the colon separator between method and password</source>
         <translation>No se encuentra el separador de dos puntos entre el método y la contraseña</translation>
     </message>
@@ -7172,16 +7308,17 @@ Encontrarás información más detallada
         <translation>No se encuentra el separador de dos puntos entre el nombre de host y el puerto</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-704"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-726"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+238"/>
-        <location filename="../exchange/vmess.cpp" line="+189"/>
-        <location line="+227"/>
+        <location line="+222"/>
+        <location filename="../exchange/trojan.cpp" line="+247"/>
+        <location filename="../exchange/vmess.cpp" line="+191"/>
+        <location line="+266"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>El puerto debe estar entre 1 y 65535</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+4"/>
+        <location filename="../exchange/ss.cpp" line="-218"/>
         <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -7194,12 +7331,13 @@ Encontrarás información más detallada
     </message>
     <message>
         <location line="+5"/>
-        <location line="+99"/>
+        <location line="+108"/>
+        <location line="+80"/>
         <source>the cipher %1</source>
         <translation>el cifrado %1</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-141"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>Enlace ssd no válido: debe empezar por ssd://</translation>
     </message>
@@ -7239,12 +7377,12 @@ Encontrarás información más detallada
         <translation>Enlace ssd no válido: JSON: falta el método o la contraseña</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
         <translation>Enlace ssd no válido: JSON: el campo %1 debe ser una matriz</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Skipping invalid ssd server: server must be an object</source>
         <translation>Se omite un servidor ssd no válido: el servidor debe ser un objeto</translation>
     </message>
@@ -7259,17 +7397,22 @@ Encontrarás información más detallada
         <translation>Se omite un servidor ssd no válido: el campo %1 debe ser de tipo «string»</translation>
     </message>
     <message>
+        <location line="+15"/>
+        <source>The subscription&apos;s server %1 was skipped: %2</source>
+        <translation>Se omitió el servidor %1 de la suscripción: %2</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>its password is not text.</source>
+        <translation>su contraseña no es texto.</translation>
+    </message>
+    <message>
         <location line="+16"/>
-        <source>Skipping invalid ssd server: its port must lie between 1 and 65535</source>
-        <translation>Se omite un servidor ssd no válido: su puerto debe estar entre 1 y 65535</translation>
+        <source>no address or no port.</source>
+        <translation>falta la dirección o el puerto.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Skipping invalid ssd server: no address or no port</source>
-        <translation>Se omite un servidor ssd no válido: falta la dirección o el puerto</translation>
-    </message>
-    <message>
-        <location filename="../exchange/vmess.cpp" line="-275"/>
+        <location filename="../exchange/vmess.cpp" line="-315"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>La cadena VMess debe empezar por «vmess://»</translation>
     </message>
@@ -7284,23 +7427,23 @@ Encontrarás información más detallada
         <translation>El JSON no debe estar vacío</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>add does not exist.</source>
         <translation>«add» no existe.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+234"/>
+        <location line="+273"/>
         <source>id does not exist.</source>
         <translation>«id» no existe.</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-261"/>
         <source>The security %1 is not supported</source>
         <translation>La seguridad %1 no es compatible</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+218"/>
         <source>vmess:// url is invalid</source>
         <translation>La URL vmess:// no es válida</translation>
     </message>
@@ -7310,19 +7453,19 @@ Encontrarás información más detallada
         <translation>Protocolo de streamSettings no válido: </translation>
     </message>
     <message>
-        <location filename="../exchange/trojan.cpp" line="-189"/>
-        <location filename="../exchange/vless.cpp" line="+55"/>
+        <location filename="../exchange/trojan.cpp" line="-198"/>
+        <location filename="../exchange/vless.cpp" line="+57"/>
         <source>Encrypted Client Hello (ech)</source>
         <translation>Encrypted Client Hello cifrado (ech)</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+202"/>
         <source>The link names no password</source>
         <translation>El enlace no indica la contraseña</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-204"/>
+        <location filename="../exchange/vmess.cpp" line="-243"/>
         <source>The transport %1 is not supported</source>
         <translation>El transporte %1 no es compatible</translation>
     </message>
@@ -7332,17 +7475,18 @@ Encontrarás información más detallada
         <translation>la seguridad %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../exchange/ss.cpp" line="-302"/>
+        <location filename="../exchange/trojan.cpp" line="+7"/>
         <source>a camouflage header on raw TCP (headerType=%1)</source>
         <translation>un encabezado de camuflaje sobre TCP sin procesar (headerType=%1)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../exchange/trojan.cpp" line="+8"/>
         <source>The link names no REALITY public key (pbk)</source>
         <translation>El enlace no indica la clave pública de REALITY (pbk)</translation>
     </message>
     <message>
-        <location filename="../server/knownhosts.cpp" line="+189"/>
+        <location filename="../server/knownhosts.cpp" line="+191"/>
         <source>Saved key: %1</source>
         <translation>Clave guardada: %1</translation>
     </message>
@@ -7370,6 +7514,26 @@ Encontrarás información más detallada
         <location line="+1"/>
         <source>unexpected text near position %1</source>
         <translation>texto inesperado cerca de la posición %1</translation>
+    </message>
+    <message>
+        <location filename="../server/renewalnotices.cpp" line="+24"/>
+        <source>Reinstall before %1.</source>
+        <translation>Reinstala antes del %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clients will be refused from %1.</source>
+        <translation>Se rechazará a los clientes a partir del %1.</translation>
+    </message>
+    <message>
+        <location filename="../server/servicecheck.cpp" line="+101"/>
+        <source>%1 did not start in its container.</source>
+        <translation>%1 no se inició en su contenedor.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Its last log lines:</source>
+        <translation>Sus últimas líneas de registro:</translation>
     </message>
 </context>
 <context>
@@ -7412,13 +7576,23 @@ Encontrarás información más detallada
 <context>
     <name>SecureAppSettingsRepository</name>
     <message>
-        <location filename="../settings/secureappsettingsrepository.cpp" line="+258"/>
-        <location line="+13"/>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+257"/>
+        <location line="+16"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>No se pudo leer la lista guardada de servidores DNS permitidos.</translation>
     </message>
     <message>
-        <location line="+260"/>
+        <location line="+47"/>
+        <source>A stored DNS server could not be read.</source>
+        <translation>No se pudo leer un servidor DNS guardado.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>A stored routing mode could not be read; all traffic goes through the VPN until a mode is chosen.</source>
+        <translation>No se pudo leer un modo de enrutamiento guardado; todo el tráfico pasa por la VPN hasta que se elija un modo.</translation>
+    </message>
+    <message>
+        <location line="+221"/>
         <source>The stored list of read news could not be read.</source>
         <translation>No se pudo leer la lista guardada de noticias leídas.</translation>
     </message>
@@ -7447,7 +7621,7 @@ Encontrarás información más detallada
 <context>
     <name>SecureQSettings</name>
     <message>
-        <location filename="../core/secureqsettings.cpp" line="+142"/>
+        <location filename="../core/secureqsettings.cpp" line="+133"/>
         <source>the folder %1 cannot be written (%2)</source>
         <translation>no se puede escribir en la carpeta %1 (%2)</translation>
     </message>
@@ -7457,56 +7631,64 @@ Encontrarás información más detallada
         <translation>no se puede escribir en el archivo (%1)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-7"/>
+        <location line="+11"/>
         <source>the disk is full</source>
         <translation>el disco está lleno</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>the file could not be written</source>
-        <translation>no se pudo escribir el archivo</translation>
-    </message>
-    <message>
-        <location line="+100"/>
+        <location line="+78"/>
         <source>The settings file could not be read whole.</source>
         <translation>El archivo de ajustes no se pudo leer completo.</translation>
     </message>
     <message>
-        <location line="+638"/>
-        <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
-        <translation>%1 No se pudo guardar una copia; el programa continúa con lo que pudo leer.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+624"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
         <translation>%1 Se ha guardado una copia en su estado original en %2; el programa continúa con lo que pudo leer.</translation>
     </message>
     <message>
-        <location line="-377"/>
-        <location line="+425"/>
+        <location line="-521"/>
+        <location line="+103"/>
+        <location line="+108"/>
         <source>Some settings could not be read.</source>
         <translation>No se pudieron leer algunos ajustes.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-391"/>
+        <source>the file could not be written (%1)</source>
+        <translation>no se pudo escribir el archivo (%1)</translation>
+    </message>
+    <message>
+        <location line="+694"/>
+        <source>%1 A copy of it could not be kept; the program goes on with what it could read, and changes nothing of what it could not.</source>
+        <translation>%1 No se pudo guardar una copia; el programa continúa con lo que pudo leer y no cambia nada de lo que no pudo leer.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>Los cambios en los ajustes no se pueden guardar en %1: %2. Se perderán al cerrar el programa.</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+163"/>
         <source>it is a symbolic link, and the program does not write through one</source>
         <translation>es un enlace simbólico y el programa no escribe a través de enlaces</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>the file cannot be read (%1)</source>
+        <translation>no se puede leer el archivo (%1)</translation>
     </message>
 </context>
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+425"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+427"/>
         <source>Server</source>
         <translation>Servidor</translation>
     </message>
     <message>
-        <location line="+432"/>
+        <location line="+444"/>
+        <location line="+113"/>
         <source>The stored server list could not be read whole.</source>
         <translation>La lista de servidores guardada no se pudo leer completa.</translation>
     </message>
@@ -7517,6 +7699,24 @@ Encontrarás información más detallada
         <location filename="../app/ui/qml/Components/SelectLanguageDrawer.qml" line="+32"/>
         <source>Choose language</source>
         <translation>Elegir idioma</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAddress</name>
+    <message>
+        <location filename="../core/serveraddress.cpp" line="+102"/>
+        <source>the server address is empty</source>
+        <translation>la dirección del servidor está vacía</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an IPv6 address may name only a plain interface name or number after &quot;%&quot;</source>
+        <translation>una dirección IPv6 solo puede indicar un nombre o número de interfaz simple después de «%»</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is neither an IP address written in full nor a host name of letters, digits, hyphens and dots</source>
+        <translation>no es ni una dirección IP completa ni un nombre de host de letras, dígitos, guiones y puntos</translation>
     </message>
 </context>
 <context>
@@ -7553,7 +7753,7 @@ Encontrarás información más detallada
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+496"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+492"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>Las configuraciones antiguas de la API v1 ya no son compatibles. Elimina este servidor para continuar.</translation>
     </message>
@@ -7622,7 +7822,7 @@ Encontrarás información más detallada
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+151"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+155"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -7820,7 +8020,7 @@ Encontrarás información más detallada
 <context>
     <name>VpnConnection</name>
     <message>
-        <location filename="../vpn/vpnconnection.cpp" line="+102"/>
+        <location filename="../vpn/vpnconnection.cpp" line="+109"/>
         <source>Mbps</source>
         <translation>Mbps</translation>
     </message>
@@ -7828,7 +8028,7 @@ Encontrarás información más detallada
 <context>
     <name>VpnProtocol</name>
     <message>
-        <location filename="../vpn/vpnprotocol.cpp" line="+90"/>
+        <location filename="../vpn/vpnprotocol.cpp" line="+91"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
@@ -7983,7 +8183,7 @@ Encontrarás información más detallada
 <context>
     <name>corvane::serialization::linkParameters</name>
     <message>
-        <location filename="../exchange/linkparameters.cpp" line="+29"/>
+        <location filename="../exchange/linkparameters.cpp" line="+30"/>
         <source>The link uses %1, which this program does not carry.</source>
         <translation>El enlace usa %1, que este programa no admite.</translation>
     </message>
@@ -7993,7 +8193,7 @@ Encontrarás información más detallada
         <translation>Se ha omitido el ajuste «%1» del enlace.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+60"/>
         <source>The link&apos;s IPv6 address has no closing bracket.</source>
         <translation>La dirección IPv6 del enlace no tiene corchete de cierre.</translation>
     </message>
@@ -8016,12 +8216,12 @@ Encontrarás información más detallada
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+331"/>
+        <location filename="../exchange/vless.cpp" line="+405"/>
         <source>VLESS link should start with vless://</source>
         <translation>El enlace VLESS debe empezar por vless://</translation>
     </message>
     <message>
-        <location line="-211"/>
+        <location line="-261"/>
         <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
         <translation>Los ajustes XHTTP del enlace (extra) no son un objeto JSON.</translation>
     </message>
@@ -8036,24 +8236,24 @@ Encontrarás información más detallada
         <translation>El ajuste XHTTP «%1» del enlace tiene un valor de tipo incorrecto.</translation>
     </message>
     <message>
-        <location line="+112"/>
-        <location line="+82"/>
+        <location line="+153"/>
+        <location line="+91"/>
         <source>empty host</source>
         <translation>host vacío</translation>
     </message>
     <message>
-        <location line="-78"/>
-        <location line="+89"/>
+        <location line="-87"/>
+        <location line="+96"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>El puerto debe estar entre 1 y 65535</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-14"/>
         <source>The link is not a well-formed address.</source>
         <translation>El enlace no es una dirección bien formada.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>missing port</source>
         <translation>falta el puerto</translation>
     </message>
@@ -8078,9 +8278,9 @@ Encontrarás información más detallada
         <translation>El enlace no indica la clave pública de REALITY (pbk)</translation>
     </message>
     <message>
-        <location line="-159"/>
+        <location line="-166"/>
         <location line="+20"/>
-        <location line="+92"/>
+        <location line="+99"/>
         <source>missing uuid</source>
         <translation>falta el uuid</translation>
     </message>
@@ -8208,7 +8408,7 @@ Elimina el servidor de la aplicación para continuar.</translation>
 <context>
     <name>openVpnProfileFiles</name>
     <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+406"/>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+304"/>
         <source>The file %1 that the profile names cannot be read</source>
         <translation>No se puede leer el archivo %1 que indica el perfil</translation>
     </message>
@@ -8221,14 +8421,19 @@ Elimina el servidor de la aplicación para continuar.</translation>
 <context>
     <name>openVpnProfileFiles::Inliner</name>
     <message>
-        <location line="-209"/>
+        <location line="-223"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
         <translation>El perfil indica el archivo %1 con una ruta relativa: abre el perfil desde su carpeta</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+29"/>
         <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
         <translation>El archivo %1 que indica el perfil está fuera de la carpeta del perfil</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file %1 that the profile names is reached through the symbolic link %2, which another account could have made or changed</source>
+        <translation>Al archivo %1 que indica el perfil se llega a través del enlace simbólico %2, que otra cuenta pudo haber creado o cambiado</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8236,12 +8441,22 @@ Elimina el servidor de la aplicación para continuar.</translation>
         <translation>Al archivo %1 que indica el perfil se accede a través de un enlace simbólico</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+5"/>
+        <source>The file %1 that the profile names belongs to another account</source>
+        <translation>El archivo %1 que indica el perfil pertenece a otra cuenta</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file %1 that the profile names is not a regular file</source>
+        <translation>El archivo %1 que indica el perfil no es un archivo normal</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
         <translation>El archivo %1 que indica el perfil no es un archivo de claves ni de credenciales</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+42"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
         <translation>El perfil indica el archivo de credenciales del proxy %1 dentro de un bloque &lt;connection&gt;, donde OpenVPN no puede incluirlas en línea</translation>
     </message>

@@ -623,12 +623,12 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
 <context>
     <name>HomeServerSummary</name>
     <message>
-        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+55"/>
+        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+57"/>
         <source>Show servers</source>
         <translation>نمایش سرورها</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+43"/>
         <source>CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.</source>
         <translation>CorvaneWG 2.0 قدیمی است و دیگر پشتیبانی نمی‌شود. برای ادامهٔ استفاده باید کانتینر CorvaneWG 3.1 را از نو نصب کنید.</translation>
     </message>
@@ -695,7 +695,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+240"/>
+        <location filename="../exchange/importcontroller.cpp" line="+360"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>متن پیش از طرح پیوند %1 فاصله دارد.</translation>
     </message>
@@ -705,7 +705,7 @@ Can&apos;t be disabled for current server</source>
         <translation>طرح پیوند باید به‌صورت %1 و با حروف کوچک نوشته شود.</translation>
     </message>
     <message>
-        <location line="+703"/>
+        <location line="+946"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>تنظیم %1 فایل پشتیبانی نمی‌شود و کنار گذاشته شد.</translation>
     </message>
@@ -730,7 +730,7 @@ Can&apos;t be disabled for current server</source>
         <translation>یکی از موارد PrivateKey، Address یا PublicKey در فایل وجود ندارد.</translation>
     </message>
     <message>
-        <location line="-856"/>
+        <location line="-1213"/>
         <source>The value is not text.</source>
         <translation>مقدار متن نیست.</translation>
     </message>
@@ -860,12 +860,77 @@ Can&apos;t be disabled for current server</source>
         <translation>خط %1 نمایهٔ OpenVPN: %2</translation>
     </message>
     <message>
-        <location line="+466"/>
+        <location line="+46"/>
+        <source>The connection refuses this Xray document: %1.</source>
+        <translation>اتصال این سند Xray را رد می‌کند: %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The document&apos;s %1 is left out when connecting.</source>
+        <translation>%1 سند هنگام اتصال کنار گذاشته می‌شود.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The document&apos;s outbound %1 carries traffic, and the connection does not carry its protocol or transport.</source>
+        <translation>خروجی %1 سند ترافیک را حمل می‌کند و اتصال از پروتکل یا انتقال آن پشتیبانی نمی‌کند.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The document&apos;s outbound %1 is left out when connecting.</source>
+        <translation>خروجی %1 سند هنگام اتصال کنار گذاشته می‌شود.</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>The profile uses a static key (secret) instead of TLS, which this program does not carry.</source>
+        <translation>نمایه به جای TLS از کلید ایستا (secret) استفاده می‌کند که این برنامه از آن پشتیبانی نمی‌کند.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The profile names no way for the client to authenticate: use cert and key, pkcs12 or auth-user-pass.</source>
+        <translation>نمایه هیچ روشی برای احراز هویت کلاینت مشخص نکرده است: از cert و key، pkcs12 یا auth-user-pass استفاده کنید.</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>The server address in %1 is refused: %2.</source>
+        <translation>آدرس سرور در %1 رد شد: %2.</translation>
+    </message>
+    <message>
+        <location line="+121"/>
+        <source>The subscription&apos;s server %1 was not imported: only its first server is.</source>
+        <translation>سرور %1 اشتراک وارد نشد: فقط نخستین سرور آن وارد می‌شود.</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <source>remote (line %1)</source>
+        <translation>remote (خط %1)</translation>
+    </message>
+    <message>
+        <location line="+199"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>%1 اتصال: %2</translation>
     </message>
     <message>
-        <location line="+344"/>
+        <location line="+265"/>
+        <source>Line %1: WireGuard knows no section [%2].</source>
+        <translation>خط %1: WireGuard بخشی به نام [%2] نمی‌شناسد.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Line %1 (%2) stands before any section.</source>
+        <translation>خط %1 (%2) پیش از هر بخشی آمده است.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Line %1 (%2) belongs in the [%3] section, not in [%4].</source>
+        <translation>خط %1 (%2) باید در بخش [%3] باشد، نه در [%4].</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The file has no [Peer] section: it names no server to connect to.</source>
+        <translation>فایل بخش [Peer] ندارد: هیچ سروری برای اتصال مشخص نکرده است.</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>Line %1 (%2): %3</source>
         <translation>خط %1 (%2): %3</translation>
     </message>
@@ -880,7 +945,12 @@ Can&apos;t be disabled for current server</source>
         <translation>فقط دو سرور DNS پشتیبانی می‌شود: %1 کنار گذاشته شد.</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+49"/>
+        <source>the link&apos;s host</source>
+        <translation>میزبان لینک</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>این پیکربندی شامل تنظیمات OpenVPN است. پیکربندی‌های OpenVPN ممکن است اسکریپت‌های مخرب داشته باشند؛ پس فقط اگر به ارائه‌دهندهٔ آن کاملاً اعتماد دارید، آن را اضافه کنید. </translation>
     </message>
@@ -931,9 +1001,22 @@ Can&apos;t be disabled for current server</source>
     </message>
 </context>
 <context>
+    <name>InstallController</name>
+    <message>
+        <location filename="../server/installcontrollerupdate.cpp" line="+413"/>
+        <source>The previous settings were restored on the server; the stored settings did not change.</source>
+        <translation>تنظیمات قبلی روی سرور بازیابی شد؛ تنظیمات ذخیره‌شده تغییری نکرد.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The previous settings could not be restored on the server (%1).</source>
+        <translation>تنظیمات قبلی روی سرور بازیابی نشد (%1).</translation>
+    </message>
+</context>
+<context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+144"/>
         <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
         <translation>نشانی IP سرور بیش از یک جداکننده پورت «:» دارد. نشانی IPv6 همراه با پورت را به شکل [نشانی]:پورت بنویسید</translation>
     </message>
@@ -943,33 +1026,38 @@ Can&apos;t be disabled for current server</source>
         <translation>نشانی IP سرور درون کروشه باید نشانی IPv6 باشد، به شکل [نشانی] یا [نشانی]:پورت</translation>
     </message>
     <message>
-        <location line="+175"/>
-        <location line="+44"/>
+        <location line="+75"/>
+        <source>%1 was found on the server but not added: %2 Remove it on the server&apos;s page or install it again.</source>
+        <translation>%1 روی سرور پیدا شد اما افزوده نشد: %2 آن را در صفحهٔ سرور حذف کنید یا دوباره نصب کنید.</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <location line="+45"/>
         <source>%1 installed successfully. </source>
         <translation>%1 با موفقیت نصب شد. </translation>
     </message>
     <message>
-        <location line="-43"/>
-        <location line="+44"/>
+        <location line="-44"/>
+        <location line="+45"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 از قبل روی سرور نصب است. </translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-43"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 کانتینرهایی که از قبل روی سرور نصب بودند اضافه شدند</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
 کانتینرهای نصب‌شده روی سرور پیدا شدند. همهٔ کانتینرهای نصب‌شده به برنامه اضافه شدند</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Server added successfully</source>
         <translation>سرور با موفقیت اضافه شد</translation>
     </message>
@@ -1018,7 +1106,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+271"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+272"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>تجزیهٔ داده‌های JSON ناموفق بود: %1</translation>
     </message>
@@ -1077,12 +1165,12 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>LocalProxyController</name>
     <message>
-        <location filename="../vpn/localproxycontroller.cpp" line="+67"/>
+        <location filename="../vpn/localproxycontroller.cpp" line="+68"/>
         <source>Couldn’t start the proxy due to an internal error. Try restarting the app</source>
         <translation>به دلیل خطای داخلی، پروکسی اجرا نشد. برنامه را دوباره اجرا کنید</translation>
     </message>
     <message>
-        <location line="+307"/>
+        <location line="+314"/>
         <source>Local proxy failed to start. Check if the port is available</source>
         <translation>پروکسی محلی اجرا نشد. بررسی کنید که پورت آزاد باشد</translation>
     </message>
@@ -5991,7 +6079,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+210"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+214"/>
         <source>Do you want to forget the saved server key?</source>
         <translation>کلید ذخیره‌شدهٔ سرور فراموش شود؟</translation>
     </message>
@@ -6157,7 +6245,7 @@ Create one from the current settings.</source>
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+39"/>
-        <location filename="../core/errorcode.cpp" line="+428"/>
+        <location filename="../core/errorcode.cpp" line="+488"/>
         <source>ErrorCode: %1. </source>
         <translation>کد خطا: %1. </translation>
     </message>
@@ -6433,7 +6521,7 @@ For more detailed information, you can
         <translation>پروکسی Telegram WEB. کلاینت‌ها از طریق HTTPS به یک نام میزبان وصل می‌شوند و سرور ترافیک را به MTProxy رسمی می‌رساند. به یک دامنه، پورت‌های 80 و 443 و برنامهٔ Telegram با پشتیبانی از WEB نیاز دارد.</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-413"/>
+        <location filename="../core/errorcode.cpp" line="-473"/>
         <source>No error</source>
         <translation>بدون خطا</translation>
     </message>
@@ -6693,6 +6781,36 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+6"/>
+        <source>Server error: the service did not start in its container. Settings that were being applied were not kept.</source>
+        <translation>خطای سرور: سرویس در کانتینر خود اجرا نشد. تنظیماتی که در حال اعمال بودند نگه داشته نشدند.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: installation step &quot;internal network&quot; failed: the container could not join the program&apos;s network on the server. The unfinished container was removed; check Docker on the server and install again.</source>
+        <translation>خطای سرور: مرحلهٔ نصب «شبکهٔ داخلی» ناموفق بود: کانتینر نتوانست به شبکهٔ برنامه روی سرور بپیوندد. کانتینر ناتمام حذف شد؛ Docker را روی سرور بررسی و دوباره نصب کنید.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;tunnel device&quot; failed: the container&apos;s tunnel device could not be made. The unfinished container was removed; install again.</source>
+        <translation>خطای سرور: مرحلهٔ نصب «دستگاه تونل» ناموفق بود: دستگاه تونل کانتینر ساخته نشد. کانتینر ناتمام حذف شد؛ دوباره نصب کنید.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;certificate authority&quot; failed: the server&apos;s authority and keys could not be made. The unfinished container was removed; install again.</source>
+        <translation>خطای سرور: مرحلهٔ نصب «مرجع صدور گواهی» ناموفق بود: مرجع و کلیدهای سرور ساخته نشدند. کانتینر ناتمام حذف شد؛ دوباره نصب کنید.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;configuration&quot; failed: the service&apos;s files were not written in the container. The unfinished container was removed; install again.</source>
+        <translation>خطای سرور: مرحلهٔ نصب «پیکربندی» ناموفق بود: فایل‌های سرویس در کانتینر نوشته نشدند. کانتینر ناتمام حذف شد؛ دوباره نصب کنید.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server warning: the server&apos;s certificate authority is near its end and cannot be renewed. Reinstall the protocol on the server before that date; clients will be refused after it.</source>
+        <translation>هشدار سرور: مرجع صدور گواهی سرور رو به پایان است و قابل تمدید نیست. پیش از آن تاریخ پروتکل را روی سرور دوباره نصب کنید؛ پس از آن کلاینت‌ها رد خواهند شد.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SSH request was denied</source>
         <translation>درخواست SSH رد شد</translation>
     </message>
@@ -6797,27 +6915,37 @@ For more detailed information, you can
         <translation>سرویس پس‌زمینه نتوانست برنامهٔ VPN را اجرا کند</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>The kill switch is on but the tunnel&apos;s addresses could not be learned: the connection was ended rather than left unprotected</source>
+        <translation>قطع اضطراری روشن است اما آدرس‌های تونل به دست نیامد: اتصال به جای رها شدن بدون محافظت پایان یافت</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The kill switch is on but the background service could not arm it: the connection was ended rather than left unprotected</source>
+        <translation>قطع اضطراری روشن است اما سرویس پس‌زمینه نتوانست آن را فعال کند: اتصال به جای رها شدن بدون محافظت پایان یافت</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The background service did not answer in time, so the connection was ended</source>
         <translation>سرویس پس‌زمینه به‌موقع پاسخ نداد، بنابراین اتصال پایان یافت</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The tunnel&apos;s process did not answer in time, so the connection was ended</source>
         <translation>فرایند تونل به‌موقع پاسخ نداد، بنابراین اتصال پایان یافت</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>OpenVPN stopped, so the connection was ended</source>
         <translation>OpenVPN متوقف شد، بنابراین اتصال پایان یافت</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The tunnel daemon ended the connection before it was made</source>
         <translation>سرویس تونل پیش از برقراری اتصال، آن را پایان داد</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>اتصال ممکن نیست: یک اتصال VPN دیگر فعال است</translation>
     </message>
@@ -6932,6 +7060,11 @@ For more detailed information, you can
         <location line="+3"/>
         <source>A link must begin with its scheme in lower case, such as vless://, with nothing before it</source>
         <translation>پیوند باید با طرح خود با حروف کوچک آغاز شود، مانند vless://، و چیزی پیش از آن نباشد</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server&apos;s address is neither an IP address nor a host name: import the server again</source>
+        <translation>آدرس سرور نه آدرس IP است و نه نام میزبان: سرور را دوباره وارد کنید</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7134,17 +7267,20 @@ For more detailed information, you can
         <translation>سرویس SFTP</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+95"/>
+        <location filename="../exchange/ss.cpp" line="+101"/>
         <source>SS URI is too short</source>
         <translation>SS URI بیش از حد کوتاه است</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
+        <location line="+63"/>
+        <location line="+176"/>
+        <location line="+54"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>افزونهٔ ss با نام %1 پشتیبانی نمی‌شود</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-285"/>
         <source>%1 over Shadowsocks</source>
         <translation>%1 روی Shadowsocks</translation>
     </message>
@@ -7154,8 +7290,8 @@ For more detailed information, you can
         <translation>انتقال %1 روی Shadowsocks</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+11"/>
+        <location line="+31"/>
+        <location line="+29"/>
         <source>Can&apos;t find the colon separator between method and password</source>
         <translation>جداکنندهٔ دونقطه میان روش و رمز عبور پیدا نشد</translation>
     </message>
@@ -7170,16 +7306,17 @@ For more detailed information, you can
         <translation>جداکنندهٔ دونقطه میان نام میزبان و پورت پیدا نشد</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-704"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-726"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+238"/>
-        <location filename="../exchange/vmess.cpp" line="+189"/>
-        <location line="+227"/>
+        <location line="+222"/>
+        <location filename="../exchange/trojan.cpp" line="+247"/>
+        <location filename="../exchange/vmess.cpp" line="+191"/>
+        <location line="+266"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>پورت باید بین 1 تا 65535 باشد</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+4"/>
+        <location filename="../exchange/ss.cpp" line="-218"/>
         <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -7192,12 +7329,13 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+5"/>
-        <location line="+99"/>
+        <location line="+108"/>
+        <location line="+80"/>
         <source>the cipher %1</source>
         <translation>رمز %1</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-141"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>لینک ssd نامعتبر: باید با ssd:// شروع شود</translation>
     </message>
@@ -7237,12 +7375,12 @@ For more detailed information, you can
         <translation>لینک ssd نامعتبر: json: روش رمزگذاری یا رمز عبور وجود ندارد</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
         <translation>لینک ssd نامعتبر: json: فیلد %1 باید آرایه باشد</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Skipping invalid ssd server: server must be an object</source>
         <translation>رد کردن سرور ssd نامعتبر: سرور باید یک شیء باشد</translation>
     </message>
@@ -7257,17 +7395,22 @@ For more detailed information, you can
         <translation>رد کردن سرور ssd نامعتبر: فیلد %1 باید از نوع &apos;string&apos; باشد</translation>
     </message>
     <message>
+        <location line="+15"/>
+        <source>The subscription&apos;s server %1 was skipped: %2</source>
+        <translation>سرور %1 اشتراک رد شد: %2</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>its password is not text.</source>
+        <translation>رمز عبور آن متن نیست.</translation>
+    </message>
+    <message>
         <location line="+16"/>
-        <source>Skipping invalid ssd server: its port must lie between 1 and 65535</source>
-        <translation>رد کردن سرور ssd نامعتبر: درگاه آن باید بین 1 و 65535 باشد</translation>
+        <source>no address or no port.</source>
+        <translation>آدرس یا پورت ندارد.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Skipping invalid ssd server: no address or no port</source>
-        <translation>رد کردن سرور ssd نامعتبر: آدرس یا پورت وجود ندارد</translation>
-    </message>
-    <message>
-        <location filename="../exchange/vmess.cpp" line="-275"/>
+        <location filename="../exchange/vmess.cpp" line="-315"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>رشتهٔ VMess باید با &apos;vmess://&apos; شروع شود</translation>
     </message>
@@ -7282,23 +7425,23 @@ For more detailed information, you can
         <translation>JSON نباید خالی باشد</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>add does not exist.</source>
         <translation>فیلد add وجود ندارد.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+234"/>
+        <location line="+273"/>
         <source>id does not exist.</source>
         <translation>فیلد id وجود ندارد.</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-261"/>
         <source>The security %1 is not supported</source>
         <translation>امنیت %1 پشتیبانی نمی‌شود</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+218"/>
         <source>vmess:// url is invalid</source>
         <translation>آدرس vmess:// نامعتبر است</translation>
     </message>
@@ -7308,19 +7451,19 @@ For more detailed information, you can
         <translation>پروتکل streamSettings نامعتبر: </translation>
     </message>
     <message>
-        <location filename="../exchange/trojan.cpp" line="-189"/>
-        <location filename="../exchange/vless.cpp" line="+55"/>
+        <location filename="../exchange/trojan.cpp" line="-198"/>
+        <location filename="../exchange/vless.cpp" line="+57"/>
         <source>Encrypted Client Hello (ech)</source>
         <translation>Client Hello رمزگذاری‌شده (ech)</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+202"/>
         <source>The link names no password</source>
         <translation>لینک رمز عبور ندارد</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-204"/>
+        <location filename="../exchange/vmess.cpp" line="-243"/>
         <source>The transport %1 is not supported</source>
         <translation>انتقال %1 پشتیبانی نمی‌شود</translation>
     </message>
@@ -7330,17 +7473,18 @@ For more detailed information, you can
         <translation>امنیت %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../exchange/ss.cpp" line="-302"/>
+        <location filename="../exchange/trojan.cpp" line="+7"/>
         <source>a camouflage header on raw TCP (headerType=%1)</source>
         <translation>سرآیند استتار روی TCP خام (headerType=%1)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../exchange/trojan.cpp" line="+8"/>
         <source>The link names no REALITY public key (pbk)</source>
         <translation>لینک کلید عمومی REALITY (pbk) ندارد</translation>
     </message>
     <message>
-        <location filename="../server/knownhosts.cpp" line="+189"/>
+        <location filename="../server/knownhosts.cpp" line="+191"/>
         <source>Saved key: %1</source>
         <translation>کلید ذخیره‌شده: %1</translation>
     </message>
@@ -7368,6 +7512,26 @@ For more detailed information, you can
         <location line="+1"/>
         <source>unexpected text near position %1</source>
         <translation>متن غیرمنتظره نزدیک موقعیت %1</translation>
+    </message>
+    <message>
+        <location filename="../server/renewalnotices.cpp" line="+24"/>
+        <source>Reinstall before %1.</source>
+        <translation>پیش از %1 دوباره نصب کنید.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clients will be refused from %1.</source>
+        <translation>از %1 کلاینت‌ها رد خواهند شد.</translation>
+    </message>
+    <message>
+        <location filename="../server/servicecheck.cpp" line="+101"/>
+        <source>%1 did not start in its container.</source>
+        <translation>%1 در کانتینر خود اجرا نشد.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Its last log lines:</source>
+        <translation>آخرین خطوط لاگ آن:</translation>
     </message>
 </context>
 <context>
@@ -7410,13 +7574,23 @@ For more detailed information, you can
 <context>
     <name>SecureAppSettingsRepository</name>
     <message>
-        <location filename="../settings/secureappsettingsrepository.cpp" line="+258"/>
-        <location line="+13"/>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+257"/>
+        <location line="+16"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>فهرست ذخیره‌شدهٔ سرورهای DNS مجاز خوانده نشد.</translation>
     </message>
     <message>
-        <location line="+260"/>
+        <location line="+47"/>
+        <source>A stored DNS server could not be read.</source>
+        <translation>یک سرور DNS ذخیره‌شده خوانده نشد.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>A stored routing mode could not be read; all traffic goes through the VPN until a mode is chosen.</source>
+        <translation>یک حالت مسیریابی ذخیره‌شده خوانده نشد؛ تا انتخاب یک حالت، همهٔ ترافیک از VPN عبور می‌کند.</translation>
+    </message>
+    <message>
+        <location line="+221"/>
         <source>The stored list of read news could not be read.</source>
         <translation>فهرست ذخیره‌شدهٔ خبرهای خوانده‌شده خوانده نشد.</translation>
     </message>
@@ -7445,7 +7619,7 @@ For more detailed information, you can
 <context>
     <name>SecureQSettings</name>
     <message>
-        <location filename="../core/secureqsettings.cpp" line="+142"/>
+        <location filename="../core/secureqsettings.cpp" line="+133"/>
         <source>the folder %1 cannot be written (%2)</source>
         <translation>نوشتن در پوشهٔ %1 ممکن نیست (%2)</translation>
     </message>
@@ -7455,56 +7629,64 @@ For more detailed information, you can
         <translation>نوشتن در فایل ممکن نیست (%1)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-7"/>
+        <location line="+11"/>
         <source>the disk is full</source>
         <translation>دیسک پر است</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>the file could not be written</source>
-        <translation>فایل نوشته نشد</translation>
-    </message>
-    <message>
-        <location line="+100"/>
+        <location line="+78"/>
         <source>The settings file could not be read whole.</source>
         <translation>فایل تنظیمات به طور کامل خوانده نشد.</translation>
     </message>
     <message>
-        <location line="+638"/>
-        <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
-        <translation>%1 نگه داشتن نسخه‌ای از آن ممکن نشد؛ برنامه با آنچه توانست بخواند ادامه می‌دهد.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+624"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
         <translation>%1 نسخه‌ای از آن به همان شکل در %2 نگه داشته شد؛ برنامه با آنچه توانست بخواند ادامه می‌دهد.</translation>
     </message>
     <message>
-        <location line="-377"/>
-        <location line="+425"/>
+        <location line="-521"/>
+        <location line="+103"/>
+        <location line="+108"/>
         <source>Some settings could not be read.</source>
         <translation>برخی تنظیمات خوانده نشد.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-391"/>
+        <source>the file could not be written (%1)</source>
+        <translation>فایل نوشته نشد (%1)</translation>
+    </message>
+    <message>
+        <location line="+694"/>
+        <source>%1 A copy of it could not be kept; the program goes on with what it could read, and changes nothing of what it could not.</source>
+        <translation>%1 نسخه‌ای از آن نگه داشته نشد؛ برنامه با آنچه توانست بخواند ادامه می‌دهد و چیزی از آنچه نتوانست بخواند را تغییر نمی‌دهد.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>نمی‌توان تغییرات تنظیمات را در %1 ذخیره کرد: %2. این تغییرات با بسته شدن برنامه از دست می‌روند.</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+163"/>
         <source>it is a symbolic link, and the program does not write through one</source>
         <translation>این یک پیوند نمادین است و برنامه از طریق پیوند نمادین نمی‌نویسد</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>the file cannot be read (%1)</source>
+        <translation>فایل خوانده نمی‌شود (%1)</translation>
     </message>
 </context>
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+425"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+427"/>
         <source>Server</source>
         <translation>سرور</translation>
     </message>
     <message>
-        <location line="+432"/>
+        <location line="+444"/>
+        <location line="+113"/>
         <source>The stored server list could not be read whole.</source>
         <translation>فهرست ذخیره‌شدهٔ سرورها به طور کامل خوانده نشد.</translation>
     </message>
@@ -7515,6 +7697,24 @@ For more detailed information, you can
         <location filename="../app/ui/qml/Components/SelectLanguageDrawer.qml" line="+32"/>
         <source>Choose language</source>
         <translation>انتخاب زبان</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAddress</name>
+    <message>
+        <location filename="../core/serveraddress.cpp" line="+102"/>
+        <source>the server address is empty</source>
+        <translation>آدرس سرور خالی است</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an IPv6 address may name only a plain interface name or number after &quot;%&quot;</source>
+        <translation>آدرس IPv6 پس از «%» فقط می‌تواند یک نام یا شمارهٔ سادهٔ رابط داشته باشد</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is neither an IP address written in full nor a host name of letters, digits, hyphens and dots</source>
+        <translation>نه آدرس IP کامل نوشته‌شده است و نه نام میزبانی از حروف، ارقام، خط تیره و نقطه</translation>
     </message>
 </context>
 <context>
@@ -7551,7 +7751,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+496"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+492"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>پیکربندی‌های قدیمی API v1 دیگر پشتیبانی نمی‌شوند. برای ادامه، این سرور را حذف کنید.</translation>
     </message>
@@ -7620,7 +7820,7 @@ For more detailed information, you can
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+151"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+155"/>
         <source>Close</source>
         <translation>بستن</translation>
     </message>
@@ -7818,7 +8018,7 @@ For more detailed information, you can
 <context>
     <name>VpnConnection</name>
     <message>
-        <location filename="../vpn/vpnconnection.cpp" line="+102"/>
+        <location filename="../vpn/vpnconnection.cpp" line="+109"/>
         <source>Mbps</source>
         <translation>Mbps</translation>
     </message>
@@ -7826,7 +8026,7 @@ For more detailed information, you can
 <context>
     <name>VpnProtocol</name>
     <message>
-        <location filename="../vpn/vpnprotocol.cpp" line="+90"/>
+        <location filename="../vpn/vpnprotocol.cpp" line="+91"/>
         <source>Unknown</source>
         <translation>نامشخص</translation>
     </message>
@@ -7981,7 +8181,7 @@ For more detailed information, you can
 <context>
     <name>corvane::serialization::linkParameters</name>
     <message>
-        <location filename="../exchange/linkparameters.cpp" line="+29"/>
+        <location filename="../exchange/linkparameters.cpp" line="+30"/>
         <source>The link uses %1, which this program does not carry.</source>
         <translation>پیوند از %1 استفاده می‌کند که این برنامه پشتیبانی نمی‌کند.</translation>
     </message>
@@ -7991,7 +8191,7 @@ For more detailed information, you can
         <translation>تنظیم «%1» پیوند کنار گذاشته شد.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+60"/>
         <source>The link&apos;s IPv6 address has no closing bracket.</source>
         <translation>نشانی IPv6 پیوند کروشهٔ بسته ندارد.</translation>
     </message>
@@ -8014,12 +8214,12 @@ For more detailed information, you can
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+331"/>
+        <location filename="../exchange/vless.cpp" line="+405"/>
         <source>VLESS link should start with vless://</source>
         <translation>لینک VLESS باید با vless:// شروع شود</translation>
     </message>
     <message>
-        <location line="-211"/>
+        <location line="-261"/>
         <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
         <translation>تنظیمات XHTTP پیوند (extra) یک شیء JSON نیست.</translation>
     </message>
@@ -8034,24 +8234,24 @@ For more detailed information, you can
         <translation>مقدار تنظیم XHTTP «%1» پیوند از نوع نادرست است.</translation>
     </message>
     <message>
-        <location line="+112"/>
-        <location line="+82"/>
+        <location line="+153"/>
+        <location line="+91"/>
         <source>empty host</source>
         <translation>میزبان خالی است</translation>
     </message>
     <message>
-        <location line="-78"/>
-        <location line="+89"/>
+        <location line="-87"/>
+        <location line="+96"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>پورت باید بین 1 و 65535 باشد</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-14"/>
         <source>The link is not a well-formed address.</source>
         <translation>پیوند نشانی درست‌ساختی نیست.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>missing port</source>
         <translation>پورت وجود ندارد</translation>
     </message>
@@ -8076,9 +8276,9 @@ For more detailed information, you can
         <translation>لینک کلید عمومی REALITY (pbk) ندارد</translation>
     </message>
     <message>
-        <location line="-159"/>
+        <location line="-166"/>
         <location line="+20"/>
-        <location line="+92"/>
+        <location line="+99"/>
         <source>missing uuid</source>
         <translation>uuid وجود ندارد</translation>
     </message>
@@ -8206,7 +8406,7 @@ Remove the server from the app to continue.</source>
 <context>
     <name>openVpnProfileFiles</name>
     <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+406"/>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+304"/>
         <source>The file %1 that the profile names cannot be read</source>
         <translation>فایل %1 که نمایه به آن اشاره می‌کند، قابل خواندن نیست</translation>
     </message>
@@ -8219,14 +8419,19 @@ Remove the server from the app to continue.</source>
 <context>
     <name>openVpnProfileFiles::Inliner</name>
     <message>
-        <location line="-209"/>
+        <location line="-223"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
         <translation>نمایه به فایل %1 با مسیر نسبی اشاره می‌کند: نمایه را از پوشهٔ خودش باز کنید</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+29"/>
         <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
         <translation>فایل %1 که نمایه به آن اشاره می‌کند، خارج از پوشهٔ نمایه است</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file %1 that the profile names is reached through the symbolic link %2, which another account could have made or changed</source>
+        <translation>فایل %1 که نمایه نام برده از طریق پیوند نمادین %2 در دسترس است که ممکن است حساب دیگری آن را ساخته یا تغییر داده باشد</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8234,12 +8439,22 @@ Remove the server from the app to continue.</source>
         <translation>فایل %1 که نمایه به آن اشاره می‌کند، از طریق یک پیوند نمادین در دسترس است</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+5"/>
+        <source>The file %1 that the profile names belongs to another account</source>
+        <translation>فایل %1 که نمایه نام برده متعلق به حساب دیگری است</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file %1 that the profile names is not a regular file</source>
+        <translation>فایل %1 که نمایه نام برده یک فایل معمولی نیست</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
         <translation>فایل %1 که نمایه به آن اشاره می‌کند، فایل کلید یا اطلاعات ورود نیست</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+42"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
         <translation>نمایه فایل اطلاعات ورود پروکسی %1 را درون بلوک &lt;connection&gt; آورده است، جایی که OpenVPN نمی‌تواند آن را به صورت درون‌خطی بپذیرد</translation>
     </message>

@@ -623,12 +623,12 @@ Comparez-la avec celle qu’affiche le serveur (ssh-keygen -l -f %3). Ne continu
 <context>
     <name>HomeServerSummary</name>
     <message>
-        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+55"/>
+        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+57"/>
         <source>Show servers</source>
         <translation>Afficher les serveurs</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+43"/>
         <source>CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.</source>
         <translation>CorvaneWG 2.0 est obsolète et n’est plus pris en charge. Pour continuer, installez à nouveau le conteneur CorvaneWG 3.1.</translation>
     </message>
@@ -695,7 +695,7 @@ Impossible à désactiver pour le serveur actuel</translation>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+240"/>
+        <location filename="../exchange/importcontroller.cpp" line="+360"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>Le texte contient des espaces avant le schéma du lien %1.</translation>
     </message>
@@ -705,7 +705,7 @@ Impossible à désactiver pour le serveur actuel</translation>
         <translation>Le schéma du lien doit s’écrire %1, en minuscules.</translation>
     </message>
     <message>
-        <location line="+703"/>
+        <location line="+946"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>Le paramètre %1 du fichier n’est pas pris en charge et a été ignoré.</translation>
     </message>
@@ -730,7 +730,7 @@ Impossible à désactiver pour le serveur actuel</translation>
         <translation>Il manque au fichier PrivateKey, Address ou PublicKey.</translation>
     </message>
     <message>
-        <location line="-856"/>
+        <location line="-1213"/>
         <source>The value is not text.</source>
         <translation>La valeur n’est pas du texte.</translation>
     </message>
@@ -860,12 +860,77 @@ Impossible à désactiver pour le serveur actuel</translation>
         <translation>Ligne %1 du profil OpenVPN : %2</translation>
     </message>
     <message>
-        <location line="+466"/>
+        <location line="+46"/>
+        <source>The connection refuses this Xray document: %1.</source>
+        <translation>La connexion refuse ce document Xray&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The document&apos;s %1 is left out when connecting.</source>
+        <translation>L’élément %1 du document est ignoré lors de la connexion.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The document&apos;s outbound %1 carries traffic, and the connection does not carry its protocol or transport.</source>
+        <translation>L’outbound %1 du document transporte du trafic, et la connexion ne prend pas en charge son protocole ou son transport.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The document&apos;s outbound %1 is left out when connecting.</source>
+        <translation>L’outbound %1 du document est ignoré lors de la connexion.</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>The profile uses a static key (secret) instead of TLS, which this program does not carry.</source>
+        <translation>Le profil utilise une clé statique (secret) au lieu de TLS, ce que ce programme ne prend pas en charge.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The profile names no way for the client to authenticate: use cert and key, pkcs12 or auth-user-pass.</source>
+        <translation>Le profil n’indique aucun moyen d’authentification pour le client&#xa0;: utilisez cert et key, pkcs12 ou auth-user-pass.</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>The server address in %1 is refused: %2.</source>
+        <translation>L’adresse du serveur dans %1 est refusée&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+121"/>
+        <source>The subscription&apos;s server %1 was not imported: only its first server is.</source>
+        <translation>Le serveur %1 de l’abonnement n’a pas été importé&#xa0;: seul son premier serveur l’est.</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <source>remote (line %1)</source>
+        <translation>remote (ligne %1)</translation>
+    </message>
+    <message>
+        <location line="+199"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>Connexion, %1 : %2</translation>
     </message>
     <message>
-        <location line="+344"/>
+        <location line="+265"/>
+        <source>Line %1: WireGuard knows no section [%2].</source>
+        <translation>Ligne %1&#xa0;: WireGuard ne connaît pas de section [%2].</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Line %1 (%2) stands before any section.</source>
+        <translation>La ligne %1 (%2) se trouve avant toute section.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Line %1 (%2) belongs in the [%3] section, not in [%4].</source>
+        <translation>La ligne %1 (%2) doit figurer dans la section [%3], pas dans [%4].</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The file has no [Peer] section: it names no server to connect to.</source>
+        <translation>Le fichier n’a pas de section [Peer]&#xa0;: il n’indique aucun serveur auquel se connecter.</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>Line %1 (%2): %3</source>
         <translation>Ligne %1 (%2) : %3</translation>
     </message>
@@ -880,7 +945,12 @@ Impossible à désactiver pour le serveur actuel</translation>
         <translation>Seuls deux serveurs DNS sont pris en charge&#xa0;: %1 a été ignoré.</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+49"/>
+        <source>the link&apos;s host</source>
+        <translation>l’hôte du lien</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>Cette configuration contient des paramètres OpenVPN. Les configurations OpenVPN peuvent inclure des scripts malveillants&#xa0;: ne l’ajoutez que si vous faites entièrement confiance à son fournisseur. </translation>
     </message>
@@ -931,9 +1001,22 @@ Impossible à désactiver pour le serveur actuel</translation>
     </message>
 </context>
 <context>
+    <name>InstallController</name>
+    <message>
+        <location filename="../server/installcontrollerupdate.cpp" line="+413"/>
+        <source>The previous settings were restored on the server; the stored settings did not change.</source>
+        <translation>Les paramètres précédents ont été restaurés sur le serveur&#xa0;; les paramètres enregistrés n’ont pas changé.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The previous settings could not be restored on the server (%1).</source>
+        <translation>Les paramètres précédents n’ont pas pu être restaurés sur le serveur (%1).</translation>
+    </message>
+</context>
+<context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+144"/>
         <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
         <translation>L’adresse IP du serveur contient plus d’un séparateur de port « : ». Écrivez une adresse IPv6 avec un port sous la forme [adresse]:port</translation>
     </message>
@@ -943,33 +1026,38 @@ Impossible à désactiver pour le serveur actuel</translation>
         <translation>L’adresse IP du serveur entre crochets doit être une adresse IPv6, écrite sous la forme [adresse] ou [adresse]:port</translation>
     </message>
     <message>
-        <location line="+175"/>
-        <location line="+44"/>
+        <location line="+75"/>
+        <source>%1 was found on the server but not added: %2 Remove it on the server&apos;s page or install it again.</source>
+        <translation>%1 a été trouvé sur le serveur mais n’a pas été ajouté&#xa0;: %2 Supprimez-le sur la page du serveur ou installez-le à nouveau.</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <location line="+45"/>
         <source>%1 installed successfully. </source>
         <translation>%1 a été installé avec succès. </translation>
     </message>
     <message>
-        <location line="-43"/>
-        <location line="+44"/>
+        <location line="-44"/>
+        <location line="+45"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 est déjà installé sur le serveur. </translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-43"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 Les conteneurs déjà installés sur le serveur ont été ajoutés</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
 Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous été ajoutés à l’application</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Server added successfully</source>
         <translation>Serveur ajouté avec succès</translation>
     </message>
@@ -1018,7 +1106,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+271"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+272"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>Impossible d’analyser les données JSON&#xa0;: %1</translation>
     </message>
@@ -1077,12 +1165,12 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
 <context>
     <name>LocalProxyController</name>
     <message>
-        <location filename="../vpn/localproxycontroller.cpp" line="+67"/>
+        <location filename="../vpn/localproxycontroller.cpp" line="+68"/>
         <source>Couldn’t start the proxy due to an internal error. Try restarting the app</source>
         <translation>Impossible de démarrer le proxy en raison d’une erreur interne. Essayez de redémarrer l’application</translation>
     </message>
     <message>
-        <location line="+307"/>
+        <location line="+314"/>
         <source>Local proxy failed to start. Check if the port is available</source>
         <translation>Le proxy local n’a pas pu démarrer. Vérifiez que le port est disponible</translation>
     </message>
@@ -5993,7 +6081,7 @@ Créez-en une à partir des paramètres actuels.</translation>
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+210"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+214"/>
         <source>Do you want to forget the saved server key?</source>
         <translation>Voulez-vous oublier la clé enregistrée du serveur&#xa0;?</translation>
     </message>
@@ -6159,7 +6247,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+39"/>
-        <location filename="../core/errorcode.cpp" line="+428"/>
+        <location filename="../core/errorcode.cpp" line="+488"/>
         <source>ErrorCode: %1. </source>
         <translation>Code d’erreur&#xa0;: %1. </translation>
     </message>
@@ -6435,7 +6523,7 @@ Vous trouverez des informations plus détaillées
         <translation>Proxy WEB pour Telegram. Les clients se connectent en HTTPS à un nom d’hôte&#xa0;; le serveur relaie le trafic vers le MTProxy officiel. Nécessite un domaine, les ports 80 et 443 et une application Telegram compatible WEB.</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-413"/>
+        <location filename="../core/errorcode.cpp" line="-473"/>
         <source>No error</source>
         <translation>Aucune erreur</translation>
     </message>
@@ -6695,6 +6783,36 @@ Vous trouverez des informations plus détaillées
     </message>
     <message>
         <location line="+6"/>
+        <source>Server error: the service did not start in its container. Settings that were being applied were not kept.</source>
+        <translation>Erreur du serveur&#xa0;: le service n’a pas démarré dans son conteneur. Les paramètres en cours d’application n’ont pas été conservés.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: installation step &quot;internal network&quot; failed: the container could not join the program&apos;s network on the server. The unfinished container was removed; check Docker on the server and install again.</source>
+        <translation>Erreur du serveur&#xa0;: l’étape d’installation «&#xa0;réseau interne&#xa0;» a échoué&#xa0;: le conteneur n’a pas pu rejoindre le réseau du programme sur le serveur. Le conteneur inachevé a été supprimé&#xa0;; vérifiez Docker sur le serveur et installez à nouveau.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;tunnel device&quot; failed: the container&apos;s tunnel device could not be made. The unfinished container was removed; install again.</source>
+        <translation>Erreur du serveur&#xa0;: l’étape d’installation «&#xa0;périphérique de tunnel&#xa0;» a échoué&#xa0;: le périphérique de tunnel du conteneur n’a pas pu être créé. Le conteneur inachevé a été supprimé&#xa0;; installez à nouveau.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;certificate authority&quot; failed: the server&apos;s authority and keys could not be made. The unfinished container was removed; install again.</source>
+        <translation>Erreur du serveur&#xa0;: l’étape d’installation «&#xa0;autorité de certification&#xa0;» a échoué&#xa0;: l’autorité et les clés du serveur n’ont pas pu être créées. Le conteneur inachevé a été supprimé&#xa0;; installez à nouveau.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;configuration&quot; failed: the service&apos;s files were not written in the container. The unfinished container was removed; install again.</source>
+        <translation>Erreur du serveur&#xa0;: l’étape d’installation «&#xa0;configuration&#xa0;» a échoué&#xa0;: les fichiers du service n’ont pas été écrits dans le conteneur. Le conteneur inachevé a été supprimé&#xa0;; installez à nouveau.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server warning: the server&apos;s certificate authority is near its end and cannot be renewed. Reinstall the protocol on the server before that date; clients will be refused after it.</source>
+        <translation>Avertissement du serveur&#xa0;: l’autorité de certification du serveur arrive à expiration et ne peut pas être renouvelée. Réinstallez le protocole sur le serveur avant cette date&#xa0;; les clients seront refusés ensuite.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SSH request was denied</source>
         <translation>Requête SSH refusée</translation>
     </message>
@@ -6799,27 +6917,37 @@ Vous trouverez des informations plus détaillées
         <translation>Le service d’arrière-plan n’a pas pu lancer le programme VPN</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>The kill switch is on but the tunnel&apos;s addresses could not be learned: the connection was ended rather than left unprotected</source>
+        <translation>Le KillSwitch est activé mais les adresses du tunnel n’ont pas pu être obtenues&#xa0;: la connexion a été interrompue plutôt que laissée sans protection</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The kill switch is on but the background service could not arm it: the connection was ended rather than left unprotected</source>
+        <translation>Le KillSwitch est activé mais le service d’arrière-plan n’a pas pu l’armer&#xa0;: la connexion a été interrompue plutôt que laissée sans protection</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The background service did not answer in time, so the connection was ended</source>
         <translation>Le service d’arrière-plan n’a pas répondu à temps&#xa0;; la connexion a donc pris fin</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The tunnel&apos;s process did not answer in time, so the connection was ended</source>
         <translation>Le processus du tunnel n’a pas répondu à temps&#xa0;; la connexion a donc pris fin</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>OpenVPN stopped, so the connection was ended</source>
         <translation>OpenVPN s’est arrêté&#xa0;; la connexion a donc pris fin</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The tunnel daemon ended the connection before it was made</source>
         <translation>Le service de tunnel a mis fin à la connexion avant qu’elle soit établie</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>Connexion impossible&#xa0;: une autre connexion VPN est active</translation>
     </message>
@@ -6934,6 +7062,11 @@ Vous trouverez des informations plus détaillées
         <location line="+3"/>
         <source>A link must begin with its scheme in lower case, such as vless://, with nothing before it</source>
         <translation>Un lien doit commencer par son schéma en minuscules, comme vless://, sans rien avant</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server&apos;s address is neither an IP address nor a host name: import the server again</source>
+        <translation>L’adresse du serveur n’est ni une adresse IP ni un nom d’hôte&#xa0;: importez à nouveau le serveur</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7136,17 +7269,20 @@ Vous trouverez des informations plus détaillées
         <translation>Service SFTP</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+95"/>
+        <location filename="../exchange/ss.cpp" line="+101"/>
         <source>SS URI is too short</source>
         <translation>L’URI SS est trop courte</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
+        <location line="+63"/>
+        <location line="+176"/>
+        <location line="+54"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>Le plugin ss %1 n’est pas pris en charge</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-285"/>
         <source>%1 over Shadowsocks</source>
         <translation>%1 sur Shadowsocks</translation>
     </message>
@@ -7156,8 +7292,8 @@ Vous trouverez des informations plus détaillées
         <translation>le transport %1 sur Shadowsocks</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+11"/>
+        <location line="+31"/>
+        <location line="+29"/>
         <source>Can&apos;t find the colon separator between method and password</source>
         <translation>Séparateur deux-points introuvable entre la méthode et le mot de passe</translation>
     </message>
@@ -7172,16 +7308,17 @@ Vous trouverez des informations plus détaillées
         <translation>Séparateur deux-points introuvable entre le nom d’hôte et le port</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-704"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-726"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+238"/>
-        <location filename="../exchange/vmess.cpp" line="+189"/>
-        <location line="+227"/>
+        <location line="+222"/>
+        <location filename="../exchange/trojan.cpp" line="+247"/>
+        <location filename="../exchange/vmess.cpp" line="+191"/>
+        <location line="+266"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>Le port doit être compris entre 1 et 65535</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+4"/>
+        <location filename="../exchange/ss.cpp" line="-218"/>
         <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -7194,12 +7331,13 @@ Vous trouverez des informations plus détaillées
     </message>
     <message>
         <location line="+5"/>
-        <location line="+99"/>
+        <location line="+108"/>
+        <location line="+80"/>
         <source>the cipher %1</source>
         <translation>le chiffrement %1</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-141"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>Lien ssd non valide&#xa0;: il doit commencer par ssd://</translation>
     </message>
@@ -7239,12 +7377,12 @@ Vous trouverez des informations plus détaillées
         <translation>Lien ssd non valide&#xa0;: JSON&#xa0;: méthode ou mot de passe manquant</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
         <translation>Lien ssd non valide&#xa0;: JSON&#xa0;: le champ %1 doit être un tableau</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Skipping invalid ssd server: server must be an object</source>
         <translation>Serveur ssd non valide ignoré&#xa0;: le serveur doit être un objet</translation>
     </message>
@@ -7259,17 +7397,22 @@ Vous trouverez des informations plus détaillées
         <translation>Serveur ssd non valide ignoré&#xa0;: le champ %1 doit être de type «&#xa0;string&#xa0;»</translation>
     </message>
     <message>
+        <location line="+15"/>
+        <source>The subscription&apos;s server %1 was skipped: %2</source>
+        <translation>Le serveur %1 de l’abonnement a été ignoré&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>its password is not text.</source>
+        <translation>son mot de passe n’est pas du texte.</translation>
+    </message>
+    <message>
         <location line="+16"/>
-        <source>Skipping invalid ssd server: its port must lie between 1 and 65535</source>
-        <translation>Serveur ssd non valide ignoré&#xa0;: son port doit être compris entre 1 et 65535</translation>
+        <source>no address or no port.</source>
+        <translation>pas d’adresse ou pas de port.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Skipping invalid ssd server: no address or no port</source>
-        <translation>Serveur ssd non valide ignoré&#xa0;: adresse ou port manquant</translation>
-    </message>
-    <message>
-        <location filename="../exchange/vmess.cpp" line="-275"/>
+        <location filename="../exchange/vmess.cpp" line="-315"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>La chaîne VMess doit commencer par «&#xa0;vmess://&#xa0;»</translation>
     </message>
@@ -7284,23 +7427,23 @@ Vous trouverez des informations plus détaillées
         <translation>Le JSON ne doit pas être vide</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>add does not exist.</source>
         <translation>«&#xa0;add&#xa0;» n’existe pas.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+234"/>
+        <location line="+273"/>
         <source>id does not exist.</source>
         <translation>«&#xa0;id&#xa0;» n’existe pas.</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-261"/>
         <source>The security %1 is not supported</source>
         <translation>La sécurité %1 n’est pas prise en charge</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+218"/>
         <source>vmess:// url is invalid</source>
         <translation>L’URL vmess:// n’est pas valide</translation>
     </message>
@@ -7310,19 +7453,19 @@ Vous trouverez des informations plus détaillées
         <translation>Protocole streamSettings non valide&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../exchange/trojan.cpp" line="-189"/>
-        <location filename="../exchange/vless.cpp" line="+55"/>
+        <location filename="../exchange/trojan.cpp" line="-198"/>
+        <location filename="../exchange/vless.cpp" line="+57"/>
         <source>Encrypted Client Hello (ech)</source>
         <translation>Client Hello chiffré (ech)</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+202"/>
         <source>The link names no password</source>
         <translation>Le lien n’indique aucun mot de passe</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-204"/>
+        <location filename="../exchange/vmess.cpp" line="-243"/>
         <source>The transport %1 is not supported</source>
         <translation>Le transport %1 n’est pas pris en charge</translation>
     </message>
@@ -7332,17 +7475,18 @@ Vous trouverez des informations plus détaillées
         <translation>la sécurité %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../exchange/ss.cpp" line="-302"/>
+        <location filename="../exchange/trojan.cpp" line="+7"/>
         <source>a camouflage header on raw TCP (headerType=%1)</source>
         <translation>un en-tête de camouflage sur TCP brut (headerType=%1)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../exchange/trojan.cpp" line="+8"/>
         <source>The link names no REALITY public key (pbk)</source>
         <translation>Le lien n’indique aucune clé publique REALITY (pbk)</translation>
     </message>
     <message>
-        <location filename="../server/knownhosts.cpp" line="+189"/>
+        <location filename="../server/knownhosts.cpp" line="+191"/>
         <source>Saved key: %1</source>
         <translation>Clé enregistrée&#xa0;: %1</translation>
     </message>
@@ -7370,6 +7514,26 @@ Vous trouverez des informations plus détaillées
         <location line="+1"/>
         <source>unexpected text near position %1</source>
         <translation>texte inattendu près de la position %1</translation>
+    </message>
+    <message>
+        <location filename="../server/renewalnotices.cpp" line="+24"/>
+        <source>Reinstall before %1.</source>
+        <translation>Réinstallez avant le %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clients will be refused from %1.</source>
+        <translation>Les clients seront refusés à partir du %1.</translation>
+    </message>
+    <message>
+        <location filename="../server/servicecheck.cpp" line="+101"/>
+        <source>%1 did not start in its container.</source>
+        <translation>%1 n’a pas démarré dans son conteneur.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Its last log lines:</source>
+        <translation>Ses dernières lignes de journal&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -7412,13 +7576,23 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>SecureAppSettingsRepository</name>
     <message>
-        <location filename="../settings/secureappsettingsrepository.cpp" line="+258"/>
-        <location line="+13"/>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+257"/>
+        <location line="+16"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>La liste enregistrée des serveurs DNS autorisés n’a pas pu être lue.</translation>
     </message>
     <message>
-        <location line="+260"/>
+        <location line="+47"/>
+        <source>A stored DNS server could not be read.</source>
+        <translation>Un serveur DNS enregistré n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>A stored routing mode could not be read; all traffic goes through the VPN until a mode is chosen.</source>
+        <translation>Un mode de routage enregistré n’a pas pu être lu&#xa0;; tout le trafic passe par le VPN jusqu’au choix d’un mode.</translation>
+    </message>
+    <message>
+        <location line="+221"/>
         <source>The stored list of read news could not be read.</source>
         <translation>La liste enregistrée des actualités lues n’a pas pu être lue.</translation>
     </message>
@@ -7447,7 +7621,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>SecureQSettings</name>
     <message>
-        <location filename="../core/secureqsettings.cpp" line="+142"/>
+        <location filename="../core/secureqsettings.cpp" line="+133"/>
         <source>the folder %1 cannot be written (%2)</source>
         <translation>impossible d’écrire dans le dossier %1 (%2)</translation>
     </message>
@@ -7457,56 +7631,64 @@ Vous trouverez des informations plus détaillées
         <translation>impossible d’écrire dans le fichier (%1)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-7"/>
+        <location line="+11"/>
         <source>the disk is full</source>
         <translation>le disque est plein</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>the file could not be written</source>
-        <translation>le fichier n’a pas pu être écrit</translation>
-    </message>
-    <message>
-        <location line="+100"/>
+        <location line="+78"/>
         <source>The settings file could not be read whole.</source>
         <translation>Le fichier de paramètres n’a pas pu être lu en entier.</translation>
     </message>
     <message>
-        <location line="+638"/>
-        <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
-        <translation>%1 Aucune copie n’a pu en être conservée&#xa0;; le programme continue avec ce qu’il a pu lire.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+624"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
         <translation>%1 Une copie dans son état d’origine est conservée dans %2&#xa0;; le programme continue avec ce qu’il a pu lire.</translation>
     </message>
     <message>
-        <location line="-377"/>
-        <location line="+425"/>
+        <location line="-521"/>
+        <location line="+103"/>
+        <location line="+108"/>
         <source>Some settings could not be read.</source>
         <translation>Certains paramètres n’ont pas pu être lus.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-391"/>
+        <source>the file could not be written (%1)</source>
+        <translation>le fichier n’a pas pu être écrit (%1)</translation>
+    </message>
+    <message>
+        <location line="+694"/>
+        <source>%1 A copy of it could not be kept; the program goes on with what it could read, and changes nothing of what it could not.</source>
+        <translation>%1 Une copie n’a pas pu en être conservée&#xa0;; le programme continue avec ce qu’il a pu lire et ne modifie rien de ce qu’il n’a pas pu lire.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>Les modifications des paramètres ne peuvent pas être enregistrées dans %1&#xa0;: %2. Elles seront perdues à la fermeture du programme.</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+163"/>
         <source>it is a symbolic link, and the program does not write through one</source>
         <translation>c’est un lien symbolique, et le programme n’écrit pas à travers un tel lien</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>the file cannot be read (%1)</source>
+        <translation>le fichier ne peut pas être lu (%1)</translation>
     </message>
 </context>
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+425"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+427"/>
         <source>Server</source>
         <translation>Serveur</translation>
     </message>
     <message>
-        <location line="+432"/>
+        <location line="+444"/>
+        <location line="+113"/>
         <source>The stored server list could not be read whole.</source>
         <translation>La liste des serveurs enregistrée n’a pas pu être lue en entier.</translation>
     </message>
@@ -7517,6 +7699,24 @@ Vous trouverez des informations plus détaillées
         <location filename="../app/ui/qml/Components/SelectLanguageDrawer.qml" line="+32"/>
         <source>Choose language</source>
         <translation>Choisir la langue</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAddress</name>
+    <message>
+        <location filename="../core/serveraddress.cpp" line="+102"/>
+        <source>the server address is empty</source>
+        <translation>l’adresse du serveur est vide</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an IPv6 address may name only a plain interface name or number after &quot;%&quot;</source>
+        <translation>une adresse IPv6 ne peut indiquer après «&#xa0;%&#xa0;» qu’un simple nom ou numéro d’interface</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is neither an IP address written in full nor a host name of letters, digits, hyphens and dots</source>
+        <translation>ce n’est ni une adresse IP écrite en entier ni un nom d’hôte fait de lettres, chiffres, tirets et points</translation>
     </message>
 </context>
 <context>
@@ -7553,7 +7753,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+496"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+492"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>Les anciennes configurations API v1 ne sont plus prises en charge. Supprimez ce serveur pour continuer.</translation>
     </message>
@@ -7622,7 +7822,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+151"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+155"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -7820,7 +8020,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>VpnConnection</name>
     <message>
-        <location filename="../vpn/vpnconnection.cpp" line="+102"/>
+        <location filename="../vpn/vpnconnection.cpp" line="+109"/>
         <source>Mbps</source>
         <translation>Mbit/s</translation>
     </message>
@@ -7828,7 +8028,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>VpnProtocol</name>
     <message>
-        <location filename="../vpn/vpnprotocol.cpp" line="+90"/>
+        <location filename="../vpn/vpnprotocol.cpp" line="+91"/>
         <source>Unknown</source>
         <translation>Inconnu</translation>
     </message>
@@ -7983,7 +8183,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>corvane::serialization::linkParameters</name>
     <message>
-        <location filename="../exchange/linkparameters.cpp" line="+29"/>
+        <location filename="../exchange/linkparameters.cpp" line="+30"/>
         <source>The link uses %1, which this program does not carry.</source>
         <translation>Le lien utilise %1, que ce programme ne prend pas en charge.</translation>
     </message>
@@ -7993,7 +8193,7 @@ Vous trouverez des informations plus détaillées
         <translation>Le paramètre «&#xa0;%1&#xa0;» du lien a été ignoré.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+60"/>
         <source>The link&apos;s IPv6 address has no closing bracket.</source>
         <translation>L’adresse IPv6 du lien n’a pas de crochet fermant.</translation>
     </message>
@@ -8016,12 +8216,12 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+331"/>
+        <location filename="../exchange/vless.cpp" line="+405"/>
         <source>VLESS link should start with vless://</source>
         <translation>Le lien VLESS doit commencer par vless://</translation>
     </message>
     <message>
-        <location line="-211"/>
+        <location line="-261"/>
         <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
         <translation>Les paramètres XHTTP du lien (extra) ne sont pas un objet JSON.</translation>
     </message>
@@ -8036,24 +8236,24 @@ Vous trouverez des informations plus détaillées
         <translation>Le paramètre XHTTP «&#xa0;%1&#xa0;» du lien a une valeur du mauvais type.</translation>
     </message>
     <message>
-        <location line="+112"/>
-        <location line="+82"/>
+        <location line="+153"/>
+        <location line="+91"/>
         <source>empty host</source>
         <translation>hôte vide</translation>
     </message>
     <message>
-        <location line="-78"/>
-        <location line="+89"/>
+        <location line="-87"/>
+        <location line="+96"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>Le port doit être compris entre 1 et 65535</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-14"/>
         <source>The link is not a well-formed address.</source>
         <translation>Le lien n’est pas une adresse bien formée.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>missing port</source>
         <translation>port manquant</translation>
     </message>
@@ -8078,9 +8278,9 @@ Vous trouverez des informations plus détaillées
         <translation>Le lien n’indique aucune clé publique REALITY (pbk)</translation>
     </message>
     <message>
-        <location line="-159"/>
+        <location line="-166"/>
         <location line="+20"/>
-        <location line="+92"/>
+        <location line="+99"/>
         <source>missing uuid</source>
         <translation>uuid manquant</translation>
     </message>
@@ -8208,7 +8408,7 @@ Supprimez le serveur de l’application pour continuer.</translation>
 <context>
     <name>openVpnProfileFiles</name>
     <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+406"/>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+304"/>
         <source>The file %1 that the profile names cannot be read</source>
         <translation>Le fichier %1 désigné par le profil ne peut pas être lu</translation>
     </message>
@@ -8221,14 +8421,19 @@ Supprimez le serveur de l’application pour continuer.</translation>
 <context>
     <name>openVpnProfileFiles::Inliner</name>
     <message>
-        <location line="-209"/>
+        <location line="-223"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
         <translation>Le profil désigne le fichier %1 par un chemin relatif&#xa0;: ouvrez le profil depuis son dossier</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+29"/>
         <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
         <translation>Le fichier %1 désigné par le profil se trouve hors du dossier du profil</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file %1 that the profile names is reached through the symbolic link %2, which another account could have made or changed</source>
+        <translation>Le fichier %1 désigné par le profil est atteint par le lien symbolique %2, qu’un autre compte a pu créer ou modifier</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8236,12 +8441,22 @@ Supprimez le serveur de l’application pour continuer.</translation>
         <translation>Le fichier %1 désigné par le profil est atteint par un lien symbolique</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+5"/>
+        <source>The file %1 that the profile names belongs to another account</source>
+        <translation>Le fichier %1 désigné par le profil appartient à un autre compte</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file %1 that the profile names is not a regular file</source>
+        <translation>Le fichier %1 désigné par le profil n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
         <translation>Le fichier %1 désigné par le profil n’est ni un fichier de clé ni un fichier d’identifiants</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+42"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
         <translation>Le profil indique le fichier d’identifiants du proxy %1 dans un bloc &lt;connection&gt;, où OpenVPN ne peut pas les intégrer</translation>
     </message>

@@ -623,12 +623,12 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
 <context>
     <name>HomeServerSummary</name>
     <message>
-        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+55"/>
+        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+57"/>
         <source>Show servers</source>
         <translation>सर्वर दिखाएँ</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+43"/>
         <source>CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.</source>
         <translation>CorvaneWG 2.0 पुराना हो चुका है और अब समर्थित नहीं है। आगे उपयोग के लिए CorvaneWG 3.1 कंटेनर नए सिरे से इंस्टॉल करना होगा।</translation>
     </message>
@@ -695,7 +695,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+240"/>
+        <location filename="../exchange/importcontroller.cpp" line="+360"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>लिंक की स्कीम %1 से पहले टेक्स्ट में खाली जगह है।</translation>
     </message>
@@ -705,7 +705,7 @@ Can&apos;t be disabled for current server</source>
         <translation>लिंक की स्कीम छोटे अक्षरों में %1 लिखी जानी चाहिए।</translation>
     </message>
     <message>
-        <location line="+703"/>
+        <location line="+946"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>फ़ाइल की %1 सेटिंग समर्थित नहीं है और छोड़ दी गई।</translation>
     </message>
@@ -730,7 +730,7 @@ Can&apos;t be disabled for current server</source>
         <translation>फ़ाइल में PrivateKey, Address या PublicKey में से कोई एक नहीं है।</translation>
     </message>
     <message>
-        <location line="-856"/>
+        <location line="-1213"/>
         <source>The value is not text.</source>
         <translation>मान टेक्स्ट नहीं है।</translation>
     </message>
@@ -860,12 +860,77 @@ Can&apos;t be disabled for current server</source>
         <translation>OpenVPN प्रोफ़ाइल की पंक्ति %1: %2</translation>
     </message>
     <message>
-        <location line="+466"/>
+        <location line="+46"/>
+        <source>The connection refuses this Xray document: %1.</source>
+        <translation>कनेक्शन इस Xray दस्तावेज़ को अस्वीकार करता है: %1।</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The document&apos;s %1 is left out when connecting.</source>
+        <translation>कनेक्ट करते समय दस्तावेज़ का %1 छोड़ दिया जाता है।</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The document&apos;s outbound %1 carries traffic, and the connection does not carry its protocol or transport.</source>
+        <translation>दस्तावेज़ का outbound %1 ट्रैफ़िक ले जाता है, और कनेक्शन उसके प्रोटोकॉल या ट्रांसपोर्ट का समर्थन नहीं करता।</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The document&apos;s outbound %1 is left out when connecting.</source>
+        <translation>कनेक्ट करते समय दस्तावेज़ का outbound %1 छोड़ दिया जाता है।</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>The profile uses a static key (secret) instead of TLS, which this program does not carry.</source>
+        <translation>प्रोफ़ाइल TLS के बजाय स्थिर कुंजी (secret) का उपयोग करती है, जिसका यह प्रोग्राम समर्थन नहीं करता।</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The profile names no way for the client to authenticate: use cert and key, pkcs12 or auth-user-pass.</source>
+        <translation>प्रोफ़ाइल में क्लाइंट के प्रमाणीकरण का कोई तरीका नहीं है: cert और key, pkcs12 या auth-user-pass का उपयोग करें।</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>The server address in %1 is refused: %2.</source>
+        <translation>%1 में सर्वर पता अस्वीकार किया गया: %2।</translation>
+    </message>
+    <message>
+        <location line="+121"/>
+        <source>The subscription&apos;s server %1 was not imported: only its first server is.</source>
+        <translation>सदस्यता का सर्वर %1 इंपोर्ट नहीं किया गया: केवल उसका पहला सर्वर इंपोर्ट होता है।</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <source>remote (line %1)</source>
+        <translation>remote (पंक्ति %1)</translation>
+    </message>
+    <message>
+        <location line="+199"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>कनेक्शन का %1: %2</translation>
     </message>
     <message>
-        <location line="+344"/>
+        <location line="+265"/>
+        <source>Line %1: WireGuard knows no section [%2].</source>
+        <translation>पंक्ति %1: WireGuard में कोई [%2] अनुभाग नहीं होता।</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Line %1 (%2) stands before any section.</source>
+        <translation>पंक्ति %1 (%2) किसी भी अनुभाग से पहले है।</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Line %1 (%2) belongs in the [%3] section, not in [%4].</source>
+        <translation>पंक्ति %1 (%2) [%3] अनुभाग में होनी चाहिए, [%4] में नहीं।</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The file has no [Peer] section: it names no server to connect to.</source>
+        <translation>फ़ाइल में कोई [Peer] अनुभाग नहीं है: इसमें कनेक्ट करने के लिए कोई सर्वर नहीं है।</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>Line %1 (%2): %3</source>
         <translation>पंक्ति %1 (%2): %3</translation>
     </message>
@@ -880,7 +945,12 @@ Can&apos;t be disabled for current server</source>
         <translation>केवल दो DNS सर्वर समर्थित हैं: %1 छोड़ दिया गया।</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+49"/>
+        <source>the link&apos;s host</source>
+        <translation>लिंक का होस्ट</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>इस कॉन्फ़िगरेशन में OpenVPN सेटअप है। OpenVPN कॉन्फ़िगरेशन में हानिकारक स्क्रिप्ट हो सकती हैं, इसलिए इसे तभी जोड़ें जब आपको इसके प्रदाता पर पूरा भरोसा हो. </translation>
     </message>
@@ -931,9 +1001,22 @@ Can&apos;t be disabled for current server</source>
     </message>
 </context>
 <context>
+    <name>InstallController</name>
+    <message>
+        <location filename="../server/installcontrollerupdate.cpp" line="+413"/>
+        <source>The previous settings were restored on the server; the stored settings did not change.</source>
+        <translation>सर्वर पर पिछली सेटिंग्स बहाल कर दी गईं; सहेजी गई सेटिंग्स नहीं बदलीं।</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The previous settings could not be restored on the server (%1).</source>
+        <translation>सर्वर पर पिछली सेटिंग्स बहाल नहीं की जा सकीं (%1)।</translation>
+    </message>
+</context>
+<context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+144"/>
         <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
         <translation>सर्वर के IP पते में एक से अधिक पोर्ट विभाजक &quot;:&quot; हैं। पोर्ट के साथ IPv6 पता [पता]:पोर्ट के रूप में लिखें</translation>
     </message>
@@ -943,33 +1026,38 @@ Can&apos;t be disabled for current server</source>
         <translation>कोष्ठक में सर्वर का IP पता एक IPv6 पता होना चाहिए, जो [पता] या [पता]:पोर्ट के रूप में लिखा हो</translation>
     </message>
     <message>
-        <location line="+175"/>
-        <location line="+44"/>
+        <location line="+75"/>
+        <source>%1 was found on the server but not added: %2 Remove it on the server&apos;s page or install it again.</source>
+        <translation>%1 सर्वर पर मिला लेकिन जोड़ा नहीं गया: %2 इसे सर्वर के पेज पर हटाएँ या फिर से इंस्टॉल करें।</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <location line="+45"/>
         <source>%1 installed successfully. </source>
         <translation>%1 सफलतापूर्वक इंस्टॉल हो गया. </translation>
     </message>
     <message>
-        <location line="-43"/>
-        <location line="+44"/>
+        <location line="-44"/>
+        <location line="+45"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 सर्वर पर पहले से इंस्टॉल है. </translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-43"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 सर्वर पर पहले से इंस्टॉल कंटेनर जोड़ दिए गए</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
 सर्वर पर पहले से इंस्टॉल कंटेनर मिले। इंस्टॉल किए गए सभी कंटेनर ऐप में जोड़ दिए गए हैं</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Server added successfully</source>
         <translation>सर्वर सफलतापूर्वक जोड़ा गया</translation>
     </message>
@@ -1018,7 +1106,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+271"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+272"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>JSON डेटा पढ़ा नहीं जा सका: %1</translation>
     </message>
@@ -1077,12 +1165,12 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>LocalProxyController</name>
     <message>
-        <location filename="../vpn/localproxycontroller.cpp" line="+67"/>
+        <location filename="../vpn/localproxycontroller.cpp" line="+68"/>
         <source>Couldn’t start the proxy due to an internal error. Try restarting the app</source>
         <translation>आंतरिक त्रुटि के कारण प्रॉक्सी शुरू नहीं हो सकी। ऐप को फिर से शुरू करके देखें</translation>
     </message>
     <message>
-        <location line="+307"/>
+        <location line="+314"/>
         <source>Local proxy failed to start. Check if the port is available</source>
         <translation>लोकल प्रॉक्सी शुरू नहीं हो सकी। जाँचें कि पोर्ट खाली है या नहीं</translation>
     </message>
@@ -5993,7 +6081,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+210"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+214"/>
         <source>Do you want to forget the saved server key?</source>
         <translation>क्या आप सर्वर की सहेजी गई कुंजी भूलना चाहते हैं?</translation>
     </message>
@@ -6159,7 +6247,7 @@ Create one from the current settings.</source>
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+39"/>
-        <location filename="../core/errorcode.cpp" line="+428"/>
+        <location filename="../core/errorcode.cpp" line="+488"/>
         <source>ErrorCode: %1. </source>
         <translation>त्रुटि कोड: %1. </translation>
     </message>
@@ -6435,7 +6523,7 @@ For more detailed information, you can
         <translation>Telegram WEB प्रॉक्सी। क्लाइंट HTTPS से किसी होस्टनेम पर कनेक्ट होते हैं; सर्वर ट्रैफ़िक को आधिकारिक MTProxy तक पहुँचाता है। इसके लिए डोमेन, पोर्ट 80 और 443, और WEB को सपोर्ट करने वाला Telegram ऐप चाहिए।</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-413"/>
+        <location filename="../core/errorcode.cpp" line="-473"/>
         <source>No error</source>
         <translation>कोई त्रुटि नहीं</translation>
     </message>
@@ -6695,6 +6783,36 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+6"/>
+        <source>Server error: the service did not start in its container. Settings that were being applied were not kept.</source>
+        <translation>सर्वर त्रुटि: सेवा अपने कंटेनर में शुरू नहीं हुई। लागू की जा रही सेटिंग्स नहीं रखी गईं।</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: installation step &quot;internal network&quot; failed: the container could not join the program&apos;s network on the server. The unfinished container was removed; check Docker on the server and install again.</source>
+        <translation>सर्वर त्रुटि: इंस्टॉलेशन चरण &quot;आंतरिक नेटवर्क&quot; विफल: कंटेनर सर्वर पर प्रोग्राम के नेटवर्क से नहीं जुड़ सका। अधूरा कंटेनर हटा दिया गया; सर्वर पर Docker जाँचें और फिर से इंस्टॉल करें।</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;tunnel device&quot; failed: the container&apos;s tunnel device could not be made. The unfinished container was removed; install again.</source>
+        <translation>सर्वर त्रुटि: इंस्टॉलेशन चरण &quot;टनल डिवाइस&quot; विफल: कंटेनर का टनल डिवाइस नहीं बनाया जा सका। अधूरा कंटेनर हटा दिया गया; फिर से इंस्टॉल करें।</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;certificate authority&quot; failed: the server&apos;s authority and keys could not be made. The unfinished container was removed; install again.</source>
+        <translation>सर्वर त्रुटि: इंस्टॉलेशन चरण &quot;प्रमाणपत्र प्राधिकरण&quot; विफल: सर्वर का प्राधिकरण और कुंजियाँ नहीं बनाई जा सकीं। अधूरा कंटेनर हटा दिया गया; फिर से इंस्टॉल करें।</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;configuration&quot; failed: the service&apos;s files were not written in the container. The unfinished container was removed; install again.</source>
+        <translation>सर्वर त्रुटि: इंस्टॉलेशन चरण &quot;कॉन्फ़िगरेशन&quot; विफल: सेवा की फ़ाइलें कंटेनर में नहीं लिखी गईं। अधूरा कंटेनर हटा दिया गया; फिर से इंस्टॉल करें।</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server warning: the server&apos;s certificate authority is near its end and cannot be renewed. Reinstall the protocol on the server before that date; clients will be refused after it.</source>
+        <translation>सर्वर चेतावनी: सर्वर का प्रमाणपत्र प्राधिकरण समाप्त होने वाला है और उसे नवीनीकृत नहीं किया जा सकता। उस तारीख से पहले सर्वर पर प्रोटोकॉल फिर से इंस्टॉल करें; उसके बाद क्लाइंट अस्वीकार किए जाएँगे।</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SSH request was denied</source>
         <translation>SSH अनुरोध अस्वीकार कर दिया गया</translation>
     </message>
@@ -6799,27 +6917,37 @@ For more detailed information, you can
         <translation>बैकग्राउंड सेवा VPN प्रोग्राम शुरू नहीं कर सकी</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>The kill switch is on but the tunnel&apos;s addresses could not be learned: the connection was ended rather than left unprotected</source>
+        <translation>KillSwitch चालू है लेकिन टनल के पते पता नहीं चल सके: कनेक्शन को असुरक्षित छोड़ने के बजाय समाप्त कर दिया गया</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The kill switch is on but the background service could not arm it: the connection was ended rather than left unprotected</source>
+        <translation>KillSwitch चालू है लेकिन बैकग्राउंड सेवा इसे सक्रिय नहीं कर सकी: कनेक्शन को असुरक्षित छोड़ने के बजाय समाप्त कर दिया गया</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The background service did not answer in time, so the connection was ended</source>
         <translation>बैकग्राउंड सेवा ने समय पर उत्तर नहीं दिया, इसलिए कनेक्शन समाप्त हो गया</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The tunnel&apos;s process did not answer in time, so the connection was ended</source>
         <translation>टनल की प्रक्रिया ने समय पर उत्तर नहीं दिया, इसलिए कनेक्शन समाप्त हो गया</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>OpenVPN stopped, so the connection was ended</source>
         <translation>OpenVPN रुक गया, इसलिए कनेक्शन समाप्त हो गया</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The tunnel daemon ended the connection before it was made</source>
         <translation>टनल डेमन ने कनेक्शन बनने से पहले ही उसे समाप्त कर दिया</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>कनेक्ट नहीं हो सकता: दूसरा VPN कनेक्शन सक्रिय है</translation>
     </message>
@@ -6934,6 +7062,11 @@ For more detailed information, you can
         <location line="+3"/>
         <source>A link must begin with its scheme in lower case, such as vless://, with nothing before it</source>
         <translation>लिंक अपनी स्कीम से छोटे अक्षरों में शुरू होना चाहिए, जैसे vless://, उससे पहले कुछ नहीं</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server&apos;s address is neither an IP address nor a host name: import the server again</source>
+        <translation>सर्वर का पता न तो IP पता है और न ही होस्ट नाम: सर्वर को फिर से इंपोर्ट करें</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7136,17 +7269,20 @@ For more detailed information, you can
         <translation>SFTP सेवा</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+95"/>
+        <location filename="../exchange/ss.cpp" line="+101"/>
         <source>SS URI is too short</source>
         <translation>SS URI बहुत छोटा है</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
+        <location line="+63"/>
+        <location line="+176"/>
+        <location line="+54"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>ss प्लगइन %1 समर्थित नहीं है</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-285"/>
         <source>%1 over Shadowsocks</source>
         <translation>Shadowsocks पर %1</translation>
     </message>
@@ -7156,8 +7292,8 @@ For more detailed information, you can
         <translation>Shadowsocks पर ट्रांसपोर्ट %1</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+11"/>
+        <location line="+31"/>
+        <location line="+29"/>
         <source>Can&apos;t find the colon separator between method and password</source>
         <translation>मेथड और पासवर्ड के बीच कोलन विभाजक नहीं मिला</translation>
     </message>
@@ -7172,16 +7308,17 @@ For more detailed information, you can
         <translation>होस्टनेम और पोर्ट के बीच कोलन विभाजक नहीं मिला</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-704"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-726"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+238"/>
-        <location filename="../exchange/vmess.cpp" line="+189"/>
-        <location line="+227"/>
+        <location line="+222"/>
+        <location filename="../exchange/trojan.cpp" line="+247"/>
+        <location filename="../exchange/vmess.cpp" line="+191"/>
+        <location line="+266"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>पोर्ट 1 से 65535 के बीच होना चाहिए</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+4"/>
+        <location filename="../exchange/ss.cpp" line="-218"/>
         <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -7194,12 +7331,13 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+5"/>
-        <location line="+99"/>
+        <location line="+108"/>
+        <location line="+80"/>
         <source>the cipher %1</source>
         <translation>सिफ़र %1</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-141"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>अमान्य ssd लिंक: यह ssd:// से शुरू होना चाहिए</translation>
     </message>
@@ -7239,12 +7377,12 @@ For more detailed information, you can
         <translation>अमान्य ssd लिंक: json: मेथड या पासवर्ड नहीं है</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
         <translation>अमान्य ssd लिंक: json: फ़ील्ड %1 ऐरे होना चाहिए</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Skipping invalid ssd server: server must be an object</source>
         <translation>अमान्य ssd सर्वर छोड़ा जा रहा है: सर्वर ऑब्जेक्ट होना चाहिए</translation>
     </message>
@@ -7259,17 +7397,22 @@ For more detailed information, you can
         <translation>अमान्य ssd सर्वर छोड़ा जा रहा है: फ़ील्ड %1 &apos;string&apos; प्रकार का होना चाहिए</translation>
     </message>
     <message>
+        <location line="+15"/>
+        <source>The subscription&apos;s server %1 was skipped: %2</source>
+        <translation>सदस्यता का सर्वर %1 छोड़ दिया गया: %2</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>its password is not text.</source>
+        <translation>इसका पासवर्ड टेक्स्ट नहीं है।</translation>
+    </message>
+    <message>
         <location line="+16"/>
-        <source>Skipping invalid ssd server: its port must lie between 1 and 65535</source>
-        <translation>अमान्य ssd सर्वर छोड़ा जा रहा है: इसका पोर्ट 1 से 65535 के बीच होना चाहिए</translation>
+        <source>no address or no port.</source>
+        <translation>कोई पता या पोर्ट नहीं।</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Skipping invalid ssd server: no address or no port</source>
-        <translation>अमान्य ssd सर्वर छोड़ा जा रहा है: पता या पोर्ट नहीं है</translation>
-    </message>
-    <message>
-        <location filename="../exchange/vmess.cpp" line="-275"/>
+        <location filename="../exchange/vmess.cpp" line="-315"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>VMess स्ट्रिंग &apos;vmess://&apos; से शुरू होनी चाहिए</translation>
     </message>
@@ -7284,23 +7427,23 @@ For more detailed information, you can
         <translation>JSON खाली नहीं होना चाहिए</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>add does not exist.</source>
         <translation>add मौजूद नहीं है।</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+234"/>
+        <location line="+273"/>
         <source>id does not exist.</source>
         <translation>id मौजूद नहीं है।</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-261"/>
         <source>The security %1 is not supported</source>
         <translation>सुरक्षा %1 समर्थित नहीं है</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+218"/>
         <source>vmess:// url is invalid</source>
         <translation>vmess:// url अमान्य है</translation>
     </message>
@@ -7310,19 +7453,19 @@ For more detailed information, you can
         <translation>अमान्य streamSettings प्रोटोकॉल: </translation>
     </message>
     <message>
-        <location filename="../exchange/trojan.cpp" line="-189"/>
-        <location filename="../exchange/vless.cpp" line="+55"/>
+        <location filename="../exchange/trojan.cpp" line="-198"/>
+        <location filename="../exchange/vless.cpp" line="+57"/>
         <source>Encrypted Client Hello (ech)</source>
         <translation>एन्क्रिप्टेड Client Hello (ech)</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+202"/>
         <source>The link names no password</source>
         <translation>लिंक में पासवर्ड नहीं है</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-204"/>
+        <location filename="../exchange/vmess.cpp" line="-243"/>
         <source>The transport %1 is not supported</source>
         <translation>ट्रांसपोर्ट %1 समर्थित नहीं है</translation>
     </message>
@@ -7332,17 +7475,18 @@ For more detailed information, you can
         <translation>सुरक्षा %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../exchange/ss.cpp" line="-302"/>
+        <location filename="../exchange/trojan.cpp" line="+7"/>
         <source>a camouflage header on raw TCP (headerType=%1)</source>
         <translation>रॉ TCP पर छलावरण हेडर (headerType=%1)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../exchange/trojan.cpp" line="+8"/>
         <source>The link names no REALITY public key (pbk)</source>
         <translation>लिंक में REALITY सार्वजनिक कुंजी (pbk) नहीं है</translation>
     </message>
     <message>
-        <location filename="../server/knownhosts.cpp" line="+189"/>
+        <location filename="../server/knownhosts.cpp" line="+191"/>
         <source>Saved key: %1</source>
         <translation>सहेजी गई कुंजी: %1</translation>
     </message>
@@ -7370,6 +7514,26 @@ For more detailed information, you can
         <location line="+1"/>
         <source>unexpected text near position %1</source>
         <translation>स्थान %1 के पास अनपेक्षित पाठ</translation>
+    </message>
+    <message>
+        <location filename="../server/renewalnotices.cpp" line="+24"/>
+        <source>Reinstall before %1.</source>
+        <translation>%1 से पहले फिर से इंस्टॉल करें।</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clients will be refused from %1.</source>
+        <translation>%1 से क्लाइंट अस्वीकार किए जाएँगे।</translation>
+    </message>
+    <message>
+        <location filename="../server/servicecheck.cpp" line="+101"/>
+        <source>%1 did not start in its container.</source>
+        <translation>%1 अपने कंटेनर में शुरू नहीं हुआ।</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Its last log lines:</source>
+        <translation>इसकी अंतिम लॉग पंक्तियाँ:</translation>
     </message>
 </context>
 <context>
@@ -7412,13 +7576,23 @@ For more detailed information, you can
 <context>
     <name>SecureAppSettingsRepository</name>
     <message>
-        <location filename="../settings/secureappsettingsrepository.cpp" line="+258"/>
-        <location line="+13"/>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+257"/>
+        <location line="+16"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>अनुमत DNS सर्वरों की सहेजी गई सूची पढ़ी नहीं जा सकी।</translation>
     </message>
     <message>
-        <location line="+260"/>
+        <location line="+47"/>
+        <source>A stored DNS server could not be read.</source>
+        <translation>सहेजा गया DNS सर्वर पढ़ा नहीं जा सका।</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>A stored routing mode could not be read; all traffic goes through the VPN until a mode is chosen.</source>
+        <translation>सहेजा गया रूटिंग मोड पढ़ा नहीं जा सका; मोड चुने जाने तक सारा ट्रैफ़िक VPN से होकर जाता है।</translation>
+    </message>
+    <message>
+        <location line="+221"/>
         <source>The stored list of read news could not be read.</source>
         <translation>पढ़ी गई ख़बरों की सहेजी गई सूची पढ़ी नहीं जा सकी।</translation>
     </message>
@@ -7447,7 +7621,7 @@ For more detailed information, you can
 <context>
     <name>SecureQSettings</name>
     <message>
-        <location filename="../core/secureqsettings.cpp" line="+142"/>
+        <location filename="../core/secureqsettings.cpp" line="+133"/>
         <source>the folder %1 cannot be written (%2)</source>
         <translation>फ़ोल्डर %1 में लिखा नहीं जा सकता (%2)</translation>
     </message>
@@ -7457,56 +7631,64 @@ For more detailed information, you can
         <translation>फ़ाइल में लिखा नहीं जा सकता (%1)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-7"/>
+        <location line="+11"/>
         <source>the disk is full</source>
         <translation>डिस्क भर गई है</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>the file could not be written</source>
-        <translation>फ़ाइल लिखी नहीं जा सकी</translation>
-    </message>
-    <message>
-        <location line="+100"/>
+        <location line="+78"/>
         <source>The settings file could not be read whole.</source>
         <translation>सेटिंग्स फ़ाइल पूरी तरह पढ़ी नहीं जा सकी।</translation>
     </message>
     <message>
-        <location line="+638"/>
-        <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
-        <translation>%1 इसकी कॉपी नहीं रखी जा सकी; प्रोग्राम जितना पढ़ सका, उसी के साथ काम जारी रखता है।</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+624"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
         <translation>%1 इसकी मूल स्थिति वाली कॉपी %2 में रखी गई है; प्रोग्राम जितना पढ़ सका, उसी के साथ काम जारी रखता है।</translation>
     </message>
     <message>
-        <location line="-377"/>
-        <location line="+425"/>
+        <location line="-521"/>
+        <location line="+103"/>
+        <location line="+108"/>
         <source>Some settings could not be read.</source>
         <translation>कुछ सेटिंग्स पढ़ी नहीं जा सकीं।</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-391"/>
+        <source>the file could not be written (%1)</source>
+        <translation>फ़ाइल लिखी नहीं जा सकी (%1)</translation>
+    </message>
+    <message>
+        <location line="+694"/>
+        <source>%1 A copy of it could not be kept; the program goes on with what it could read, and changes nothing of what it could not.</source>
+        <translation>%1 इसकी एक प्रति नहीं रखी जा सकी; प्रोग्राम जो पढ़ सका उसके साथ आगे चलता है, और जो नहीं पढ़ सका उसमें कुछ नहीं बदलता।</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>सेटिंग्स में बदलाव %1 में सहेजे नहीं जा सकते: %2। प्रोग्राम बंद होने पर ये बदलाव खो जाएँगे।</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+163"/>
         <source>it is a symbolic link, and the program does not write through one</source>
         <translation>यह सिम्बॉलिक लिंक है, और प्रोग्राम ऐसे लिंक के ज़रिए नहीं लिखता</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>the file cannot be read (%1)</source>
+        <translation>फ़ाइल पढ़ी नहीं जा सकती (%1)</translation>
     </message>
 </context>
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+425"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+427"/>
         <source>Server</source>
         <translation>सर्वर</translation>
     </message>
     <message>
-        <location line="+432"/>
+        <location line="+444"/>
+        <location line="+113"/>
         <source>The stored server list could not be read whole.</source>
         <translation>सहेजी गई सर्वर सूची पूरी तरह पढ़ी नहीं जा सकी।</translation>
     </message>
@@ -7517,6 +7699,24 @@ For more detailed information, you can
         <location filename="../app/ui/qml/Components/SelectLanguageDrawer.qml" line="+32"/>
         <source>Choose language</source>
         <translation>भाषा चुनें</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAddress</name>
+    <message>
+        <location filename="../core/serveraddress.cpp" line="+102"/>
+        <source>the server address is empty</source>
+        <translation>सर्वर पता खाली है</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an IPv6 address may name only a plain interface name or number after &quot;%&quot;</source>
+        <translation>IPv6 पते में &quot;%&quot; के बाद केवल साधारण इंटरफ़ेस नाम या संख्या हो सकती है</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is neither an IP address written in full nor a host name of letters, digits, hyphens and dots</source>
+        <translation>यह न तो पूरा लिखा IP पता है और न ही अक्षरों, अंकों, हाइफ़न और बिंदुओं से बना होस्ट नाम</translation>
     </message>
 </context>
 <context>
@@ -7553,7 +7753,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+496"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+492"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>पुराने API v1 कॉन्फ़िगरेशन अब समर्थित नहीं हैं। जारी रखने के लिए यह सर्वर हटाएँ।</translation>
     </message>
@@ -7622,7 +7822,7 @@ For more detailed information, you can
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+151"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+155"/>
         <source>Close</source>
         <translation>बंद करें</translation>
     </message>
@@ -7820,7 +8020,7 @@ For more detailed information, you can
 <context>
     <name>VpnConnection</name>
     <message>
-        <location filename="../vpn/vpnconnection.cpp" line="+102"/>
+        <location filename="../vpn/vpnconnection.cpp" line="+109"/>
         <source>Mbps</source>
         <translation>Mbps</translation>
     </message>
@@ -7828,7 +8028,7 @@ For more detailed information, you can
 <context>
     <name>VpnProtocol</name>
     <message>
-        <location filename="../vpn/vpnprotocol.cpp" line="+90"/>
+        <location filename="../vpn/vpnprotocol.cpp" line="+91"/>
         <source>Unknown</source>
         <translation>अज्ञात</translation>
     </message>
@@ -7983,7 +8183,7 @@ For more detailed information, you can
 <context>
     <name>corvane::serialization::linkParameters</name>
     <message>
-        <location filename="../exchange/linkparameters.cpp" line="+29"/>
+        <location filename="../exchange/linkparameters.cpp" line="+30"/>
         <source>The link uses %1, which this program does not carry.</source>
         <translation>लिंक %1 का उपयोग करता है, जिसे यह प्रोग्राम समर्थित नहीं करता।</translation>
     </message>
@@ -7993,7 +8193,7 @@ For more detailed information, you can
         <translation>लिंक की सेटिंग &quot;%1&quot; छोड़ दी गई।</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+60"/>
         <source>The link&apos;s IPv6 address has no closing bracket.</source>
         <translation>लिंक के IPv6 पते में बंद करने वाला ब्रैकेट नहीं है।</translation>
     </message>
@@ -8016,12 +8216,12 @@ For more detailed information, you can
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+331"/>
+        <location filename="../exchange/vless.cpp" line="+405"/>
         <source>VLESS link should start with vless://</source>
         <translation>VLESS लिंक vless:// से शुरू होना चाहिए</translation>
     </message>
     <message>
-        <location line="-211"/>
+        <location line="-261"/>
         <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
         <translation>लिंक की XHTTP सेटिंग्स (extra) JSON ऑब्जेक्ट नहीं हैं।</translation>
     </message>
@@ -8036,24 +8236,24 @@ For more detailed information, you can
         <translation>लिंक की XHTTP सेटिंग &quot;%1&quot; का मान गलत प्रकार का है।</translation>
     </message>
     <message>
-        <location line="+112"/>
-        <location line="+82"/>
+        <location line="+153"/>
+        <location line="+91"/>
         <source>empty host</source>
         <translation>होस्ट खाली है</translation>
     </message>
     <message>
-        <location line="-78"/>
-        <location line="+89"/>
+        <location line="-87"/>
+        <location line="+96"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>पोर्ट 1 और 65535 के बीच होना चाहिए</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-14"/>
         <source>The link is not a well-formed address.</source>
         <translation>लिंक सही ढंग से बना पता नहीं है।</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>missing port</source>
         <translation>पोर्ट मौजूद नहीं है</translation>
     </message>
@@ -8078,9 +8278,9 @@ For more detailed information, you can
         <translation>लिंक में REALITY सार्वजनिक कुंजी (pbk) नहीं है</translation>
     </message>
     <message>
-        <location line="-159"/>
+        <location line="-166"/>
         <location line="+20"/>
-        <location line="+92"/>
+        <location line="+99"/>
         <source>missing uuid</source>
         <translation>uuid मौजूद नहीं है</translation>
     </message>
@@ -8208,7 +8408,7 @@ Remove the server from the app to continue.</source>
 <context>
     <name>openVpnProfileFiles</name>
     <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+406"/>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+304"/>
         <source>The file %1 that the profile names cannot be read</source>
         <translation>प्रोफ़ाइल में बताई गई फ़ाइल %1 पढ़ी नहीं जा सकती</translation>
     </message>
@@ -8221,14 +8421,19 @@ Remove the server from the app to continue.</source>
 <context>
     <name>openVpnProfileFiles::Inliner</name>
     <message>
-        <location line="-209"/>
+        <location line="-223"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
         <translation>प्रोफ़ाइल फ़ाइल %1 को सापेक्ष पथ से बताती है: प्रोफ़ाइल को उसके फ़ोल्डर से खोलें</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+29"/>
         <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
         <translation>प्रोफ़ाइल में बताई गई फ़ाइल %1 प्रोफ़ाइल के फ़ोल्डर से बाहर है</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file %1 that the profile names is reached through the symbolic link %2, which another account could have made or changed</source>
+        <translation>प्रोफ़ाइल में दी गई फ़ाइल %1 सिम्बॉलिक लिंक %2 से होकर पहुँचती है, जिसे किसी दूसरे खाते ने बनाया या बदला हो सकता है</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8236,12 +8441,22 @@ Remove the server from the app to continue.</source>
         <translation>प्रोफ़ाइल में बताई गई फ़ाइल %1 तक एक सिंबॉलिक लिंक के ज़रिए पहुँचा जाता है</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+5"/>
+        <source>The file %1 that the profile names belongs to another account</source>
+        <translation>प्रोफ़ाइल में दी गई फ़ाइल %1 किसी दूसरे खाते की है</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file %1 that the profile names is not a regular file</source>
+        <translation>प्रोफ़ाइल में दी गई फ़ाइल %1 सामान्य फ़ाइल नहीं है</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
         <translation>प्रोफ़ाइल में बताई गई फ़ाइल %1 कुंजी या क्रेडेंशियल फ़ाइल नहीं है</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+42"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
         <translation>प्रोफ़ाइल &lt;connection&gt; ब्लॉक के अंदर प्रॉक्सी क्रेडेंशियल फ़ाइल %1 बताती है, जहाँ OpenVPN उन्हें इनलाइन नहीं ले सकता</translation>
     </message>

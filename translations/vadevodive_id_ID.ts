@@ -623,12 +623,12 @@ Bandingkan dengan sidik jari yang ditunjukkan server (ssh-keygen -l -f %3). Lanj
 <context>
     <name>HomeServerSummary</name>
     <message>
-        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+55"/>
+        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+57"/>
         <source>Show servers</source>
         <translation>Tampilkan server</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+43"/>
         <source>CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.</source>
         <translation>CorvaneWG 2.0 sudah usang dan tidak lagi didukung. Untuk terus menggunakannya, diperlukan instalasi baru kontainer CorvaneWG 3.1.</translation>
     </message>
@@ -695,7 +695,7 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+240"/>
+        <location filename="../exchange/importcontroller.cpp" line="+360"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>Teks memiliki spasi sebelum skema tautan %1.</translation>
     </message>
@@ -705,7 +705,7 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
         <translation>Skema tautan harus ditulis %1, dengan huruf kecil.</translation>
     </message>
     <message>
-        <location line="+703"/>
+        <location line="+946"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>Pengaturan %1 dalam file tidak didukung dan dilewati.</translation>
     </message>
@@ -730,7 +730,7 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
         <translation>File tidak memiliki salah satu dari PrivateKey, Address, dan PublicKey.</translation>
     </message>
     <message>
-        <location line="-856"/>
+        <location line="-1213"/>
         <source>The value is not text.</source>
         <translation>Nilainya bukan teks.</translation>
     </message>
@@ -860,12 +860,77 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
         <translation>Baris %1 profil OpenVPN: %2</translation>
     </message>
     <message>
-        <location line="+466"/>
+        <location line="+46"/>
+        <source>The connection refuses this Xray document: %1.</source>
+        <translation>Koneksi menolak dokumen Xray ini: %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The document&apos;s %1 is left out when connecting.</source>
+        <translation>%1 dalam dokumen diabaikan saat menghubungkan.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The document&apos;s outbound %1 carries traffic, and the connection does not carry its protocol or transport.</source>
+        <translation>Outbound %1 dalam dokumen membawa lalu lintas, dan koneksi tidak mendukung protokol atau transport-nya.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The document&apos;s outbound %1 is left out when connecting.</source>
+        <translation>Outbound %1 dalam dokumen diabaikan saat menghubungkan.</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>The profile uses a static key (secret) instead of TLS, which this program does not carry.</source>
+        <translation>Profil menggunakan kunci statis (secret) alih-alih TLS, yang tidak didukung program ini.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The profile names no way for the client to authenticate: use cert and key, pkcs12 or auth-user-pass.</source>
+        <translation>Profil tidak merujuk ke cara apa pun bagi klien untuk melakukan autentikasi: gunakan cert dan key, pkcs12, atau auth-user-pass.</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>The server address in %1 is refused: %2.</source>
+        <translation>Alamat server di %1 ditolak: %2.</translation>
+    </message>
+    <message>
+        <location line="+121"/>
+        <source>The subscription&apos;s server %1 was not imported: only its first server is.</source>
+        <translation>Server %1 dari langganan tidak diimpor: hanya server pertamanya yang diimpor.</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <source>remote (line %1)</source>
+        <translation>remote (baris %1)</translation>
+    </message>
+    <message>
+        <location line="+199"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>Koneksi, %1: %2</translation>
     </message>
     <message>
-        <location line="+344"/>
+        <location line="+265"/>
+        <source>Line %1: WireGuard knows no section [%2].</source>
+        <translation>Baris %1: WireGuard tidak mengenal bagian [%2].</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Line %1 (%2) stands before any section.</source>
+        <translation>Baris %1 (%2) berada sebelum bagian mana pun.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Line %1 (%2) belongs in the [%3] section, not in [%4].</source>
+        <translation>Baris %1 (%2) seharusnya ada di bagian [%3], bukan di [%4].</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The file has no [Peer] section: it names no server to connect to.</source>
+        <translation>File tidak memiliki bagian [Peer]: tidak ada server yang dapat dihubungkan.</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>Line %1 (%2): %3</source>
         <translation>Baris %1 (%2): %3</translation>
     </message>
@@ -880,7 +945,12 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
         <translation>Hanya dua server DNS yang didukung: %1 dilewati.</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+49"/>
+        <source>the link&apos;s host</source>
+        <translation>host tautan</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>Konfigurasi ini berisi pengaturan OpenVPN. Konfigurasi OpenVPN dapat memuat skrip berbahaya, jadi tambahkan hanya jika Anda sepenuhnya memercayai penyedia konfigurasi ini. </translation>
     </message>
@@ -931,9 +1001,22 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
     </message>
 </context>
 <context>
+    <name>InstallController</name>
+    <message>
+        <location filename="../server/installcontrollerupdate.cpp" line="+413"/>
+        <source>The previous settings were restored on the server; the stored settings did not change.</source>
+        <translation>Pengaturan sebelumnya telah dipulihkan di server; pengaturan yang tersimpan tidak berubah.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The previous settings could not be restored on the server (%1).</source>
+        <translation>Pengaturan sebelumnya tidak dapat dipulihkan di server (%1).</translation>
+    </message>
+</context>
+<context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+144"/>
         <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
         <translation>Alamat IP server memuat lebih dari satu pemisah port &quot;:&quot;. Tulis alamat IPv6 beserta port sebagai [alamat]:port</translation>
     </message>
@@ -943,33 +1026,38 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
         <translation>Alamat IP server dalam tanda kurung siku harus berupa alamat IPv6, ditulis sebagai [alamat] atau [alamat]:port</translation>
     </message>
     <message>
-        <location line="+175"/>
-        <location line="+44"/>
+        <location line="+75"/>
+        <source>%1 was found on the server but not added: %2 Remove it on the server&apos;s page or install it again.</source>
+        <translation>%1 ditemukan di server tetapi tidak ditambahkan: %2 Hapus di halaman server atau instal ulang.</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <location line="+45"/>
         <source>%1 installed successfully. </source>
         <translation>%1 berhasil diinstal. </translation>
     </message>
     <message>
-        <location line="-43"/>
-        <location line="+44"/>
+        <location line="-44"/>
+        <location line="+45"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 sudah terinstal di server. </translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-43"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 Kontainer yang sudah terinstal di server telah ditambahkan</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
 Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal telah ditambahkan ke aplikasi</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Server added successfully</source>
         <translation>Server berhasil ditambahkan</translation>
     </message>
@@ -1018,7 +1106,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+271"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+272"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>Gagal mengurai data JSON: %1</translation>
     </message>
@@ -1077,12 +1165,12 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
 <context>
     <name>LocalProxyController</name>
     <message>
-        <location filename="../vpn/localproxycontroller.cpp" line="+67"/>
+        <location filename="../vpn/localproxycontroller.cpp" line="+68"/>
         <source>Couldn’t start the proxy due to an internal error. Try restarting the app</source>
         <translation>Tidak dapat memulai proxy karena kesalahan internal. Coba mulai ulang aplikasi</translation>
     </message>
     <message>
-        <location line="+307"/>
+        <location line="+314"/>
         <source>Local proxy failed to start. Check if the port is available</source>
         <translation>Proxy lokal gagal dimulai. Periksa apakah port tersedia</translation>
     </message>
@@ -5991,7 +6079,7 @@ Buat dari pengaturan saat ini.</translation>
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+210"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+214"/>
         <source>Do you want to forget the saved server key?</source>
         <translation>Lupakan kunci server yang tersimpan?</translation>
     </message>
@@ -6157,7 +6245,7 @@ Buat dari pengaturan saat ini.</translation>
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+39"/>
-        <location filename="../core/errorcode.cpp" line="+428"/>
+        <location filename="../core/errorcode.cpp" line="+488"/>
         <source>ErrorCode: %1. </source>
         <translation>Kode kesalahan: %1. </translation>
     </message>
@@ -6433,7 +6521,7 @@ Informasi lebih lengkap dapat
         <translation>Proxy WEB Telegram. Klien terhubung melalui HTTPS ke sebuah nama host; server meneruskan lalu lintas ke MTProxy resmi. Memerlukan domain, port 80 dan 443, serta aplikasi Telegram yang mendukung WEB.</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-413"/>
+        <location filename="../core/errorcode.cpp" line="-473"/>
         <source>No error</source>
         <translation>Tidak ada kesalahan</translation>
     </message>
@@ -6693,6 +6781,36 @@ Informasi lebih lengkap dapat
     </message>
     <message>
         <location line="+6"/>
+        <source>Server error: the service did not start in its container. Settings that were being applied were not kept.</source>
+        <translation>Kesalahan server: layanan tidak berjalan di kontainernya. Pengaturan yang sedang diterapkan tidak disimpan.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: installation step &quot;internal network&quot; failed: the container could not join the program&apos;s network on the server. The unfinished container was removed; check Docker on the server and install again.</source>
+        <translation>Kesalahan server: langkah instalasi &quot;jaringan internal&quot; gagal: kontainer tidak dapat bergabung ke jaringan program di server. Kontainer yang belum selesai telah dihapus; periksa Docker di server dan instal ulang.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;tunnel device&quot; failed: the container&apos;s tunnel device could not be made. The unfinished container was removed; install again.</source>
+        <translation>Kesalahan server: langkah instalasi &quot;perangkat tunnel&quot; gagal: perangkat tunnel kontainer tidak dapat dibuat. Kontainer yang belum selesai telah dihapus; instal ulang.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;certificate authority&quot; failed: the server&apos;s authority and keys could not be made. The unfinished container was removed; install again.</source>
+        <translation>Kesalahan server: langkah instalasi &quot;otoritas sertifikat&quot; gagal: otoritas dan kunci server tidak dapat dibuat. Kontainer yang belum selesai telah dihapus; instal ulang.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;configuration&quot; failed: the service&apos;s files were not written in the container. The unfinished container was removed; install again.</source>
+        <translation>Kesalahan server: langkah instalasi &quot;konfigurasi&quot; gagal: file layanan tidak ditulis di kontainer. Kontainer yang belum selesai telah dihapus; instal ulang.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server warning: the server&apos;s certificate authority is near its end and cannot be renewed. Reinstall the protocol on the server before that date; clients will be refused after it.</source>
+        <translation>Peringatan server: otoritas sertifikat server hampir habis masa berlakunya dan tidak dapat diperpanjang. Instal ulang protokol di server sebelum tanggal tersebut; setelah itu klien akan ditolak.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SSH request was denied</source>
         <translation>Permintaan SSH ditolak</translation>
     </message>
@@ -6797,27 +6915,37 @@ Informasi lebih lengkap dapat
         <translation>Layanan latar belakang tidak dapat menjalankan program VPN</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>The kill switch is on but the tunnel&apos;s addresses could not be learned: the connection was ended rather than left unprotected</source>
+        <translation>KillSwitch aktif tetapi alamat tunnel tidak dapat diketahui: koneksi diakhiri agar tidak dibiarkan tanpa perlindungan</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The kill switch is on but the background service could not arm it: the connection was ended rather than left unprotected</source>
+        <translation>KillSwitch aktif tetapi layanan latar belakang tidak dapat mengaktifkannya: koneksi diakhiri agar tidak dibiarkan tanpa perlindungan</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The background service did not answer in time, so the connection was ended</source>
         <translation>Layanan latar belakang tidak menjawab tepat waktu, sehingga koneksi diakhiri</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The tunnel&apos;s process did not answer in time, so the connection was ended</source>
         <translation>Proses terowongan tidak menjawab tepat waktu, sehingga koneksi diakhiri</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>OpenVPN stopped, so the connection was ended</source>
         <translation>OpenVPN berhenti, sehingga koneksi diakhiri</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The tunnel daemon ended the connection before it was made</source>
         <translation>Daemon terowongan mengakhiri koneksi sebelum koneksi terbentuk</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>Tidak dapat terhubung: koneksi VPN lain sedang aktif</translation>
     </message>
@@ -6932,6 +7060,11 @@ Informasi lebih lengkap dapat
         <location line="+3"/>
         <source>A link must begin with its scheme in lower case, such as vless://, with nothing before it</source>
         <translation>Tautan harus diawali skemanya dalam huruf kecil, seperti vless://, tanpa apa pun sebelumnya</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server&apos;s address is neither an IP address nor a host name: import the server again</source>
+        <translation>Alamat server bukan alamat IP maupun nama host: impor ulang server</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7134,17 +7267,20 @@ Informasi lebih lengkap dapat
         <translation>Layanan SFTP</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+95"/>
+        <location filename="../exchange/ss.cpp" line="+101"/>
         <source>SS URI is too short</source>
         <translation>URI SS terlalu pendek</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
+        <location line="+63"/>
+        <location line="+176"/>
+        <location line="+54"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>Plugin ss %1 tidak didukung</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-285"/>
         <source>%1 over Shadowsocks</source>
         <translation>%1 melalui Shadowsocks</translation>
     </message>
@@ -7154,8 +7290,8 @@ Informasi lebih lengkap dapat
         <translation>transport %1 melalui Shadowsocks</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+11"/>
+        <location line="+31"/>
+        <location line="+29"/>
         <source>Can&apos;t find the colon separator between method and password</source>
         <translation>Pemisah titik dua antara metode dan kata sandi tidak ditemukan</translation>
     </message>
@@ -7170,16 +7306,17 @@ Informasi lebih lengkap dapat
         <translation>Pemisah titik dua antara nama host dan port tidak ditemukan</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-704"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-726"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+238"/>
-        <location filename="../exchange/vmess.cpp" line="+189"/>
-        <location line="+227"/>
+        <location line="+222"/>
+        <location filename="../exchange/trojan.cpp" line="+247"/>
+        <location filename="../exchange/vmess.cpp" line="+191"/>
+        <location line="+266"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>Port harus antara 1 dan 65535</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+4"/>
+        <location filename="../exchange/ss.cpp" line="-218"/>
         <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -7192,12 +7329,13 @@ Informasi lebih lengkap dapat
     </message>
     <message>
         <location line="+5"/>
-        <location line="+99"/>
+        <location line="+108"/>
+        <location line="+80"/>
         <source>the cipher %1</source>
         <translation>cipher %1</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-141"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>Tautan ssd tidak valid: harus diawali ssd://</translation>
     </message>
@@ -7237,12 +7375,12 @@ Informasi lebih lengkap dapat
         <translation>Tautan ssd tidak valid: json: tidak ada metode atau kata sandi</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
         <translation>Tautan ssd tidak valid: json: kolom %1 harus berupa array</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Skipping invalid ssd server: server must be an object</source>
         <translation>Melewati server ssd tidak valid: server harus berupa objek</translation>
     </message>
@@ -7257,17 +7395,22 @@ Informasi lebih lengkap dapat
         <translation>Melewati server ssd tidak valid: kolom %1 harus bertipe &apos;string&apos;</translation>
     </message>
     <message>
+        <location line="+15"/>
+        <source>The subscription&apos;s server %1 was skipped: %2</source>
+        <translation>Server %1 dari langganan dilewati: %2</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>its password is not text.</source>
+        <translation>kata sandinya bukan teks.</translation>
+    </message>
+    <message>
         <location line="+16"/>
-        <source>Skipping invalid ssd server: its port must lie between 1 and 65535</source>
-        <translation>Melewati server ssd yang tidak valid: port-nya harus antara 1 dan 65535</translation>
+        <source>no address or no port.</source>
+        <translation>tidak ada alamat atau port.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Skipping invalid ssd server: no address or no port</source>
-        <translation>Melewati server ssd yang tidak valid: tidak ada alamat atau port</translation>
-    </message>
-    <message>
-        <location filename="../exchange/vmess.cpp" line="-275"/>
+        <location filename="../exchange/vmess.cpp" line="-315"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>String VMess harus diawali &apos;vmess://&apos;</translation>
     </message>
@@ -7282,23 +7425,23 @@ Informasi lebih lengkap dapat
         <translation>JSON tidak boleh kosong</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>add does not exist.</source>
         <translation>add tidak ada.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+234"/>
+        <location line="+273"/>
         <source>id does not exist.</source>
         <translation>id tidak ada.</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-261"/>
         <source>The security %1 is not supported</source>
         <translation>Keamanan %1 tidak didukung</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+218"/>
         <source>vmess:// url is invalid</source>
         <translation>URL vmess:// tidak valid</translation>
     </message>
@@ -7308,19 +7451,19 @@ Informasi lebih lengkap dapat
         <translation>Protokol streamSettings tidak valid: </translation>
     </message>
     <message>
-        <location filename="../exchange/trojan.cpp" line="-189"/>
-        <location filename="../exchange/vless.cpp" line="+55"/>
+        <location filename="../exchange/trojan.cpp" line="-198"/>
+        <location filename="../exchange/vless.cpp" line="+57"/>
         <source>Encrypted Client Hello (ech)</source>
         <translation>Client Hello terenkripsi (ech)</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+202"/>
         <source>The link names no password</source>
         <translation>Tautan tidak memuat kata sandi</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-204"/>
+        <location filename="../exchange/vmess.cpp" line="-243"/>
         <source>The transport %1 is not supported</source>
         <translation>Transport %1 tidak didukung</translation>
     </message>
@@ -7330,17 +7473,18 @@ Informasi lebih lengkap dapat
         <translation>keamanan %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../exchange/ss.cpp" line="-302"/>
+        <location filename="../exchange/trojan.cpp" line="+7"/>
         <source>a camouflage header on raw TCP (headerType=%1)</source>
         <translation>header kamuflase pada TCP mentah (headerType=%1)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../exchange/trojan.cpp" line="+8"/>
         <source>The link names no REALITY public key (pbk)</source>
         <translation>Tautan tidak memuat kunci publik REALITY (pbk)</translation>
     </message>
     <message>
-        <location filename="../server/knownhosts.cpp" line="+189"/>
+        <location filename="../server/knownhosts.cpp" line="+191"/>
         <source>Saved key: %1</source>
         <translation>Kunci tersimpan: %1</translation>
     </message>
@@ -7368,6 +7512,26 @@ Informasi lebih lengkap dapat
         <location line="+1"/>
         <source>unexpected text near position %1</source>
         <translation>teks tak terduga di dekat posisi %1</translation>
+    </message>
+    <message>
+        <location filename="../server/renewalnotices.cpp" line="+24"/>
+        <source>Reinstall before %1.</source>
+        <translation>Instal ulang sebelum %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clients will be refused from %1.</source>
+        <translation>Klien akan ditolak mulai %1.</translation>
+    </message>
+    <message>
+        <location filename="../server/servicecheck.cpp" line="+101"/>
+        <source>%1 did not start in its container.</source>
+        <translation>%1 tidak berjalan di kontainernya.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Its last log lines:</source>
+        <translation>Baris log terakhirnya:</translation>
     </message>
 </context>
 <context>
@@ -7410,13 +7574,23 @@ Informasi lebih lengkap dapat
 <context>
     <name>SecureAppSettingsRepository</name>
     <message>
-        <location filename="../settings/secureappsettingsrepository.cpp" line="+258"/>
-        <location line="+13"/>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+257"/>
+        <location line="+16"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>Daftar server DNS yang diizinkan yang tersimpan tidak dapat dibaca.</translation>
     </message>
     <message>
-        <location line="+260"/>
+        <location line="+47"/>
+        <source>A stored DNS server could not be read.</source>
+        <translation>Server DNS yang tersimpan tidak dapat dibaca.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>A stored routing mode could not be read; all traffic goes through the VPN until a mode is chosen.</source>
+        <translation>Mode perutean yang tersimpan tidak dapat dibaca; semua lalu lintas melewati VPN hingga mode dipilih.</translation>
+    </message>
+    <message>
+        <location line="+221"/>
         <source>The stored list of read news could not be read.</source>
         <translation>Daftar berita terbaca yang tersimpan tidak dapat dibaca.</translation>
     </message>
@@ -7445,7 +7619,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>SecureQSettings</name>
     <message>
-        <location filename="../core/secureqsettings.cpp" line="+142"/>
+        <location filename="../core/secureqsettings.cpp" line="+133"/>
         <source>the folder %1 cannot be written (%2)</source>
         <translation>folder %1 tidak dapat ditulisi (%2)</translation>
     </message>
@@ -7455,56 +7629,64 @@ Informasi lebih lengkap dapat
         <translation>file tidak dapat ditulis (%1)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-7"/>
+        <location line="+11"/>
         <source>the disk is full</source>
         <translation>disk penuh</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>the file could not be written</source>
-        <translation>file gagal ditulis</translation>
-    </message>
-    <message>
-        <location line="+100"/>
+        <location line="+78"/>
         <source>The settings file could not be read whole.</source>
         <translation>File pengaturan tidak dapat dibaca seluruhnya.</translation>
     </message>
     <message>
-        <location line="+638"/>
-        <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
-        <translation>%1 Salinannya tidak dapat disimpan; program tetap berjalan dengan data yang berhasil dibaca.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+624"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
         <translation>%1 Salinan aslinya disimpan di %2; program tetap berjalan dengan data yang berhasil dibaca.</translation>
     </message>
     <message>
-        <location line="-377"/>
-        <location line="+425"/>
+        <location line="-521"/>
+        <location line="+103"/>
+        <location line="+108"/>
         <source>Some settings could not be read.</source>
         <translation>Beberapa pengaturan tidak dapat dibaca.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-391"/>
+        <source>the file could not be written (%1)</source>
+        <translation>file tidak dapat ditulis (%1)</translation>
+    </message>
+    <message>
+        <location line="+694"/>
+        <source>%1 A copy of it could not be kept; the program goes on with what it could read, and changes nothing of what it could not.</source>
+        <translation>%1 Salinannya tidak dapat disimpan; program melanjutkan dengan apa yang dapat dibaca, dan tidak mengubah apa pun yang tidak dapat dibaca.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>Perubahan pengaturan tidak dapat disimpan ke %1: %2. Perubahan akan hilang saat program ditutup.</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+163"/>
         <source>it is a symbolic link, and the program does not write through one</source>
         <translation>file ini adalah tautan simbolik dan program tidak menulis melalui tautan semacam itu</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>the file cannot be read (%1)</source>
+        <translation>file tidak dapat dibaca (%1)</translation>
     </message>
 </context>
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+425"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+427"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location line="+432"/>
+        <location line="+444"/>
+        <location line="+113"/>
         <source>The stored server list could not be read whole.</source>
         <translation>Daftar server yang tersimpan tidak dapat dibaca seluruhnya.</translation>
     </message>
@@ -7515,6 +7697,24 @@ Informasi lebih lengkap dapat
         <location filename="../app/ui/qml/Components/SelectLanguageDrawer.qml" line="+32"/>
         <source>Choose language</source>
         <translation>Pilih bahasa</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAddress</name>
+    <message>
+        <location filename="../core/serveraddress.cpp" line="+102"/>
+        <source>the server address is empty</source>
+        <translation>alamat server kosong</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an IPv6 address may name only a plain interface name or number after &quot;%&quot;</source>
+        <translation>alamat IPv6 hanya boleh memuat nama atau nomor antarmuka sederhana setelah &quot;%&quot;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is neither an IP address written in full nor a host name of letters, digits, hyphens and dots</source>
+        <translation>ini bukan alamat IP yang ditulis lengkap maupun nama host dari huruf, angka, tanda hubung, dan titik</translation>
     </message>
 </context>
 <context>
@@ -7551,7 +7751,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+496"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+492"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>Konfigurasi API v1 lama tidak lagi didukung. Hapus server ini untuk melanjutkan.</translation>
     </message>
@@ -7620,7 +7820,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+151"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+155"/>
         <source>Close</source>
         <translation>Tutup</translation>
     </message>
@@ -7818,7 +8018,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>VpnConnection</name>
     <message>
-        <location filename="../vpn/vpnconnection.cpp" line="+102"/>
+        <location filename="../vpn/vpnconnection.cpp" line="+109"/>
         <source>Mbps</source>
         <translation>Mbps</translation>
     </message>
@@ -7826,7 +8026,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>VpnProtocol</name>
     <message>
-        <location filename="../vpn/vpnprotocol.cpp" line="+90"/>
+        <location filename="../vpn/vpnprotocol.cpp" line="+91"/>
         <source>Unknown</source>
         <translation>Tidak diketahui</translation>
     </message>
@@ -7981,7 +8181,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>corvane::serialization::linkParameters</name>
     <message>
-        <location filename="../exchange/linkparameters.cpp" line="+29"/>
+        <location filename="../exchange/linkparameters.cpp" line="+30"/>
         <source>The link uses %1, which this program does not carry.</source>
         <translation>Tautan menggunakan %1, yang tidak didukung program ini.</translation>
     </message>
@@ -7991,7 +8191,7 @@ Informasi lebih lengkap dapat
         <translation>Pengaturan tautan &quot;%1&quot; dilewati.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+60"/>
         <source>The link&apos;s IPv6 address has no closing bracket.</source>
         <translation>Alamat IPv6 tautan tidak memiliki kurung tutup.</translation>
     </message>
@@ -8014,12 +8214,12 @@ Informasi lebih lengkap dapat
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+331"/>
+        <location filename="../exchange/vless.cpp" line="+405"/>
         <source>VLESS link should start with vless://</source>
         <translation>Tautan VLESS harus diawali vless://</translation>
     </message>
     <message>
-        <location line="-211"/>
+        <location line="-261"/>
         <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
         <translation>Pengaturan XHTTP tautan (extra) bukan objek JSON.</translation>
     </message>
@@ -8034,24 +8234,24 @@ Informasi lebih lengkap dapat
         <translation>Pengaturan XHTTP &quot;%1&quot; pada tautan memiliki nilai dengan jenis yang salah.</translation>
     </message>
     <message>
-        <location line="+112"/>
-        <location line="+82"/>
+        <location line="+153"/>
+        <location line="+91"/>
         <source>empty host</source>
         <translation>host kosong</translation>
     </message>
     <message>
-        <location line="-78"/>
-        <location line="+89"/>
+        <location line="-87"/>
+        <location line="+96"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>Port harus antara 1 dan 65535</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-14"/>
         <source>The link is not a well-formed address.</source>
         <translation>Tautan bukan alamat yang valid.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>missing port</source>
         <translation>port tidak ada</translation>
     </message>
@@ -8076,9 +8276,9 @@ Informasi lebih lengkap dapat
         <translation>Tautan tidak memuat kunci publik REALITY (pbk)</translation>
     </message>
     <message>
-        <location line="-159"/>
+        <location line="-166"/>
         <location line="+20"/>
-        <location line="+92"/>
+        <location line="+99"/>
         <source>missing uuid</source>
         <translation>uuid tidak ada</translation>
     </message>
@@ -8206,7 +8406,7 @@ Hapus server dari aplikasi untuk melanjutkan.</translation>
 <context>
     <name>openVpnProfileFiles</name>
     <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+406"/>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+304"/>
         <source>The file %1 that the profile names cannot be read</source>
         <translation>File %1 yang dirujuk profil tidak dapat dibaca</translation>
     </message>
@@ -8219,14 +8419,19 @@ Hapus server dari aplikasi untuk melanjutkan.</translation>
 <context>
     <name>openVpnProfileFiles::Inliner</name>
     <message>
-        <location line="-209"/>
+        <location line="-223"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
         <translation>Profil merujuk ke file %1 dengan path relatif: buka profil dari foldernya</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+29"/>
         <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
         <translation>File %1 yang dirujuk profil berada di luar folder profil</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file %1 that the profile names is reached through the symbolic link %2, which another account could have made or changed</source>
+        <translation>File %1 yang dirujuk profil dicapai melalui tautan simbolis %2, yang mungkin dibuat atau diubah oleh akun lain</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8234,12 +8439,22 @@ Hapus server dari aplikasi untuk melanjutkan.</translation>
         <translation>File %1 yang dirujuk profil diakses melalui tautan simbolik</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+5"/>
+        <source>The file %1 that the profile names belongs to another account</source>
+        <translation>File %1 yang dirujuk profil dimiliki oleh akun lain</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file %1 that the profile names is not a regular file</source>
+        <translation>File %1 yang dirujuk profil bukan file biasa</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
         <translation>File %1 yang dirujuk profil bukan file kunci atau kredensial</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+42"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
         <translation>Profil merujuk ke file kredensial proxy %1 di dalam blok &lt;connection&gt;, padahal di sana OpenVPN tidak dapat memuatnya secara inline</translation>
     </message>

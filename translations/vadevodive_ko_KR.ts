@@ -623,12 +623,12 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
 <context>
     <name>HomeServerSummary</name>
     <message>
-        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+55"/>
+        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+57"/>
         <source>Show servers</source>
         <translation>서버 보기</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+43"/>
         <source>CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.</source>
         <translation>CorvaneWG 2.0은 오래되어 더 이상 지원되지 않습니다. 계속 사용하려면 CorvaneWG 3.1 컨테이너를 새로 설치해야 합니다.</translation>
     </message>
@@ -695,7 +695,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+240"/>
+        <location filename="../exchange/importcontroller.cpp" line="+360"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>링크 스킴 %1 앞에 공백이 있습니다.</translation>
     </message>
@@ -705,7 +705,7 @@ Can&apos;t be disabled for current server</source>
         <translation>링크 스킴은 소문자 %1(으)로 써야 합니다.</translation>
     </message>
     <message>
-        <location line="+703"/>
+        <location line="+946"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>파일의 %1 설정은 지원되지 않아 제외되었습니다.</translation>
     </message>
@@ -730,7 +730,7 @@ Can&apos;t be disabled for current server</source>
         <translation>파일에 PrivateKey, Address, PublicKey 중 하나가 없습니다.</translation>
     </message>
     <message>
-        <location line="-856"/>
+        <location line="-1213"/>
         <source>The value is not text.</source>
         <translation>값이 텍스트가 아닙니다.</translation>
     </message>
@@ -860,12 +860,77 @@ Can&apos;t be disabled for current server</source>
         <translation>OpenVPN 프로필 %1번 줄: %2</translation>
     </message>
     <message>
-        <location line="+466"/>
+        <location line="+46"/>
+        <source>The connection refuses this Xray document: %1.</source>
+        <translation>연결에서 이 Xray 문서를 거부합니다: %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The document&apos;s %1 is left out when connecting.</source>
+        <translation>연결할 때 문서의 %1은(는) 제외됩니다.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The document&apos;s outbound %1 carries traffic, and the connection does not carry its protocol or transport.</source>
+        <translation>문서의 outbound %1이(가) 트래픽을 전달하지만, 연결이 해당 프로토콜이나 전송 방식을 지원하지 않습니다.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The document&apos;s outbound %1 is left out when connecting.</source>
+        <translation>연결할 때 문서의 outbound %1은(는) 제외됩니다.</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>The profile uses a static key (secret) instead of TLS, which this program does not carry.</source>
+        <translation>프로필이 TLS 대신 정적 키(secret)를 사용하며, 이 프로그램은 이를 지원하지 않습니다.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The profile names no way for the client to authenticate: use cert and key, pkcs12 or auth-user-pass.</source>
+        <translation>프로필에 클라이언트 인증 방법이 지정되어 있지 않습니다: cert와 key, pkcs12 또는 auth-user-pass를 사용하세요.</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>The server address in %1 is refused: %2.</source>
+        <translation>%1의 서버 주소가 거부되었습니다: %2.</translation>
+    </message>
+    <message>
+        <location line="+121"/>
+        <source>The subscription&apos;s server %1 was not imported: only its first server is.</source>
+        <translation>구독의 서버 %1을(를) 가져오지 않았습니다: 첫 번째 서버만 가져옵니다.</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <source>remote (line %1)</source>
+        <translation>remote(%1번째 줄)</translation>
+    </message>
+    <message>
+        <location line="+199"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>연결의 %1: %2</translation>
     </message>
     <message>
-        <location line="+344"/>
+        <location line="+265"/>
+        <source>Line %1: WireGuard knows no section [%2].</source>
+        <translation>%1번째 줄: WireGuard에는 [%2] 섹션이 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Line %1 (%2) stands before any section.</source>
+        <translation>%1번째 줄(%2)이 모든 섹션보다 앞에 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Line %1 (%2) belongs in the [%3] section, not in [%4].</source>
+        <translation>%1번째 줄(%2)은 [%4]가 아니라 [%3] 섹션에 있어야 합니다.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The file has no [Peer] section: it names no server to connect to.</source>
+        <translation>파일에 [Peer] 섹션이 없습니다: 연결할 서버가 지정되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>Line %1 (%2): %3</source>
         <translation>%1번 줄(%2): %3</translation>
     </message>
@@ -880,7 +945,12 @@ Can&apos;t be disabled for current server</source>
         <translation>DNS 서버는 두 개까지만 지원됩니다: %1은(는) 제외되었습니다.</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+49"/>
+        <source>the link&apos;s host</source>
+        <translation>링크의 호스트</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>이 구성에는 OpenVPN 설정이 포함되어 있습니다. OpenVPN 구성에는 악성 스크립트가 포함될 수 있으므로, 이 구성의 제공자를 완전히 신뢰하는 경우에만 추가하세요. </translation>
     </message>
@@ -931,9 +1001,22 @@ Can&apos;t be disabled for current server</source>
     </message>
 </context>
 <context>
+    <name>InstallController</name>
+    <message>
+        <location filename="../server/installcontrollerupdate.cpp" line="+413"/>
+        <source>The previous settings were restored on the server; the stored settings did not change.</source>
+        <translation>서버의 이전 설정을 복원했습니다. 저장된 설정은 변경되지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The previous settings could not be restored on the server (%1).</source>
+        <translation>서버의 이전 설정을 복원하지 못했습니다(%1).</translation>
+    </message>
+</context>
+<context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+144"/>
         <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
         <translation>서버 IP 주소에 포트 구분 기호 &quot;:&quot;가 두 개 이상 있습니다. 포트가 있는 IPv6 주소는 [주소]:포트 형식으로 입력하세요</translation>
     </message>
@@ -943,33 +1026,38 @@ Can&apos;t be disabled for current server</source>
         <translation>대괄호 안의 서버 IP 주소는 [주소] 또는 [주소]:포트 형식의 IPv6 주소여야 합니다</translation>
     </message>
     <message>
-        <location line="+175"/>
-        <location line="+44"/>
+        <location line="+75"/>
+        <source>%1 was found on the server but not added: %2 Remove it on the server&apos;s page or install it again.</source>
+        <translation>서버에서 %1을(를) 찾았지만 추가하지 않았습니다: %2 서버 페이지에서 제거하거나 다시 설치하세요.</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <location line="+45"/>
         <source>%1 installed successfully. </source>
         <translation>%1이(가) 설치되었습니다. </translation>
     </message>
     <message>
-        <location line="-43"/>
-        <location line="+44"/>
+        <location line="-44"/>
+        <location line="+45"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1은(는) 이미 서버에 설치되어 있습니다. </translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-43"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 서버에 이미 설치된 컨테이너를 추가했습니다</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
 서버에서 이미 설치된 컨테이너를 발견했습니다. 설치된 모든 컨테이너가 앱에 추가되었습니다</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Server added successfully</source>
         <translation>서버가 추가되었습니다</translation>
     </message>
@@ -1018,7 +1106,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+271"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+272"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>JSON 데이터를 분석하지 못했습니다: %1</translation>
     </message>
@@ -1077,12 +1165,12 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>LocalProxyController</name>
     <message>
-        <location filename="../vpn/localproxycontroller.cpp" line="+67"/>
+        <location filename="../vpn/localproxycontroller.cpp" line="+68"/>
         <source>Couldn’t start the proxy due to an internal error. Try restarting the app</source>
         <translation>내부 오류로 프록시를 시작하지 못했습니다. 앱을 다시 시작해 보세요</translation>
     </message>
     <message>
-        <location line="+307"/>
+        <location line="+314"/>
         <source>Local proxy failed to start. Check if the port is available</source>
         <translation>로컬 프록시를 시작하지 못했습니다. 포트를 사용할 수 있는지 확인하세요</translation>
     </message>
@@ -5991,7 +6079,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+210"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+214"/>
         <source>Do you want to forget the saved server key?</source>
         <translation>저장된 서버 키를 삭제할까요?</translation>
     </message>
@@ -6157,7 +6245,7 @@ Create one from the current settings.</source>
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+39"/>
-        <location filename="../core/errorcode.cpp" line="+428"/>
+        <location filename="../core/errorcode.cpp" line="+488"/>
         <source>ErrorCode: %1. </source>
         <translation>오류 코드: %1. </translation>
     </message>
@@ -6433,7 +6521,7 @@ For more detailed information, you can
         <translation>Telegram WEB 프록시입니다. 클라이언트는 HTTPS로 호스트 이름에 연결하고, 서버는 트래픽을 공식 MTProxy로 중계합니다. 도메인, 80 및 443 포트, WEB을 지원하는 Telegram 앱이 필요합니다.</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-413"/>
+        <location filename="../core/errorcode.cpp" line="-473"/>
         <source>No error</source>
         <translation>오류 없음</translation>
     </message>
@@ -6693,6 +6781,36 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+6"/>
+        <source>Server error: the service did not start in its container. Settings that were being applied were not kept.</source>
+        <translation>서버 오류: 서비스가 컨테이너에서 시작되지 않았습니다. 적용 중이던 설정은 유지되지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: installation step &quot;internal network&quot; failed: the container could not join the program&apos;s network on the server. The unfinished container was removed; check Docker on the server and install again.</source>
+        <translation>서버 오류: 설치 단계 &quot;내부 네트워크&quot; 실패: 컨테이너가 서버에 있는 프로그램의 네트워크에 참여하지 못했습니다. 완료되지 않은 컨테이너는 제거되었습니다. 서버의 Docker를 확인하고 다시 설치하세요.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;tunnel device&quot; failed: the container&apos;s tunnel device could not be made. The unfinished container was removed; install again.</source>
+        <translation>서버 오류: 설치 단계 &quot;터널 장치&quot; 실패: 컨테이너의 터널 장치를 만들지 못했습니다. 완료되지 않은 컨테이너는 제거되었습니다. 다시 설치하세요.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;certificate authority&quot; failed: the server&apos;s authority and keys could not be made. The unfinished container was removed; install again.</source>
+        <translation>서버 오류: 설치 단계 &quot;인증 기관&quot; 실패: 서버의 인증 기관과 키를 만들지 못했습니다. 완료되지 않은 컨테이너는 제거되었습니다. 다시 설치하세요.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;configuration&quot; failed: the service&apos;s files were not written in the container. The unfinished container was removed; install again.</source>
+        <translation>서버 오류: 설치 단계 &quot;구성&quot; 실패: 서비스 파일이 컨테이너에 기록되지 않았습니다. 완료되지 않은 컨테이너는 제거되었습니다. 다시 설치하세요.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server warning: the server&apos;s certificate authority is near its end and cannot be renewed. Reinstall the protocol on the server before that date; clients will be refused after it.</source>
+        <translation>서버 경고: 서버의 인증 기관이 곧 만료되며 갱신할 수 없습니다. 그 날짜 전에 서버에서 프로토콜을 다시 설치하세요. 이후에는 클라이언트가 거부됩니다.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SSH request was denied</source>
         <translation>SSH 요청이 거부되었습니다</translation>
     </message>
@@ -6797,27 +6915,37 @@ For more detailed information, you can
         <translation>백그라운드 서비스가 VPN 프로그램을 시작하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>The kill switch is on but the tunnel&apos;s addresses could not be learned: the connection was ended rather than left unprotected</source>
+        <translation>KillSwitch가 켜져 있지만 터널 주소를 알 수 없습니다: 보호되지 않은 상태로 두는 대신 연결을 종료했습니다</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The kill switch is on but the background service could not arm it: the connection was ended rather than left unprotected</source>
+        <translation>KillSwitch가 켜져 있지만 백그라운드 서비스가 이를 활성화하지 못했습니다: 보호되지 않은 상태로 두는 대신 연결을 종료했습니다</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The background service did not answer in time, so the connection was ended</source>
         <translation>백그라운드 서비스가 제때 응답하지 않아 연결이 종료되었습니다</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The tunnel&apos;s process did not answer in time, so the connection was ended</source>
         <translation>터널 프로세스가 제때 응답하지 않아 연결이 종료되었습니다</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>OpenVPN stopped, so the connection was ended</source>
         <translation>OpenVPN이 중지되어 연결이 종료되었습니다</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The tunnel daemon ended the connection before it was made</source>
         <translation>터널 데몬이 연결이 설정되기 전에 연결을 종료했습니다</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>연결할 수 없음: 다른 VPN 연결이 활성화되어 있습니다</translation>
     </message>
@@ -6932,6 +7060,11 @@ For more detailed information, you can
         <location line="+3"/>
         <source>A link must begin with its scheme in lower case, such as vless://, with nothing before it</source>
         <translation>링크는 vless://처럼 소문자 스킴으로 시작해야 하며 그 앞에 아무것도 없어야 합니다</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server&apos;s address is neither an IP address nor a host name: import the server again</source>
+        <translation>서버 주소가 IP 주소도 호스트 이름도 아닙니다: 서버를 다시 가져오세요</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7134,17 +7267,20 @@ For more detailed information, you can
         <translation>SFTP 서비스</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+95"/>
+        <location filename="../exchange/ss.cpp" line="+101"/>
         <source>SS URI is too short</source>
         <translation>SS URI가 너무 짧습니다</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
+        <location line="+63"/>
+        <location line="+176"/>
+        <location line="+54"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>ss 플러그인 %1은(는) 지원되지 않습니다</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-285"/>
         <source>%1 over Shadowsocks</source>
         <translation>Shadowsocks 위의 %1</translation>
     </message>
@@ -7154,8 +7290,8 @@ For more detailed information, you can
         <translation>Shadowsocks 위의 전송 %1</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+11"/>
+        <location line="+31"/>
+        <location line="+29"/>
         <source>Can&apos;t find the colon separator between method and password</source>
         <translation>암호화 방식과 비밀번호 사이의 콜론 구분자를 찾을 수 없습니다</translation>
     </message>
@@ -7170,16 +7306,17 @@ For more detailed information, you can
         <translation>호스트 이름과 포트 사이의 콜론 구분자를 찾을 수 없습니다</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-704"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-726"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+238"/>
-        <location filename="../exchange/vmess.cpp" line="+189"/>
-        <location line="+227"/>
+        <location line="+222"/>
+        <location filename="../exchange/trojan.cpp" line="+247"/>
+        <location filename="../exchange/vmess.cpp" line="+191"/>
+        <location line="+266"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>포트는 1에서 65535 사이여야 합니다</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+4"/>
+        <location filename="../exchange/ss.cpp" line="-218"/>
         <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -7192,12 +7329,13 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+5"/>
-        <location line="+99"/>
+        <location line="+108"/>
+        <location line="+80"/>
         <source>the cipher %1</source>
         <translation>암호 %1</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-141"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>잘못된 ssd 링크: ssd://로 시작해야 합니다</translation>
     </message>
@@ -7237,12 +7375,12 @@ For more detailed information, you can
         <translation>잘못된 ssd 링크: JSON: 암호화 방식 또는 비밀번호가 없습니다</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
         <translation>잘못된 ssd 링크: JSON: %1 필드는 배열이어야 합니다</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Skipping invalid ssd server: server must be an object</source>
         <translation>잘못된 ssd 서버 건너뜀: 서버는 객체여야 합니다</translation>
     </message>
@@ -7257,17 +7395,22 @@ For more detailed information, you can
         <translation>잘못된 ssd 서버 건너뜀: %1 필드는 &apos;string&apos; 형식이어야 합니다</translation>
     </message>
     <message>
+        <location line="+15"/>
+        <source>The subscription&apos;s server %1 was skipped: %2</source>
+        <translation>구독의 서버 %1을(를) 건너뛰었습니다: %2</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>its password is not text.</source>
+        <translation>비밀번호가 텍스트가 아닙니다.</translation>
+    </message>
+    <message>
         <location line="+16"/>
-        <source>Skipping invalid ssd server: its port must lie between 1 and 65535</source>
-        <translation>잘못된 ssd 서버를 건너뜁니다: 포트는 1에서 65535 사이여야 합니다</translation>
+        <source>no address or no port.</source>
+        <translation>주소 또는 포트가 없습니다.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Skipping invalid ssd server: no address or no port</source>
-        <translation>잘못된 ssd 서버 건너뜀: 주소 또는 포트가 없습니다</translation>
-    </message>
-    <message>
-        <location filename="../exchange/vmess.cpp" line="-275"/>
+        <location filename="../exchange/vmess.cpp" line="-315"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>VMess 문자열은 &apos;vmess://&apos;로 시작해야 합니다</translation>
     </message>
@@ -7282,23 +7425,23 @@ For more detailed information, you can
         <translation>JSON은 비어 있으면 안 됩니다</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>add does not exist.</source>
         <translation>add가 없습니다.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+234"/>
+        <location line="+273"/>
         <source>id does not exist.</source>
         <translation>id가 없습니다.</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-261"/>
         <source>The security %1 is not supported</source>
         <translation>보안 %1은(는) 지원되지 않습니다</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+218"/>
         <source>vmess:// url is invalid</source>
         <translation>vmess:// URL이 잘못되었습니다</translation>
     </message>
@@ -7308,19 +7451,19 @@ For more detailed information, you can
         <translation>잘못된 streamSettings 프로토콜: </translation>
     </message>
     <message>
-        <location filename="../exchange/trojan.cpp" line="-189"/>
-        <location filename="../exchange/vless.cpp" line="+55"/>
+        <location filename="../exchange/trojan.cpp" line="-198"/>
+        <location filename="../exchange/vless.cpp" line="+57"/>
         <source>Encrypted Client Hello (ech)</source>
         <translation>암호화된 Client Hello(ech)</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+202"/>
         <source>The link names no password</source>
         <translation>링크에 비밀번호가 없습니다</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-204"/>
+        <location filename="../exchange/vmess.cpp" line="-243"/>
         <source>The transport %1 is not supported</source>
         <translation>전송 방식 %1은(는) 지원되지 않습니다</translation>
     </message>
@@ -7330,17 +7473,18 @@ For more detailed information, you can
         <translation>보안 %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../exchange/ss.cpp" line="-302"/>
+        <location filename="../exchange/trojan.cpp" line="+7"/>
         <source>a camouflage header on raw TCP (headerType=%1)</source>
         <translation>원시 TCP의 위장 헤더(headerType=%1)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../exchange/trojan.cpp" line="+8"/>
         <source>The link names no REALITY public key (pbk)</source>
         <translation>링크에 REALITY 공개 키(pbk)가 없습니다</translation>
     </message>
     <message>
-        <location filename="../server/knownhosts.cpp" line="+189"/>
+        <location filename="../server/knownhosts.cpp" line="+191"/>
         <source>Saved key: %1</source>
         <translation>저장된 키: %1</translation>
     </message>
@@ -7368,6 +7512,26 @@ For more detailed information, you can
         <location line="+1"/>
         <source>unexpected text near position %1</source>
         <translation>%1번째 위치 근처에 예상하지 못한 텍스트가 있습니다</translation>
+    </message>
+    <message>
+        <location filename="../server/renewalnotices.cpp" line="+24"/>
+        <source>Reinstall before %1.</source>
+        <translation>%1 전에 다시 설치하세요.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clients will be refused from %1.</source>
+        <translation>%1부터 클라이언트가 거부됩니다.</translation>
+    </message>
+    <message>
+        <location filename="../server/servicecheck.cpp" line="+101"/>
+        <source>%1 did not start in its container.</source>
+        <translation>%1이(가) 컨테이너에서 시작되지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Its last log lines:</source>
+        <translation>마지막 로그 줄:</translation>
     </message>
 </context>
 <context>
@@ -7410,13 +7574,23 @@ For more detailed information, you can
 <context>
     <name>SecureAppSettingsRepository</name>
     <message>
-        <location filename="../settings/secureappsettingsrepository.cpp" line="+258"/>
-        <location line="+13"/>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+257"/>
+        <location line="+16"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>저장된 허용 DNS 서버 목록을 읽을 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+260"/>
+        <location line="+47"/>
+        <source>A stored DNS server could not be read.</source>
+        <translation>저장된 DNS 서버를 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>A stored routing mode could not be read; all traffic goes through the VPN until a mode is chosen.</source>
+        <translation>저장된 라우팅 모드를 읽을 수 없습니다. 모드를 선택할 때까지 모든 트래픽이 VPN을 통과합니다.</translation>
+    </message>
+    <message>
+        <location line="+221"/>
         <source>The stored list of read news could not be read.</source>
         <translation>저장된 읽은 뉴스 목록을 읽을 수 없습니다.</translation>
     </message>
@@ -7445,7 +7619,7 @@ For more detailed information, you can
 <context>
     <name>SecureQSettings</name>
     <message>
-        <location filename="../core/secureqsettings.cpp" line="+142"/>
+        <location filename="../core/secureqsettings.cpp" line="+133"/>
         <source>the folder %1 cannot be written (%2)</source>
         <translation>%1 폴더에 쓸 수 없음(%2)</translation>
     </message>
@@ -7455,56 +7629,64 @@ For more detailed information, you can
         <translation>파일에 쓸 수 없음(%1)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-7"/>
+        <location line="+11"/>
         <source>the disk is full</source>
         <translation>디스크가 가득 참</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>the file could not be written</source>
-        <translation>파일을 쓰지 못함</translation>
-    </message>
-    <message>
-        <location line="+100"/>
+        <location line="+78"/>
         <source>The settings file could not be read whole.</source>
         <translation>설정 파일을 모두 읽지 못했습니다.</translation>
     </message>
     <message>
-        <location line="+638"/>
-        <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
-        <translation>%1 사본을 보관하지 못했습니다. 프로그램은 읽은 내용으로 계속 실행됩니다.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+624"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
         <translation>%1 원래 상태의 사본을 %2에 보관했습니다. 프로그램은 읽은 내용으로 계속 실행됩니다.</translation>
     </message>
     <message>
-        <location line="-377"/>
-        <location line="+425"/>
+        <location line="-521"/>
+        <location line="+103"/>
+        <location line="+108"/>
         <source>Some settings could not be read.</source>
         <translation>일부 설정을 읽을 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-391"/>
+        <source>the file could not be written (%1)</source>
+        <translation>파일을 쓸 수 없습니다(%1)</translation>
+    </message>
+    <message>
+        <location line="+694"/>
+        <source>%1 A copy of it could not be kept; the program goes on with what it could read, and changes nothing of what it could not.</source>
+        <translation>%1 사본을 보관할 수 없습니다. 프로그램은 읽을 수 있었던 내용으로 계속 진행하며, 읽을 수 없었던 내용은 변경하지 않습니다.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>설정 변경 사항을 %1에 저장할 수 없습니다: %2. 프로그램을 종료하면 변경 사항이 사라집니다.</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+163"/>
         <source>it is a symbolic link, and the program does not write through one</source>
         <translation>심볼릭 링크이며, 프로그램은 심볼릭 링크를 통해 쓰지 않음</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>the file cannot be read (%1)</source>
+        <translation>파일을 읽을 수 없습니다(%1)</translation>
     </message>
 </context>
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+425"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+427"/>
         <source>Server</source>
         <translation>서버</translation>
     </message>
     <message>
-        <location line="+432"/>
+        <location line="+444"/>
+        <location line="+113"/>
         <source>The stored server list could not be read whole.</source>
         <translation>저장된 서버 목록을 모두 읽지 못했습니다.</translation>
     </message>
@@ -7515,6 +7697,24 @@ For more detailed information, you can
         <location filename="../app/ui/qml/Components/SelectLanguageDrawer.qml" line="+32"/>
         <source>Choose language</source>
         <translation>언어 선택</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAddress</name>
+    <message>
+        <location filename="../core/serveraddress.cpp" line="+102"/>
+        <source>the server address is empty</source>
+        <translation>서버 주소가 비어 있습니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an IPv6 address may name only a plain interface name or number after &quot;%&quot;</source>
+        <translation>IPv6 주소에는 &quot;%&quot; 뒤에 단순한 인터페이스 이름이나 번호만 올 수 있습니다</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is neither an IP address written in full nor a host name of letters, digits, hyphens and dots</source>
+        <translation>전체로 쓴 IP 주소도, 문자·숫자·하이픈·점으로 된 호스트 이름도 아닙니다</translation>
     </message>
 </context>
 <context>
@@ -7551,7 +7751,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+496"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+492"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>이전 API v1 구성은 더 이상 지원되지 않습니다. 계속하려면 이 서버를 제거하세요.</translation>
     </message>
@@ -7620,7 +7820,7 @@ For more detailed information, you can
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+151"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+155"/>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
@@ -7818,7 +8018,7 @@ For more detailed information, you can
 <context>
     <name>VpnConnection</name>
     <message>
-        <location filename="../vpn/vpnconnection.cpp" line="+102"/>
+        <location filename="../vpn/vpnconnection.cpp" line="+109"/>
         <source>Mbps</source>
         <translation>Mbps</translation>
     </message>
@@ -7826,7 +8026,7 @@ For more detailed information, you can
 <context>
     <name>VpnProtocol</name>
     <message>
-        <location filename="../vpn/vpnprotocol.cpp" line="+90"/>
+        <location filename="../vpn/vpnprotocol.cpp" line="+91"/>
         <source>Unknown</source>
         <translation>알 수 없음</translation>
     </message>
@@ -7981,7 +8181,7 @@ For more detailed information, you can
 <context>
     <name>corvane::serialization::linkParameters</name>
     <message>
-        <location filename="../exchange/linkparameters.cpp" line="+29"/>
+        <location filename="../exchange/linkparameters.cpp" line="+30"/>
         <source>The link uses %1, which this program does not carry.</source>
         <translation>링크가 이 프로그램이 지원하지 않는 %1을(를) 사용합니다.</translation>
     </message>
@@ -7991,7 +8191,7 @@ For more detailed information, you can
         <translation>링크의 &quot;%1&quot; 설정이 제외되었습니다.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+60"/>
         <source>The link&apos;s IPv6 address has no closing bracket.</source>
         <translation>링크의 IPv6 주소에 닫는 대괄호가 없습니다.</translation>
     </message>
@@ -8014,12 +8214,12 @@ For more detailed information, you can
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+331"/>
+        <location filename="../exchange/vless.cpp" line="+405"/>
         <source>VLESS link should start with vless://</source>
         <translation>VLESS 링크는 vless://로 시작해야 합니다</translation>
     </message>
     <message>
-        <location line="-211"/>
+        <location line="-261"/>
         <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
         <translation>링크의 XHTTP 설정(extra)이 JSON 객체가 아닙니다.</translation>
     </message>
@@ -8034,24 +8234,24 @@ For more detailed information, you can
         <translation>링크의 XHTTP 설정 &quot;%1&quot;의 값 형식이 잘못되었습니다.</translation>
     </message>
     <message>
-        <location line="+112"/>
-        <location line="+82"/>
+        <location line="+153"/>
+        <location line="+91"/>
         <source>empty host</source>
         <translation>호스트가 비어 있음</translation>
     </message>
     <message>
-        <location line="-78"/>
-        <location line="+89"/>
+        <location line="-87"/>
+        <location line="+96"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>포트는 1에서 65535 사이여야 합니다</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-14"/>
         <source>The link is not a well-formed address.</source>
         <translation>링크가 올바른 형식의 주소가 아닙니다.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>missing port</source>
         <translation>포트 없음</translation>
     </message>
@@ -8076,9 +8276,9 @@ For more detailed information, you can
         <translation>링크에 REALITY 공개 키(pbk)가 없습니다</translation>
     </message>
     <message>
-        <location line="-159"/>
+        <location line="-166"/>
         <location line="+20"/>
-        <location line="+92"/>
+        <location line="+99"/>
         <source>missing uuid</source>
         <translation>UUID 없음</translation>
     </message>
@@ -8206,7 +8406,7 @@ Remove the server from the app to continue.</source>
 <context>
     <name>openVpnProfileFiles</name>
     <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+406"/>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+304"/>
         <source>The file %1 that the profile names cannot be read</source>
         <translation>프로필이 지정한 파일 %1을(를) 읽을 수 없습니다</translation>
     </message>
@@ -8219,14 +8419,19 @@ Remove the server from the app to continue.</source>
 <context>
     <name>openVpnProfileFiles::Inliner</name>
     <message>
-        <location line="-209"/>
+        <location line="-223"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
         <translation>프로필이 파일 %1을(를) 상대 경로로 지정합니다: 프로필이 있는 폴더에서 여세요</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+29"/>
         <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
         <translation>프로필이 지정한 파일 %1이(가) 프로필 폴더 밖에 있습니다</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file %1 that the profile names is reached through the symbolic link %2, which another account could have made or changed</source>
+        <translation>프로필이 지정한 파일 %1은(는) 다른 계정이 만들었거나 변경했을 수 있는 심볼릭 링크 %2를 통해 접근됩니다</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8234,12 +8439,22 @@ Remove the server from the app to continue.</source>
         <translation>프로필이 지정한 파일 %1은(는) 심볼릭 링크를 거쳐 접근됩니다</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+5"/>
+        <source>The file %1 that the profile names belongs to another account</source>
+        <translation>프로필이 지정한 파일 %1은(는) 다른 계정의 소유입니다</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file %1 that the profile names is not a regular file</source>
+        <translation>프로필이 지정한 파일 %1은(는) 일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
         <translation>프로필이 지정한 파일 %1은(는) 키 파일이나 인증 정보 파일이 아닙니다</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+42"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
         <translation>프로필이 &lt;connection&gt; 블록 안에서 프록시 인증 정보 파일 %1을(를) 지정하지만, 이 위치에서는 OpenVPN이 인증 정보를 인라인으로 받을 수 없습니다</translation>
     </message>

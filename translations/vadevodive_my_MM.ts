@@ -623,12 +623,12 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
 <context>
     <name>HomeServerSummary</name>
     <message>
-        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+55"/>
+        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+57"/>
         <source>Show servers</source>
         <translation>ဆာဗာများ ပြရန်</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+43"/>
         <source>CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.</source>
         <translation>CorvaneWG 2.0 သည် ခေတ်နောက်ကျပြီး ပံ့ပိုးမှု မရှိတော့ပါ။ ဆက်သုံးရန် CorvaneWG 3.1 ကွန်တိန်နာကို အသစ် ထည့်သွင်းရပါမည်။</translation>
     </message>
@@ -695,7 +695,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+240"/>
+        <location filename="../exchange/importcontroller.cpp" line="+360"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>လင့်ခ်၏ အစပိုင်း %1 ရှေ့တွင် စာသား၌ နေရာလွတ်များ ရှိသည်။</translation>
     </message>
@@ -705,7 +705,7 @@ Can&apos;t be disabled for current server</source>
         <translation>လင့်ခ်၏ အစပိုင်း ကို စာလုံးသေးဖြင့် %1 ဟု ရေးရမည်။</translation>
     </message>
     <message>
-        <location line="+703"/>
+        <location line="+946"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>ဖိုင်၏ %1 ဆက်တင်ကို မပံ့ပိုးသဖြင့် ချန်လှပ်ထားသည်။</translation>
     </message>
@@ -730,7 +730,7 @@ Can&apos;t be disabled for current server</source>
         <translation>ဖိုင်တွင် PrivateKey၊ Address နှင့် PublicKey တို့အနက် တစ်ခု မပါပါ။</translation>
     </message>
     <message>
-        <location line="-856"/>
+        <location line="-1213"/>
         <source>The value is not text.</source>
         <translation>တန်ဖိုးသည် စာသား မဟုတ်ပါ။</translation>
     </message>
@@ -860,12 +860,77 @@ Can&apos;t be disabled for current server</source>
         <translation>OpenVPN ပရိုဖိုင်၏ စာကြောင်း %1- %2</translation>
     </message>
     <message>
-        <location line="+466"/>
+        <location line="+46"/>
+        <source>The connection refuses this Xray document: %1.</source>
+        <translation>ချိတ်ဆက်မှုက ဤ Xray စာရွက်စာတမ်းကို ငြင်းပယ်သည်- %1။</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The document&apos;s %1 is left out when connecting.</source>
+        <translation>ချိတ်ဆက်သည့်အခါ စာရွက်စာတမ်း၏ %1 ကို ချန်လှပ်ထားပါသည်။</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The document&apos;s outbound %1 carries traffic, and the connection does not carry its protocol or transport.</source>
+        <translation>စာရွက်စာတမ်း၏ outbound %1 သည် ဒေတာ (traffic) ကို သယ်ဆောင်သော်လည်း ချိတ်ဆက်မှုက ၎င်း၏ ပရိုတိုကော သို့မဟုတ် transport ကို မပံ့ပိုးပါ။</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The document&apos;s outbound %1 is left out when connecting.</source>
+        <translation>ချိတ်ဆက်သည့်အခါ စာရွက်စာတမ်း၏ outbound %1 ကို ချန်လှပ်ထားပါသည်။</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>The profile uses a static key (secret) instead of TLS, which this program does not carry.</source>
+        <translation>ပရိုဖိုင်သည် TLS အစား static ကီး (secret) ကို သုံးထားပြီး ဤပရိုဂရမ်က ၎င်းကို မပံ့ပိုးပါ။</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The profile names no way for the client to authenticate: use cert and key, pkcs12 or auth-user-pass.</source>
+        <translation>ပရိုဖိုင်တွင် ကလိုင်းယင့် အထောက်အထားစိစစ်ရန် နည်းလမ်း မပါပါ- cert နှင့် key၊ pkcs12 သို့မဟုတ် auth-user-pass ကို သုံးပါ။</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>The server address in %1 is refused: %2.</source>
+        <translation>%1 ရှိ ဆာဗာ လိပ်စာကို ငြင်းပယ်ခဲ့သည်- %2။</translation>
+    </message>
+    <message>
+        <location line="+121"/>
+        <source>The subscription&apos;s server %1 was not imported: only its first server is.</source>
+        <translation>စာရင်းသွင်းမှု၏ ဆာဗာ %1 ကို တင်သွင်းမထားပါ- ၎င်း၏ ပထမ ဆာဗာကိုသာ တင်သွင်းပါသည်။</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <source>remote (line %1)</source>
+        <translation>remote (စာကြောင်း %1)</translation>
+    </message>
+    <message>
+        <location line="+199"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>ချိတ်ဆက်မှု၏ %1- %2</translation>
     </message>
     <message>
-        <location line="+344"/>
+        <location line="+265"/>
+        <source>Line %1: WireGuard knows no section [%2].</source>
+        <translation>စာကြောင်း %1- WireGuard တွင် [%2] အပိုင်း မရှိပါ။</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Line %1 (%2) stands before any section.</source>
+        <translation>စာကြောင်း %1 (%2) သည် မည်သည့်အပိုင်းမဆို မတိုင်မီ ရှိနေသည်။</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Line %1 (%2) belongs in the [%3] section, not in [%4].</source>
+        <translation>စာကြောင်း %1 (%2) သည် [%4] တွင် မဟုတ်ဘဲ [%3] အပိုင်းတွင် ရှိရမည်။</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The file has no [Peer] section: it names no server to connect to.</source>
+        <translation>ဖိုင်တွင် [Peer] အပိုင်း မရှိပါ- ချိတ်ဆက်ရန် ဆာဗာ မပါပါ။</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>Line %1 (%2): %3</source>
         <translation>စာကြောင်း %1 (%2)- %3</translation>
     </message>
@@ -880,7 +945,12 @@ Can&apos;t be disabled for current server</source>
         <translation>DNS ဆာဗာ နှစ်ခုသာ ပံ့ပိုးသည်- %1 ကို ချန်လှပ်ထားသည်။</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+49"/>
+        <source>the link&apos;s host</source>
+        <translation>လင့်ခ်၏ ဟို့စ်</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>ဤဖွဲ့စည်းပုံတွင် OpenVPN ဆက်တင် ပါဝင်သည်။ OpenVPN ဖွဲ့စည်းပုံများတွင် အန္တရာယ်ရှိသော script များ ပါနိုင်သဖြင့် ဤဖွဲ့စည်းပုံ ပေးသူကို အပြည့်အဝ ယုံကြည်မှသာ ထည့်ပါ။ </translation>
     </message>
@@ -931,9 +1001,22 @@ Can&apos;t be disabled for current server</source>
     </message>
 </context>
 <context>
+    <name>InstallController</name>
+    <message>
+        <location filename="../server/installcontrollerupdate.cpp" line="+413"/>
+        <source>The previous settings were restored on the server; the stored settings did not change.</source>
+        <translation>ဆာဗာပေါ်ရှိ ယခင် ဆက်တင်များကို ပြန်ယူပြီးပါပြီ၊ သိမ်းထားသော ဆက်တင်များ မပြောင်းလဲပါ။</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The previous settings could not be restored on the server (%1).</source>
+        <translation>ဆာဗာပေါ်ရှိ ယခင် ဆက်တင်များကို ပြန်မယူနိုင်ပါ (%1)။</translation>
+    </message>
+</context>
+<context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+144"/>
         <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
         <translation>ဆာဗာ IP လိပ်စာတွင် ပို့တ် ခွဲခြားသင်္ကေတ &quot;:&quot; တစ်ခုထက်ပို ပါနေသည်။ ပို့တ်ပါသော IPv6 လိပ်စာကို [လိပ်စာ]:ပို့တ် ပုံစံဖြင့် ရေးပါ</translation>
     </message>
@@ -943,33 +1026,38 @@ Can&apos;t be disabled for current server</source>
         <translation>လေးထောင့်ကွင်းအတွင်းရှိ ဆာဗာ IP လိပ်စာသည် [လိပ်စာ] သို့မဟုတ် [လိပ်စာ]:ပို့တ် ပုံစံဖြင့် ရေးထားသော IPv6 လိပ်စာ ဖြစ်ရပါမည်</translation>
     </message>
     <message>
-        <location line="+175"/>
-        <location line="+44"/>
+        <location line="+75"/>
+        <source>%1 was found on the server but not added: %2 Remove it on the server&apos;s page or install it again.</source>
+        <translation>%1 ကို ဆာဗာပေါ်တွင် တွေ့ရှိသော်လည်း မထည့်ထားပါ- %2 ဆာဗာ၏ စာမျက်နှာတွင် ဖယ်ရှားပါ သို့မဟုတ် ထပ်မံ ထည့်သွင်းပါ။</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <location line="+45"/>
         <source>%1 installed successfully. </source>
         <translation>%1 ကို အောင်မြင်စွာ ထည့်သွင်းပြီးပါပြီ။ </translation>
     </message>
     <message>
-        <location line="-43"/>
-        <location line="+44"/>
+        <location line="-44"/>
+        <location line="+45"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 ကို ဆာဗာပေါ်တွင် ထည့်သွင်းပြီးသား ဖြစ်သည်။ </translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-43"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 ဆာဗာပေါ်တွင် ထည့်သွင်းပြီးသား ကွန်တိန်နာများကို ထည့်ပြီးပါပြီ</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
 ဆာဗာပေါ်တွင် ထည့်သွင်းပြီးသား ကွန်တိန်နာများ တွေ့ရှိသည်။ ထည့်သွင်းထားသော ကွန်တိန်နာအားလုံးကို အက်ပ်ထဲသို့ ထည့်ပြီးပါပြီ</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Server added successfully</source>
         <translation>ဆာဗာကို အောင်မြင်စွာ ထည့်ပြီးပါပြီ</translation>
     </message>
@@ -1018,7 +1106,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+271"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+272"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>JSON ဒေတာကို ခွဲခြမ်းဖတ်၍မရပါ- %1</translation>
     </message>
@@ -1077,12 +1165,12 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>LocalProxyController</name>
     <message>
-        <location filename="../vpn/localproxycontroller.cpp" line="+67"/>
+        <location filename="../vpn/localproxycontroller.cpp" line="+68"/>
         <source>Couldn’t start the proxy due to an internal error. Try restarting the app</source>
         <translation>အတွင်းပိုင်း အမှားကြောင့် ပရောက်စီကို စတင်၍မရပါ။ အက်ပ်ကို ပြန်စတင်ကြည့်ပါ</translation>
     </message>
     <message>
-        <location line="+307"/>
+        <location line="+314"/>
         <source>Local proxy failed to start. Check if the port is available</source>
         <translation>ဒေသတွင်း ပရောက်စီ စတင်၍မရပါ။ ပို့တ် လွတ်မလွတ် စစ်ပါ</translation>
     </message>
@@ -5991,7 +6079,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+210"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+214"/>
         <source>Do you want to forget the saved server key?</source>
         <translation>သိမ်းထားသော ဆာဗာကီးကို မေ့ပစ်လိုပါသလား?</translation>
     </message>
@@ -6157,7 +6245,7 @@ Create one from the current settings.</source>
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+39"/>
-        <location filename="../core/errorcode.cpp" line="+428"/>
+        <location filename="../core/errorcode.cpp" line="+488"/>
         <source>ErrorCode: %1. </source>
         <translation>အမှားကုဒ်- %1. </translation>
     </message>
@@ -6433,7 +6521,7 @@ For more detailed information, you can
         <translation>Telegram WEB ပရောက်စီ။ ကလိုင်းယင့်များသည် ဟို့စ်အမည်တစ်ခုသို့ HTTPS ဖြင့် ချိတ်ဆက်ပြီး ဆာဗာက ဒေတာကို တရားဝင် MTProxy သို့ လွှဲပို့သည်။ ဒိုမိန်း၊ ပို့တ် 80 နှင့် 443၊ WEB သုံးနိုင်သော Telegram အက်ပ် လိုအပ်သည်။</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-413"/>
+        <location filename="../core/errorcode.cpp" line="-473"/>
         <source>No error</source>
         <translation>အမှား မရှိပါ</translation>
     </message>
@@ -6693,6 +6781,36 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+6"/>
+        <source>Server error: the service did not start in its container. Settings that were being applied were not kept.</source>
+        <translation>ဆာဗာ အမှား- ဝန်ဆောင်မှုသည် ၎င်း၏ ကွန်တိန်နာတွင် မစတင်ပါ။ အသုံးချနေသော ဆက်တင်များကို မသိမ်းထားပါ။</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: installation step &quot;internal network&quot; failed: the container could not join the program&apos;s network on the server. The unfinished container was removed; check Docker on the server and install again.</source>
+        <translation>ဆာဗာ အမှား- ထည့်သွင်းမှု အဆင့် “အတွင်းပိုင်း ကွန်ရက်” မအောင်မြင်ပါ- ကွန်တိန်နာသည် ဆာဗာပေါ်ရှိ ပရိုဂရမ်၏ ကွန်ရက်သို့ မဝင်ရောက်နိုင်ပါ။ မပြီးဆုံးသော ကွန်တိန်နာကို ဖယ်ရှားပြီးပါပြီ၊ ဆာဗာပေါ်ရှိ Docker ကို စစ်ဆေးပြီး ထပ်မံ ထည့်သွင်းပါ။</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;tunnel device&quot; failed: the container&apos;s tunnel device could not be made. The unfinished container was removed; install again.</source>
+        <translation>ဆာဗာ အမှား- ထည့်သွင်းမှု အဆင့် “တန်နယ် စက်ပစ္စည်း” မအောင်မြင်ပါ- ကွန်တိန်နာ၏ တန်နယ် စက်ပစ္စည်းကို မဖန်တီးနိုင်ပါ။ မပြီးဆုံးသော ကွန်တိန်နာကို ဖယ်ရှားပြီးပါပြီ၊ ထပ်မံ ထည့်သွင်းပါ။</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;certificate authority&quot; failed: the server&apos;s authority and keys could not be made. The unfinished container was removed; install again.</source>
+        <translation>ဆာဗာ အမှား- ထည့်သွင်းမှု အဆင့် “လက်မှတ် ထုတ်ပေးသူ” မအောင်မြင်ပါ- ဆာဗာ၏ လက်မှတ် ထုတ်ပေးသူနှင့် ကီးများကို မဖန်တီးနိုင်ပါ။ မပြီးဆုံးသော ကွန်တိန်နာကို ဖယ်ရှားပြီးပါပြီ၊ ထပ်မံ ထည့်သွင်းပါ။</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;configuration&quot; failed: the service&apos;s files were not written in the container. The unfinished container was removed; install again.</source>
+        <translation>ဆာဗာ အမှား- ထည့်သွင်းမှု အဆင့် “ဖွဲ့စည်းပုံ” မအောင်မြင်ပါ- ဝန်ဆောင်မှု၏ ဖိုင်များကို ကွန်တိန်နာတွင် မရေးထားပါ။ မပြီးဆုံးသော ကွန်တိန်နာကို ဖယ်ရှားပြီးပါပြီ၊ ထပ်မံ ထည့်သွင်းပါ။</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server warning: the server&apos;s certificate authority is near its end and cannot be renewed. Reinstall the protocol on the server before that date; clients will be refused after it.</source>
+        <translation>ဆာဗာ သတိပေးချက်- ဆာဗာ၏ လက်မှတ် ထုတ်ပေးသူ သက်တမ်းကုန်ခါနီးပြီး သက်တမ်းမတိုးနိုင်ပါ။ ထိုရက်မတိုင်မီ ဆာဗာပေါ်တွင် ပရိုတိုကောကို ပြန်လည် ထည့်သွင်းပါ၊ ထို့နောက် ကလိုင်းယင့်များကို ငြင်းပယ်ပါမည်။</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SSH request was denied</source>
         <translation>SSH တောင်းဆိုမှုကို ငြင်းပယ်ခံရသည်</translation>
     </message>
@@ -6797,27 +6915,37 @@ For more detailed information, you can
         <translation>နောက်ခံဝန်ဆောင်မှုက VPN ပရိုဂရမ်ကို မစတင်နိုင်ပါ</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>The kill switch is on but the tunnel&apos;s addresses could not be learned: the connection was ended rather than left unprotected</source>
+        <translation>KillSwitch ဖွင့်ထားသော်လည်း တန်နယ်၏ လိပ်စာများကို မသိနိုင်ပါ- ကာကွယ်မှုမရှိဘဲ ထားမည့်အစား ချိတ်ဆက်မှုကို ရပ်လိုက်ပါပြီ</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The kill switch is on but the background service could not arm it: the connection was ended rather than left unprotected</source>
+        <translation>KillSwitch ဖွင့်ထားသော်လည်း နောက်ခံ ဝန်ဆောင်မှုက ၎င်းကို အသက်မသွင်းနိုင်ပါ- ကာကွယ်မှုမရှိဘဲ ထားမည့်အစား ချိတ်ဆက်မှုကို ရပ်လိုက်ပါပြီ</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The background service did not answer in time, so the connection was ended</source>
         <translation>နောက်ခံဝန်ဆောင်မှုက အချိန်မီ မတုံ့ပြန်သဖြင့် ချိတ်ဆက်မှု ပြီးဆုံးသွားသည်</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The tunnel&apos;s process did not answer in time, so the connection was ended</source>
         <translation>တန်နယ်၏ လုပ်ငန်းစဉ်က အချိန်မီ မတုံ့ပြန်သဖြင့် ချိတ်ဆက်မှု ပြီးဆုံးသွားသည်</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>OpenVPN stopped, so the connection was ended</source>
         <translation>OpenVPN ရပ်သွားသဖြင့် ချိတ်ဆက်မှု ပြီးဆုံးသွားသည်</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The tunnel daemon ended the connection before it was made</source>
         <translation>တန်နယ် နောက်ခံပရိုဂရမ် က ချိတ်ဆက်မှု မတည်ဆောက်မီ ရပ်ဆိုင်းလိုက်သည်</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>ချိတ်ဆက်၍မရပါ- အခြား VPN ချိတ်ဆက်မှု အသုံးပြုနေသည်</translation>
     </message>
@@ -6932,6 +7060,11 @@ For more detailed information, you can
         <location line="+3"/>
         <source>A link must begin with its scheme in lower case, such as vless://, with nothing before it</source>
         <translation>လင့်ခ်သည် vless:// ကဲ့သို့ စာလုံးသေး အစပိုင်း ဖြင့် စရမည်၊ ၎င်းရှေ့တွင် ဘာမျှ မရှိရ</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server&apos;s address is neither an IP address nor a host name: import the server again</source>
+        <translation>ဆာဗာ၏ လိပ်စာသည် IP လိပ်စာ လည်းမဟုတ်၊ ဟို့စ်အမည် လည်းမဟုတ်ပါ- ဆာဗာကို ထပ်မံ တင်သွင်းပါ</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7134,17 +7267,20 @@ For more detailed information, you can
         <translation>SFTP ဝန်ဆောင်မှု</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+95"/>
+        <location filename="../exchange/ss.cpp" line="+101"/>
         <source>SS URI is too short</source>
         <translation>SS URI တိုလွန်းသည်</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
+        <location line="+63"/>
+        <location line="+176"/>
+        <location line="+54"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>ss ပလပ်အင် %1 ကို မပံ့ပိုးပါ</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-285"/>
         <source>%1 over Shadowsocks</source>
         <translation>Shadowsocks ပေါ်ရှိ %1</translation>
     </message>
@@ -7154,8 +7290,8 @@ For more detailed information, you can
         <translation>Shadowsocks ပေါ်ရှိ သယ်ယူမှု %1</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+11"/>
+        <location line="+31"/>
+        <location line="+29"/>
         <source>Can&apos;t find the colon separator between method and password</source>
         <translation>ကုဒ်ဝှက်နည်းလမ်းနှင့် စကားဝှက်ကြား ကော်လံ (:) ခွဲခြားသင်္ကေတ မတွေ့ပါ</translation>
     </message>
@@ -7170,16 +7306,17 @@ For more detailed information, you can
         <translation>ဟို့စ်အမည်နှင့် ပို့တ်ကြား ကော်လံ (:) ခွဲခြားသင်္ကေတ မတွေ့ပါ</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-704"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-726"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+238"/>
-        <location filename="../exchange/vmess.cpp" line="+189"/>
-        <location line="+227"/>
+        <location line="+222"/>
+        <location filename="../exchange/trojan.cpp" line="+247"/>
+        <location filename="../exchange/vmess.cpp" line="+191"/>
+        <location line="+266"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>ပို့တ်သည် 1 မှ 65535 အတွင်း ဖြစ်ရပါမည်</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+4"/>
+        <location filename="../exchange/ss.cpp" line="-218"/>
         <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -7192,12 +7329,13 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+5"/>
-        <location line="+99"/>
+        <location line="+108"/>
+        <location line="+80"/>
         <source>the cipher %1</source>
         <translation>ကုဒ်ဝှက်နည်းလမ်း %1</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-141"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>ssd လင့်ခ် မမှန်ကန်ပါ- ssd:// ဖြင့် စရပါမည်</translation>
     </message>
@@ -7237,12 +7375,12 @@ For more detailed information, you can
         <translation>ssd လင့်ခ် မမှန်ကန်ပါ- json- ကုဒ်ဝှက်နည်း သို့မဟုတ် စကားဝှက် မရှိပါ</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
         <translation>ssd လင့်ခ် မမှန်ကန်ပါ- json- အကွက် %1 သည် စာရင်း ဖြစ်ရပါမည်</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Skipping invalid ssd server: server must be an object</source>
         <translation>မမှန်ကန်သော ssd ဆာဗာကို ကျော်သည်- ဆာဗာသည် JSON အရာဝတ္ထု ဖြစ်ရပါမည်</translation>
     </message>
@@ -7257,17 +7395,22 @@ For more detailed information, you can
         <translation>မမှန်ကန်သော ssd ဆာဗာကို ကျော်သည်- အကွက် %1 သည် စာသား အမျိုးအစား ဖြစ်ရပါမည်</translation>
     </message>
     <message>
+        <location line="+15"/>
+        <source>The subscription&apos;s server %1 was skipped: %2</source>
+        <translation>စာရင်းသွင်းမှု၏ ဆာဗာ %1 ကို ကျော်လိုက်ပါသည်- %2</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>its password is not text.</source>
+        <translation>၎င်း၏ စကားဝှက်သည် စာသား မဟုတ်ပါ။</translation>
+    </message>
+    <message>
         <location line="+16"/>
-        <source>Skipping invalid ssd server: its port must lie between 1 and 65535</source>
-        <translation>မမှန်ကန်သော ssd ဆာဗာကို ကျော်သည်- ၎င်း၏ ပို့တ် သည် 1 မှ 65535 အတွင်း ရှိရမည်</translation>
+        <source>no address or no port.</source>
+        <translation>လိပ်စာ သို့မဟုတ် ပို့တ် မရှိပါ။</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Skipping invalid ssd server: no address or no port</source>
-        <translation>မမှန်ကန်သော ssd ဆာဗာကို ကျော်သွားသည်- လိပ်စာ သို့မဟုတ် ပို့တ် မရှိပါ</translation>
-    </message>
-    <message>
-        <location filename="../exchange/vmess.cpp" line="-275"/>
+        <location filename="../exchange/vmess.cpp" line="-315"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>VMess စာကြောင်းသည် &apos;vmess://&apos; ဖြင့် စရပါမည်</translation>
     </message>
@@ -7282,23 +7425,23 @@ For more detailed information, you can
         <translation>JSON ဗလာ မဖြစ်ရပါ</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>add does not exist.</source>
         <translation>add မရှိပါ။</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+234"/>
+        <location line="+273"/>
         <source>id does not exist.</source>
         <translation>id မရှိပါ။</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-261"/>
         <source>The security %1 is not supported</source>
         <translation>လုံခြုံရေး %1 ကို မပံ့ပိုးပါ</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+218"/>
         <source>vmess:// url is invalid</source>
         <translation>vmess:// url မမှန်ကန်ပါ</translation>
     </message>
@@ -7308,19 +7451,19 @@ For more detailed information, you can
         <translation>streamSettings ပရိုတိုကော မမှန်ကန်ပါ- </translation>
     </message>
     <message>
-        <location filename="../exchange/trojan.cpp" line="-189"/>
-        <location filename="../exchange/vless.cpp" line="+55"/>
+        <location filename="../exchange/trojan.cpp" line="-198"/>
+        <location filename="../exchange/vless.cpp" line="+57"/>
         <source>Encrypted Client Hello (ech)</source>
         <translation>စာဝှက်ထားသော Client Hello (ech)</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+202"/>
         <source>The link names no password</source>
         <translation>လင့်ခ်တွင် စကားဝှက် မပါပါ</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-204"/>
+        <location filename="../exchange/vmess.cpp" line="-243"/>
         <source>The transport %1 is not supported</source>
         <translation>သယ်ယူမှု %1 ကို မပံ့ပိုးပါ</translation>
     </message>
@@ -7330,17 +7473,18 @@ For more detailed information, you can
         <translation>လုံခြုံရေး %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../exchange/ss.cpp" line="-302"/>
+        <location filename="../exchange/trojan.cpp" line="+7"/>
         <source>a camouflage header on raw TCP (headerType=%1)</source>
         <translation>ရိုးရိုး TCP ပေါ်ရှိ ဖုံးကွယ်ရေး ခေါင်းစီး (headerType=%1)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../exchange/trojan.cpp" line="+8"/>
         <source>The link names no REALITY public key (pbk)</source>
         <translation>လင့်ခ်တွင် REALITY အများသုံးကီး (pbk) မပါပါ</translation>
     </message>
     <message>
-        <location filename="../server/knownhosts.cpp" line="+189"/>
+        <location filename="../server/knownhosts.cpp" line="+191"/>
         <source>Saved key: %1</source>
         <translation>သိမ်းထားသော ကီး- %1</translation>
     </message>
@@ -7368,6 +7512,26 @@ For more detailed information, you can
         <location line="+1"/>
         <source>unexpected text near position %1</source>
         <translation>နေရာ %1 အနီးတွင် မမျှော်လင့်ထားသော စာသား</translation>
+    </message>
+    <message>
+        <location filename="../server/renewalnotices.cpp" line="+24"/>
+        <source>Reinstall before %1.</source>
+        <translation>%1 မတိုင်မီ ပြန်လည် ထည့်သွင်းပါ။</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clients will be refused from %1.</source>
+        <translation>%1 မှစ၍ ကလိုင်းယင့်များကို ငြင်းပယ်ပါမည်။</translation>
+    </message>
+    <message>
+        <location filename="../server/servicecheck.cpp" line="+101"/>
+        <source>%1 did not start in its container.</source>
+        <translation>%1 သည် ၎င်း၏ ကွန်တိန်နာတွင် မစတင်ပါ။</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Its last log lines:</source>
+        <translation>၎င်း၏ နောက်ဆုံး မှတ်တမ်း စာကြောင်းများ-</translation>
     </message>
 </context>
 <context>
@@ -7410,13 +7574,23 @@ For more detailed information, you can
 <context>
     <name>SecureAppSettingsRepository</name>
     <message>
-        <location filename="../settings/secureappsettingsrepository.cpp" line="+258"/>
-        <location line="+13"/>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+257"/>
+        <location line="+16"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>သိမ်းထားသော ခွင့်ပြုထားသည့် DNS ဆာဗာစာရင်းကို ဖတ်၍ မရပါ။</translation>
     </message>
     <message>
-        <location line="+260"/>
+        <location line="+47"/>
+        <source>A stored DNS server could not be read.</source>
+        <translation>သိမ်းထားသော DNS ဆာဗာ တစ်ခုကို မဖတ်နိုင်ပါ။</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>A stored routing mode could not be read; all traffic goes through the VPN until a mode is chosen.</source>
+        <translation>သိမ်းထားသော လမ်းကြောင်းသတ်မှတ်မှု မုဒ်ကို မဖတ်နိုင်ပါ၊ မုဒ်တစ်ခု ရွေးချယ်သည်အထိ ဒေတာ (traffic) အားလုံး VPN မှတစ်ဆင့် သွားပါသည်။</translation>
+    </message>
+    <message>
+        <location line="+221"/>
         <source>The stored list of read news could not be read.</source>
         <translation>ဖတ်ပြီးသော သတင်းများ၏ သိမ်းထားသော စာရင်းကို ဖတ်၍ မရပါ။</translation>
     </message>
@@ -7445,7 +7619,7 @@ For more detailed information, you can
 <context>
     <name>SecureQSettings</name>
     <message>
-        <location filename="../core/secureqsettings.cpp" line="+142"/>
+        <location filename="../core/secureqsettings.cpp" line="+133"/>
         <source>the folder %1 cannot be written (%2)</source>
         <translation>ဖိုဒါ %1 တွင် ရေး၍မရပါ (%2)</translation>
     </message>
@@ -7455,56 +7629,64 @@ For more detailed information, you can
         <translation>ဖိုင်ကို ရေး၍မရပါ (%1)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-7"/>
+        <location line="+11"/>
         <source>the disk is full</source>
         <translation>ဒစ်ခ် ပြည့်နေသည်</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>the file could not be written</source>
-        <translation>ဖိုင်ကို ရေး၍ မအောင်မြင်ပါ</translation>
-    </message>
-    <message>
-        <location line="+100"/>
+        <location line="+78"/>
         <source>The settings file could not be read whole.</source>
         <translation>ဆက်တင်ဖိုင်ကို အပြည့်အစုံ ဖတ်၍မရပါ။</translation>
     </message>
     <message>
-        <location line="+638"/>
-        <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
-        <translation>%1 ၎င်း၏ မိတ္တူကို သိမ်းထား၍မရပါ၊ ပရိုဂရမ်သည် ဖတ်နိုင်သမျှဖြင့် ဆက်လုပ်ဆောင်ပါမည်။</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+624"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
         <translation>%1 ၎င်း၏ မူလအတိုင်း မိတ္တူကို %2 တွင် သိမ်းထားသည်၊ ပရိုဂရမ်သည် ဖတ်နိုင်သမျှဖြင့် ဆက်လုပ်ဆောင်ပါမည်။</translation>
     </message>
     <message>
-        <location line="-377"/>
-        <location line="+425"/>
+        <location line="-521"/>
+        <location line="+103"/>
+        <location line="+108"/>
         <source>Some settings could not be read.</source>
         <translation>ဆက်တင်အချို့ကို ဖတ်၍ မရပါ။</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-391"/>
+        <source>the file could not be written (%1)</source>
+        <translation>ဖိုင်ကို မရေးနိုင်ပါ (%1)</translation>
+    </message>
+    <message>
+        <location line="+694"/>
+        <source>%1 A copy of it could not be kept; the program goes on with what it could read, and changes nothing of what it could not.</source>
+        <translation>%1 ၎င်း၏ မိတ္တူကို မသိမ်းထားနိုင်ပါ၊ ပရိုဂရမ်သည် ဖတ်နိုင်သမျှဖြင့် ဆက်လုပ်ပြီး မဖတ်နိုင်သည့်အရာကို ဘာမှ မပြောင်းလဲပါ။</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>ဆက်တင် ပြောင်းလဲမှုများကို %1 သို့ သိမ်း၍မရပါ- %2။ ပရိုဂရမ် ပိတ်သောအခါ ၎င်းတို့ ပျောက်သွားပါမည်။</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+163"/>
         <source>it is a symbolic link, and the program does not write through one</source>
         <translation>၎င်းသည် သင်္ကေတလင့်ခ် ဖြစ်ပြီး ပရိုဂရမ်သည် သင်္ကေတလင့်ခ် မှတစ်ဆင့် မရေးပါ</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>the file cannot be read (%1)</source>
+        <translation>ဖိုင်ကို မဖတ်နိုင်ပါ (%1)</translation>
     </message>
 </context>
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+425"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+427"/>
         <source>Server</source>
         <translation>ဆာဗာ</translation>
     </message>
     <message>
-        <location line="+432"/>
+        <location line="+444"/>
+        <location line="+113"/>
         <source>The stored server list could not be read whole.</source>
         <translation>သိမ်းထားသော ဆာဗာစာရင်းကို အပြည့်အစုံ ဖတ်၍မရပါ။</translation>
     </message>
@@ -7515,6 +7697,24 @@ For more detailed information, you can
         <location filename="../app/ui/qml/Components/SelectLanguageDrawer.qml" line="+32"/>
         <source>Choose language</source>
         <translation>ဘာသာစကား ရွေးရန်</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAddress</name>
+    <message>
+        <location filename="../core/serveraddress.cpp" line="+102"/>
+        <source>the server address is empty</source>
+        <translation>ဆာဗာ လိပ်စာ ဗလာ ဖြစ်နေသည်</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an IPv6 address may name only a plain interface name or number after &quot;%&quot;</source>
+        <translation>IPv6 လိပ်စာတွင် “%” နောက်၌ ရိုးရိုး interface အမည် သို့မဟုတ် နံပါတ်သာ ပါနိုင်သည်</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is neither an IP address written in full nor a host name of letters, digits, hyphens and dots</source>
+        <translation>၎င်းသည် အပြည့်ရေးထားသော IP လိပ်စာလည်း မဟုတ်၊ စာလုံး၊ ဂဏန်း၊ တုံးတို နှင့် အစက်များဖြင့် ဖွဲ့ထားသော ဟို့စ်အမည်လည်း မဟုတ်ပါ</translation>
     </message>
 </context>
 <context>
@@ -7551,7 +7751,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+496"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+492"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>API v1 ဖွဲ့စည်းပုံအဟောင်းများကို မပံ့ပိုးတော့ပါ။ ဆက်လုပ်ရန် ဤဆာဗာကို ဖယ်ရှားပါ။</translation>
     </message>
@@ -7620,7 +7820,7 @@ For more detailed information, you can
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+151"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+155"/>
         <source>Close</source>
         <translation>ပိတ်ရန်</translation>
     </message>
@@ -7818,7 +8018,7 @@ For more detailed information, you can
 <context>
     <name>VpnConnection</name>
     <message>
-        <location filename="../vpn/vpnconnection.cpp" line="+102"/>
+        <location filename="../vpn/vpnconnection.cpp" line="+109"/>
         <source>Mbps</source>
         <translation>Mbps</translation>
     </message>
@@ -7826,7 +8026,7 @@ For more detailed information, you can
 <context>
     <name>VpnProtocol</name>
     <message>
-        <location filename="../vpn/vpnprotocol.cpp" line="+90"/>
+        <location filename="../vpn/vpnprotocol.cpp" line="+91"/>
         <source>Unknown</source>
         <translation>အမည်မသိ</translation>
     </message>
@@ -7981,7 +8181,7 @@ For more detailed information, you can
 <context>
     <name>corvane::serialization::linkParameters</name>
     <message>
-        <location filename="../exchange/linkparameters.cpp" line="+29"/>
+        <location filename="../exchange/linkparameters.cpp" line="+30"/>
         <source>The link uses %1, which this program does not carry.</source>
         <translation>လင့်ခ်သည် ဤပရိုဂရမ် မပံ့ပိုးသော %1 ကို သုံးသည်။</translation>
     </message>
@@ -7991,7 +8191,7 @@ For more detailed information, you can
         <translation>လင့်ခ်၏ ဆက်တင် &quot;%1&quot; ကို ချန်လှပ်ထားသည်။</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+60"/>
         <source>The link&apos;s IPv6 address has no closing bracket.</source>
         <translation>လင့်ခ်၏ IPv6 လိပ်စာတွင် ပိတ်ကွင်း မရှိပါ။</translation>
     </message>
@@ -8014,12 +8214,12 @@ For more detailed information, you can
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+331"/>
+        <location filename="../exchange/vless.cpp" line="+405"/>
         <source>VLESS link should start with vless://</source>
         <translation>VLESS လင့်ခ်သည် vless:// ဖြင့် စရပါမည်</translation>
     </message>
     <message>
-        <location line="-211"/>
+        <location line="-261"/>
         <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
         <translation>လင့်ခ်၏ XHTTP ဆက်တင်များ (extra) သည် JSON အရာဝတ္ထု မဟုတ်ပါ။</translation>
     </message>
@@ -8034,24 +8234,24 @@ For more detailed information, you can
         <translation>လင့်ခ်၏ XHTTP ဆက်တင် &quot;%1&quot; တွင် အမျိုးအစားမှားသော တန်ဖိုး ရှိသည်။</translation>
     </message>
     <message>
-        <location line="+112"/>
-        <location line="+82"/>
+        <location line="+153"/>
+        <location line="+91"/>
         <source>empty host</source>
         <translation>ဟို့စ် ဗလာ ဖြစ်နေသည်</translation>
     </message>
     <message>
-        <location line="-78"/>
-        <location line="+89"/>
+        <location line="-87"/>
+        <location line="+96"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>ပို့တ်သည် 1 မှ 65535 အတွင်း ဖြစ်ရပါမည်</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-14"/>
         <source>The link is not a well-formed address.</source>
         <translation>လင့်ခ်သည် ပုံစံမှန်သော လိပ်စာ မဟုတ်ပါ။</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>missing port</source>
         <translation>ပို့တ် မပါပါ</translation>
     </message>
@@ -8076,9 +8276,9 @@ For more detailed information, you can
         <translation>လင့်ခ်တွင် REALITY အများသုံးကီး (pbk) မပါပါ</translation>
     </message>
     <message>
-        <location line="-159"/>
+        <location line="-166"/>
         <location line="+20"/>
-        <location line="+92"/>
+        <location line="+99"/>
         <source>missing uuid</source>
         <translation>uuid မပါပါ</translation>
     </message>
@@ -8206,7 +8406,7 @@ Remove the server from the app to continue.</source>
 <context>
     <name>openVpnProfileFiles</name>
     <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+406"/>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+304"/>
         <source>The file %1 that the profile names cannot be read</source>
         <translation>ပရိုဖိုင်တွင် ဖော်ပြထားသော ဖိုင် %1 ကို ဖတ်၍မရပါ</translation>
     </message>
@@ -8219,14 +8419,19 @@ Remove the server from the app to continue.</source>
 <context>
     <name>openVpnProfileFiles::Inliner</name>
     <message>
-        <location line="-209"/>
+        <location line="-223"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
         <translation>ပရိုဖိုင်သည် ဖိုင် %1 ကို ဆက်စပ်လမ်းကြောင်း ဖြင့် ဖော်ပြထားသည်- ပရိုဖိုင်ကို ၎င်း၏ ဖိုဒါမှ ဖွင့်ပါ</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+29"/>
         <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
         <translation>ပရိုဖိုင်တွင် ဖော်ပြထားသော ဖိုင် %1 သည် ပရိုဖိုင်၏ ဖိုဒါ အပြင်ဘက်တွင် ရှိနေသည်</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file %1 that the profile names is reached through the symbolic link %2, which another account could have made or changed</source>
+        <translation>ပရိုဖိုင်က ဖော်ပြသော ဖိုင် %1 ကို symbolic link %2 မှတစ်ဆင့် ရောက်ရှိပြီး ၎င်းကို အခြားအကောင့်တစ်ခုက ဖန်တီး သို့မဟုတ် ပြောင်းလဲထားနိုင်သည်</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8234,12 +8439,22 @@ Remove the server from the app to continue.</source>
         <translation>ပရိုဖိုင်တွင် ဖော်ပြထားသော ဖိုင် %1 ကို သင်္ကေတလင့်ခ် မှတစ်ဆင့် ရောက်ရှိသည်</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+5"/>
+        <source>The file %1 that the profile names belongs to another account</source>
+        <translation>ပရိုဖိုင်က ဖော်ပြသော ဖိုင် %1 သည် အခြားအကောင့်တစ်ခု၏ ပိုင်ဆိုင်မှု ဖြစ်သည်</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file %1 that the profile names is not a regular file</source>
+        <translation>ပရိုဖိုင်က ဖော်ပြသော ဖိုင် %1 သည် ပုံမှန်ဖိုင် မဟုတ်ပါ</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
         <translation>ပရိုဖိုင်တွင် ဖော်ပြထားသော ဖိုင် %1 သည် ကီးဖိုင် သို့မဟုတ် အထောက်အထားဖိုင် မဟုတ်ပါ</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+42"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
         <translation>ပရိုဖိုင်သည် ပရောက်စီ အထောက်အထားဖိုင် %1 ကို &lt;connection&gt; block အတွင်း ဖော်ပြထားပြီး ထိုနေရာတွင် OpenVPN က ၎င်းကို inline အဖြစ် လက်မခံနိုင်ပါ</translation>
     </message>

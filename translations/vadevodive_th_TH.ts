@@ -623,12 +623,12 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
 <context>
     <name>HomeServerSummary</name>
     <message>
-        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+55"/>
+        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+57"/>
         <source>Show servers</source>
         <translation>แสดงเซิร์ฟเวอร์</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+43"/>
         <source>CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.</source>
         <translation>CorvaneWG 2.0 ล้าสมัยและไม่รองรับอีกต่อไป หากต้องการใช้งานต่อ ต้องติดตั้งคอนเทนเนอร์ CorvaneWG 3.1 ใหม่</translation>
     </message>
@@ -695,7 +695,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+240"/>
+        <location filename="../exchange/importcontroller.cpp" line="+360"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>ข้อความมีช่องว่างก่อนสคีมของลิงก์ %1</translation>
     </message>
@@ -705,7 +705,7 @@ Can&apos;t be disabled for current server</source>
         <translation>ต้องเขียนสคีมของลิงก์เป็น %1 ด้วยตัวพิมพ์เล็ก</translation>
     </message>
     <message>
-        <location line="+703"/>
+        <location line="+946"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>ไม่รองรับการตั้งค่า %1 ของไฟล์ จึงถูกข้ามไป</translation>
     </message>
@@ -730,7 +730,7 @@ Can&apos;t be disabled for current server</source>
         <translation>ไฟล์ขาด PrivateKey, Address หรือ PublicKey อย่างใดอย่างหนึ่ง</translation>
     </message>
     <message>
-        <location line="-856"/>
+        <location line="-1213"/>
         <source>The value is not text.</source>
         <translation>ค่านี้ไม่ใช่ข้อความ</translation>
     </message>
@@ -860,12 +860,77 @@ Can&apos;t be disabled for current server</source>
         <translation>บรรทัด %1 ของโปรไฟล์ OpenVPN: %2</translation>
     </message>
     <message>
-        <location line="+466"/>
+        <location line="+46"/>
+        <source>The connection refuses this Xray document: %1.</source>
+        <translation>การเชื่อมต่อปฏิเสธเอกสาร Xray นี้: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The document&apos;s %1 is left out when connecting.</source>
+        <translation>%1 ของเอกสารจะถูกละไว้เมื่อเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The document&apos;s outbound %1 carries traffic, and the connection does not carry its protocol or transport.</source>
+        <translation>outbound %1 ของเอกสารรับส่งทราฟฟิก แต่การเชื่อมต่อไม่รองรับโปรโตคอลหรือทรานสปอร์ตของมัน</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The document&apos;s outbound %1 is left out when connecting.</source>
+        <translation>outbound %1 ของเอกสารจะถูกละไว้เมื่อเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>The profile uses a static key (secret) instead of TLS, which this program does not carry.</source>
+        <translation>โปรไฟล์ใช้คีย์แบบคงที่ (secret) แทน TLS ซึ่งโปรแกรมนี้ไม่รองรับ</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The profile names no way for the client to authenticate: use cert and key, pkcs12 or auth-user-pass.</source>
+        <translation>โปรไฟล์ไม่ได้ระบุวิธียืนยันตัวตนของไคลเอนต์: ใช้ cert และ key, pkcs12 หรือ auth-user-pass</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>The server address in %1 is refused: %2.</source>
+        <translation>ที่อยู่เซิร์ฟเวอร์ใน %1 ถูกปฏิเสธ: %2</translation>
+    </message>
+    <message>
+        <location line="+121"/>
+        <source>The subscription&apos;s server %1 was not imported: only its first server is.</source>
+        <translation>ไม่ได้นำเข้าเซิร์ฟเวอร์ %1 ของการสมัครสมาชิก: นำเข้าเฉพาะเซิร์ฟเวอร์แรกเท่านั้น</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <source>remote (line %1)</source>
+        <translation>remote (บรรทัด %1)</translation>
+    </message>
+    <message>
+        <location line="+199"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>การเชื่อมต่อ %1: %2</translation>
     </message>
     <message>
-        <location line="+344"/>
+        <location line="+265"/>
+        <source>Line %1: WireGuard knows no section [%2].</source>
+        <translation>บรรทัด %1: WireGuard ไม่รู้จักส่วน [%2]</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Line %1 (%2) stands before any section.</source>
+        <translation>บรรทัด %1 (%2) อยู่ก่อนส่วนใด ๆ</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Line %1 (%2) belongs in the [%3] section, not in [%4].</source>
+        <translation>บรรทัด %1 (%2) ควรอยู่ในส่วน [%3] ไม่ใช่ใน [%4]</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The file has no [Peer] section: it names no server to connect to.</source>
+        <translation>ไฟล์ไม่มีส่วน [Peer]: ไม่ได้ระบุเซิร์ฟเวอร์ที่จะเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>Line %1 (%2): %3</source>
         <translation>บรรทัด %1 (%2): %3</translation>
     </message>
@@ -880,7 +945,12 @@ Can&apos;t be disabled for current server</source>
         <translation>รองรับเซิร์ฟเวอร์ DNS ได้เพียงสองเครื่อง: %1 ถูกข้ามไป</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+49"/>
+        <source>the link&apos;s host</source>
+        <translation>โฮสต์ของลิงก์</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>การกำหนดค่านี้มีการตั้งค่า OpenVPN ซึ่งอาจมีสคริปต์ที่เป็นอันตราย ให้เพิ่มเฉพาะเมื่อคุณเชื่อถือผู้ให้การกำหนดค่านี้อย่างเต็มที่เท่านั้น </translation>
     </message>
@@ -931,9 +1001,22 @@ Can&apos;t be disabled for current server</source>
     </message>
 </context>
 <context>
+    <name>InstallController</name>
+    <message>
+        <location filename="../server/installcontrollerupdate.cpp" line="+413"/>
+        <source>The previous settings were restored on the server; the stored settings did not change.</source>
+        <translation>กู้คืนการตั้งค่าก่อนหน้าบนเซิร์ฟเวอร์แล้ว การตั้งค่าที่บันทึกไว้ไม่เปลี่ยนแปลง</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The previous settings could not be restored on the server (%1).</source>
+        <translation>ไม่สามารถกู้คืนการตั้งค่าก่อนหน้าบนเซิร์ฟเวอร์ได้ (%1)</translation>
+    </message>
+</context>
+<context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+144"/>
         <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
         <translation>ที่อยู่ IP ของเซิร์ฟเวอร์มีตัวคั่นพอร์ต &quot;:&quot; มากกว่าหนึ่งตัว ให้เขียนที่อยู่ IPv6 พร้อมพอร์ตเป็น [ที่อยู่]:พอร์ต</translation>
     </message>
@@ -943,33 +1026,38 @@ Can&apos;t be disabled for current server</source>
         <translation>ที่อยู่ IP ของเซิร์ฟเวอร์ในวงเล็บเหลี่ยมต้องเป็นที่อยู่ IPv6 โดยเขียนเป็น [ที่อยู่] หรือ [ที่อยู่]:พอร์ต</translation>
     </message>
     <message>
-        <location line="+175"/>
-        <location line="+44"/>
+        <location line="+75"/>
+        <source>%1 was found on the server but not added: %2 Remove it on the server&apos;s page or install it again.</source>
+        <translation>พบ %1 บนเซิร์ฟเวอร์แต่ไม่ได้เพิ่ม: %2 ลบออกในหน้าของเซิร์ฟเวอร์หรือติดตั้งใหม่</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <location line="+45"/>
         <source>%1 installed successfully. </source>
         <translation>ติดตั้ง %1 สำเร็จแล้ว </translation>
     </message>
     <message>
-        <location line="-43"/>
-        <location line="+44"/>
+        <location line="-44"/>
+        <location line="+45"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 ติดตั้งอยู่บนเซิร์ฟเวอร์แล้ว </translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-43"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 เพิ่มคอนเทนเนอร์ที่ติดตั้งอยู่บนเซิร์ฟเวอร์แล้ว</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
 พบคอนเทนเนอร์ที่ติดตั้งไว้แล้วบนเซิร์ฟเวอร์ เพิ่มคอนเทนเนอร์ที่ติดตั้งทั้งหมดลงในแอปพลิเคชันแล้ว</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Server added successfully</source>
         <translation>เพิ่มเซิร์ฟเวอร์สำเร็จ</translation>
     </message>
@@ -1018,7 +1106,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+271"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+272"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>แยกวิเคราะห์ข้อมูล JSON ไม่สำเร็จ: %1</translation>
     </message>
@@ -1077,12 +1165,12 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>LocalProxyController</name>
     <message>
-        <location filename="../vpn/localproxycontroller.cpp" line="+67"/>
+        <location filename="../vpn/localproxycontroller.cpp" line="+68"/>
         <source>Couldn’t start the proxy due to an internal error. Try restarting the app</source>
         <translation>ไม่สามารถเริ่มพร็อกซีได้เนื่องจากข้อผิดพลาดภายใน ลองเริ่มแอปใหม่</translation>
     </message>
     <message>
-        <location line="+307"/>
+        <location line="+314"/>
         <source>Local proxy failed to start. Check if the port is available</source>
         <translation>เริ่มพร็อกซีในเครื่องไม่สำเร็จ ตรวจสอบว่าพอร์ตว่างอยู่หรือไม่</translation>
     </message>
@@ -5991,7 +6079,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+210"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+214"/>
         <source>Do you want to forget the saved server key?</source>
         <translation>ต้องการลืมคีย์เซิร์ฟเวอร์ที่บันทึกไว้ใช่หรือไม่</translation>
     </message>
@@ -6157,7 +6245,7 @@ Create one from the current settings.</source>
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+39"/>
-        <location filename="../core/errorcode.cpp" line="+428"/>
+        <location filename="../core/errorcode.cpp" line="+488"/>
         <source>ErrorCode: %1. </source>
         <translation>รหัสข้อผิดพลาด: %1. </translation>
     </message>
@@ -6433,7 +6521,7 @@ For more detailed information, you can
         <translation>พร็อกซี WEB ของ Telegram ไคลเอนต์เชื่อมต่อผ่าน HTTPS ไปยังชื่อโฮสต์ และเซิร์ฟเวอร์จะส่งต่อทราฟฟิกไปยัง MTProxy ทางการ ต้องมีโดเมน พอร์ต 80 และ 443 และแอป Telegram ที่รองรับ WEB</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-413"/>
+        <location filename="../core/errorcode.cpp" line="-473"/>
         <source>No error</source>
         <translation>ไม่มีข้อผิดพลาด</translation>
     </message>
@@ -6693,6 +6781,36 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+6"/>
+        <source>Server error: the service did not start in its container. Settings that were being applied were not kept.</source>
+        <translation>ข้อผิดพลาดของเซิร์ฟเวอร์: บริการไม่เริ่มทำงานในคอนเทนเนอร์ การตั้งค่าที่กำลังนำไปใช้ไม่ได้ถูกเก็บไว้</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: installation step &quot;internal network&quot; failed: the container could not join the program&apos;s network on the server. The unfinished container was removed; check Docker on the server and install again.</source>
+        <translation>ข้อผิดพลาดของเซิร์ฟเวอร์: ขั้นตอนการติดตั้ง &quot;เครือข่ายภายใน&quot; ไม่สำเร็จ: คอนเทนเนอร์ไม่สามารถเข้าร่วมเครือข่ายของโปรแกรมบนเซิร์ฟเวอร์ได้ ลบคอนเทนเนอร์ที่ยังไม่เสร็จแล้ว ตรวจสอบ Docker บนเซิร์ฟเวอร์แล้วติดตั้งใหม่</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;tunnel device&quot; failed: the container&apos;s tunnel device could not be made. The unfinished container was removed; install again.</source>
+        <translation>ข้อผิดพลาดของเซิร์ฟเวอร์: ขั้นตอนการติดตั้ง &quot;อุปกรณ์อุโมงค์&quot; ไม่สำเร็จ: ไม่สามารถสร้างอุปกรณ์อุโมงค์ของคอนเทนเนอร์ได้ ลบคอนเทนเนอร์ที่ยังไม่เสร็จแล้ว ติดตั้งใหม่</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;certificate authority&quot; failed: the server&apos;s authority and keys could not be made. The unfinished container was removed; install again.</source>
+        <translation>ข้อผิดพลาดของเซิร์ฟเวอร์: ขั้นตอนการติดตั้ง &quot;ผู้ออกใบรับรอง&quot; ไม่สำเร็จ: ไม่สามารถสร้างผู้ออกใบรับรองและคีย์ของเซิร์ฟเวอร์ได้ ลบคอนเทนเนอร์ที่ยังไม่เสร็จแล้ว ติดตั้งใหม่</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;configuration&quot; failed: the service&apos;s files were not written in the container. The unfinished container was removed; install again.</source>
+        <translation>ข้อผิดพลาดของเซิร์ฟเวอร์: ขั้นตอนการติดตั้ง &quot;การกำหนดค่า&quot; ไม่สำเร็จ: ไม่ได้เขียนไฟล์ของบริการในคอนเทนเนอร์ ลบคอนเทนเนอร์ที่ยังไม่เสร็จแล้ว ติดตั้งใหม่</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server warning: the server&apos;s certificate authority is near its end and cannot be renewed. Reinstall the protocol on the server before that date; clients will be refused after it.</source>
+        <translation>คำเตือนจากเซิร์ฟเวอร์: ผู้ออกใบรับรองของเซิร์ฟเวอร์ใกล้หมดอายุและต่ออายุไม่ได้ ติดตั้งโปรโตคอลบนเซิร์ฟเวอร์ใหม่ก่อนวันดังกล่าว หลังจากนั้นไคลเอนต์จะถูกปฏิเสธ</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SSH request was denied</source>
         <translation>คำขอ SSH ถูกปฏิเสธ</translation>
     </message>
@@ -6797,27 +6915,37 @@ For more detailed information, you can
         <translation>บริการเบื้องหลังไม่สามารถเริ่มโปรแกรม VPN ได้</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>The kill switch is on but the tunnel&apos;s addresses could not be learned: the connection was ended rather than left unprotected</source>
+        <translation>KillSwitch เปิดอยู่แต่ไม่สามารถทราบที่อยู่ของอุโมงค์ได้ จึงยุติการเชื่อมต่อแทนที่จะปล่อยไว้โดยไม่มีการป้องกัน</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The kill switch is on but the background service could not arm it: the connection was ended rather than left unprotected</source>
+        <translation>KillSwitch เปิดอยู่แต่บริการเบื้องหลังไม่สามารถเปิดใช้ได้ จึงยุติการเชื่อมต่อแทนที่จะปล่อยไว้โดยไม่มีการป้องกัน</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The background service did not answer in time, so the connection was ended</source>
         <translation>บริการเบื้องหลังไม่ตอบกลับภายในเวลา การเชื่อมต่อจึงสิ้นสุดลง</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The tunnel&apos;s process did not answer in time, so the connection was ended</source>
         <translation>โปรเซสของอุโมงค์ไม่ตอบกลับภายในเวลา การเชื่อมต่อจึงสิ้นสุดลง</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>OpenVPN stopped, so the connection was ended</source>
         <translation>OpenVPN หยุดทำงาน การเชื่อมต่อจึงสิ้นสุดลง</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The tunnel daemon ended the connection before it was made</source>
         <translation>บริการอุโมงค์สิ้นสุดการเชื่อมต่อก่อนที่จะเชื่อมต่อสำเร็จ</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>เชื่อมต่อไม่ได้: มีการเชื่อมต่อ VPN อื่นใช้งานอยู่</translation>
     </message>
@@ -6932,6 +7060,11 @@ For more detailed information, you can
         <location line="+3"/>
         <source>A link must begin with its scheme in lower case, such as vless://, with nothing before it</source>
         <translation>ลิงก์ต้องขึ้นต้นด้วยสคีมตัวพิมพ์เล็ก เช่น vless:// โดยไม่มีสิ่งใดนำหน้า</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server&apos;s address is neither an IP address nor a host name: import the server again</source>
+        <translation>ที่อยู่ของเซิร์ฟเวอร์ไม่ใช่ทั้งที่อยู่ IP และชื่อโฮสต์: นำเข้าเซิร์ฟเวอร์อีกครั้ง</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7134,17 +7267,20 @@ For more detailed information, you can
         <translation>บริการ SFTP</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+95"/>
+        <location filename="../exchange/ss.cpp" line="+101"/>
         <source>SS URI is too short</source>
         <translation>SS URI สั้นเกินไป</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
+        <location line="+63"/>
+        <location line="+176"/>
+        <location line="+54"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>ไม่รองรับปลั๊กอิน ss %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-285"/>
         <source>%1 over Shadowsocks</source>
         <translation>%1 ผ่าน Shadowsocks</translation>
     </message>
@@ -7154,8 +7290,8 @@ For more detailed information, you can
         <translation>ทรานสปอร์ต %1 ผ่าน Shadowsocks</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+11"/>
+        <location line="+31"/>
+        <location line="+29"/>
         <source>Can&apos;t find the colon separator between method and password</source>
         <translation>ไม่พบเครื่องหมายโคลอนคั่นระหว่างเมธอดกับรหัสผ่าน</translation>
     </message>
@@ -7170,16 +7306,17 @@ For more detailed information, you can
         <translation>ไม่พบเครื่องหมายโคลอนคั่นระหว่างชื่อโฮสต์กับพอร์ต</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-704"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-726"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+238"/>
-        <location filename="../exchange/vmess.cpp" line="+189"/>
-        <location line="+227"/>
+        <location line="+222"/>
+        <location filename="../exchange/trojan.cpp" line="+247"/>
+        <location filename="../exchange/vmess.cpp" line="+191"/>
+        <location line="+266"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>พอร์ตต้องอยู่ระหว่าง 1 ถึง 65535</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+4"/>
+        <location filename="../exchange/ss.cpp" line="-218"/>
         <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -7192,12 +7329,13 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+5"/>
-        <location line="+99"/>
+        <location line="+108"/>
+        <location line="+80"/>
         <source>the cipher %1</source>
         <translation>การเข้ารหัส %1</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-141"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>ลิงก์ ssd ไม่ถูกต้อง: ต้องขึ้นต้นด้วย ssd://</translation>
     </message>
@@ -7237,12 +7375,12 @@ For more detailed information, you can
         <translation>ลิงก์ ssd ไม่ถูกต้อง: json: ไม่มีวิธีการเข้ารหัสหรือรหัสผ่าน</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
         <translation>ลิงก์ ssd ไม่ถูกต้อง: json: ฟิลด์ %1 ต้องเป็นอาร์เรย์</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Skipping invalid ssd server: server must be an object</source>
         <translation>ข้ามเซิร์ฟเวอร์ ssd ที่ไม่ถูกต้อง: server ต้องเป็นออบเจ็กต์</translation>
     </message>
@@ -7257,17 +7395,22 @@ For more detailed information, you can
         <translation>ข้ามเซิร์ฟเวอร์ ssd ที่ไม่ถูกต้อง: ฟิลด์ %1 ควรเป็นชนิด &apos;string&apos;</translation>
     </message>
     <message>
+        <location line="+15"/>
+        <source>The subscription&apos;s server %1 was skipped: %2</source>
+        <translation>ข้ามเซิร์ฟเวอร์ %1 ของการสมัครสมาชิก: %2</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>its password is not text.</source>
+        <translation>รหัสผ่านไม่ใช่ข้อความ</translation>
+    </message>
+    <message>
         <location line="+16"/>
-        <source>Skipping invalid ssd server: its port must lie between 1 and 65535</source>
-        <translation>ข้ามเซิร์ฟเวอร์ ssd ที่ไม่ถูกต้อง: พอร์ตต้องอยู่ระหว่าง 1 ถึง 65535</translation>
+        <source>no address or no port.</source>
+        <translation>ไม่มีที่อยู่หรือพอร์ต</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Skipping invalid ssd server: no address or no port</source>
-        <translation>ข้ามเซิร์ฟเวอร์ ssd ที่ไม่ถูกต้อง: ไม่มีที่อยู่หรือพอร์ต</translation>
-    </message>
-    <message>
-        <location filename="../exchange/vmess.cpp" line="-275"/>
+        <location filename="../exchange/vmess.cpp" line="-315"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>สตริง VMess ต้องขึ้นต้นด้วย &apos;vmess://&apos;</translation>
     </message>
@@ -7282,23 +7425,23 @@ For more detailed information, you can
         <translation>JSON ต้องไม่ว่าง</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>add does not exist.</source>
         <translation>ไม่มี add</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+234"/>
+        <location line="+273"/>
         <source>id does not exist.</source>
         <translation>ไม่มี id</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-261"/>
         <source>The security %1 is not supported</source>
         <translation>ไม่รองรับความปลอดภัยแบบ %1</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+218"/>
         <source>vmess:// url is invalid</source>
         <translation>URL vmess:// ไม่ถูกต้อง</translation>
     </message>
@@ -7308,19 +7451,19 @@ For more detailed information, you can
         <translation>โปรโตคอล streamSettings ไม่ถูกต้อง: </translation>
     </message>
     <message>
-        <location filename="../exchange/trojan.cpp" line="-189"/>
-        <location filename="../exchange/vless.cpp" line="+55"/>
+        <location filename="../exchange/trojan.cpp" line="-198"/>
+        <location filename="../exchange/vless.cpp" line="+57"/>
         <source>Encrypted Client Hello (ech)</source>
         <translation>Client Hello ที่เข้ารหัส (ech)</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+202"/>
         <source>The link names no password</source>
         <translation>ลิงก์ไม่ได้ระบุรหัสผ่าน</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-204"/>
+        <location filename="../exchange/vmess.cpp" line="-243"/>
         <source>The transport %1 is not supported</source>
         <translation>ไม่รองรับทรานสปอร์ต %1</translation>
     </message>
@@ -7330,17 +7473,18 @@ For more detailed information, you can
         <translation>ความปลอดภัย %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../exchange/ss.cpp" line="-302"/>
+        <location filename="../exchange/trojan.cpp" line="+7"/>
         <source>a camouflage header on raw TCP (headerType=%1)</source>
         <translation>ส่วนหัวพรางตัวบน TCP ดิบ (headerType=%1)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../exchange/trojan.cpp" line="+8"/>
         <source>The link names no REALITY public key (pbk)</source>
         <translation>ลิงก์ไม่ได้ระบุคีย์สาธารณะ REALITY (pbk)</translation>
     </message>
     <message>
-        <location filename="../server/knownhosts.cpp" line="+189"/>
+        <location filename="../server/knownhosts.cpp" line="+191"/>
         <source>Saved key: %1</source>
         <translation>คีย์ที่บันทึกไว้: %1</translation>
     </message>
@@ -7368,6 +7512,26 @@ For more detailed information, you can
         <location line="+1"/>
         <source>unexpected text near position %1</source>
         <translation>ข้อความที่ไม่คาดคิดใกล้ตำแหน่ง %1</translation>
+    </message>
+    <message>
+        <location filename="../server/renewalnotices.cpp" line="+24"/>
+        <source>Reinstall before %1.</source>
+        <translation>ติดตั้งใหม่ก่อน %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clients will be refused from %1.</source>
+        <translation>ไคลเอนต์จะถูกปฏิเสธตั้งแต่ %1</translation>
+    </message>
+    <message>
+        <location filename="../server/servicecheck.cpp" line="+101"/>
+        <source>%1 did not start in its container.</source>
+        <translation>%1 ไม่เริ่มทำงานในคอนเทนเนอร์</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Its last log lines:</source>
+        <translation>บรรทัดล็อกสุดท้าย:</translation>
     </message>
 </context>
 <context>
@@ -7410,13 +7574,23 @@ For more detailed information, you can
 <context>
     <name>SecureAppSettingsRepository</name>
     <message>
-        <location filename="../settings/secureappsettingsrepository.cpp" line="+258"/>
-        <location line="+13"/>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+257"/>
+        <location line="+16"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>ไม่สามารถอ่านรายการเซิร์ฟเวอร์ DNS ที่อนุญาตซึ่งบันทึกไว้ได้</translation>
     </message>
     <message>
-        <location line="+260"/>
+        <location line="+47"/>
+        <source>A stored DNS server could not be read.</source>
+        <translation>ไม่สามารถอ่านเซิร์ฟเวอร์ DNS ที่บันทึกไว้ได้</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>A stored routing mode could not be read; all traffic goes through the VPN until a mode is chosen.</source>
+        <translation>ไม่สามารถอ่านโหมดการกำหนดเส้นทางที่บันทึกไว้ได้ ทราฟฟิกทั้งหมดจะผ่าน VPN จนกว่าจะเลือกโหมด</translation>
+    </message>
+    <message>
+        <location line="+221"/>
         <source>The stored list of read news could not be read.</source>
         <translation>ไม่สามารถอ่านรายการข่าวสารที่อ่านแล้วที่บันทึกไว้ได้</translation>
     </message>
@@ -7445,7 +7619,7 @@ For more detailed information, you can
 <context>
     <name>SecureQSettings</name>
     <message>
-        <location filename="../core/secureqsettings.cpp" line="+142"/>
+        <location filename="../core/secureqsettings.cpp" line="+133"/>
         <source>the folder %1 cannot be written (%2)</source>
         <translation>เขียนลงโฟลเดอร์ %1 ไม่ได้ (%2)</translation>
     </message>
@@ -7455,56 +7629,64 @@ For more detailed information, you can
         <translation>เขียนไฟล์ไม่ได้ (%1)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-7"/>
+        <location line="+11"/>
         <source>the disk is full</source>
         <translation>ดิสก์เต็ม</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>the file could not be written</source>
-        <translation>เขียนไฟล์ไม่สำเร็จ</translation>
-    </message>
-    <message>
-        <location line="+100"/>
+        <location line="+78"/>
         <source>The settings file could not be read whole.</source>
         <translation>อ่านไฟล์การตั้งค่าได้ไม่ครบทั้งหมด</translation>
     </message>
     <message>
-        <location line="+638"/>
-        <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
-        <translation>%1 ไม่สามารถเก็บสำเนาไว้ได้ โปรแกรมจะทำงานต่อด้วยข้อมูลที่อ่านได้</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+624"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
         <translation>%1 เก็บสำเนาตามสภาพเดิมไว้ที่ %2 โปรแกรมจะทำงานต่อด้วยข้อมูลที่อ่านได้</translation>
     </message>
     <message>
-        <location line="-377"/>
-        <location line="+425"/>
+        <location line="-521"/>
+        <location line="+103"/>
+        <location line="+108"/>
         <source>Some settings could not be read.</source>
         <translation>ไม่สามารถอ่านการตั้งค่าบางรายการได้</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-391"/>
+        <source>the file could not be written (%1)</source>
+        <translation>เขียนไฟล์ไม่ได้ (%1)</translation>
+    </message>
+    <message>
+        <location line="+694"/>
+        <source>%1 A copy of it could not be kept; the program goes on with what it could read, and changes nothing of what it could not.</source>
+        <translation>%1 ไม่สามารถเก็บสำเนาไว้ได้ โปรแกรมทำงานต่อด้วยสิ่งที่อ่านได้ และไม่เปลี่ยนแปลงสิ่งที่อ่านไม่ได้</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>บันทึกการเปลี่ยนแปลงการตั้งค่าลงใน %1 ไม่ได้: %2 การเปลี่ยนแปลงจะหายไปเมื่อปิดโปรแกรม</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+163"/>
         <source>it is a symbolic link, and the program does not write through one</source>
         <translation>เป็นลิงก์สัญลักษณ์ และโปรแกรมไม่เขียนผ่านลิงก์ประเภทนี้</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>the file cannot be read (%1)</source>
+        <translation>อ่านไฟล์ไม่ได้ (%1)</translation>
     </message>
 </context>
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+425"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+427"/>
         <source>Server</source>
         <translation>เซิร์ฟเวอร์</translation>
     </message>
     <message>
-        <location line="+432"/>
+        <location line="+444"/>
+        <location line="+113"/>
         <source>The stored server list could not be read whole.</source>
         <translation>อ่านรายการเซิร์ฟเวอร์ที่จัดเก็บไว้ได้ไม่ครบทั้งหมด</translation>
     </message>
@@ -7515,6 +7697,24 @@ For more detailed information, you can
         <location filename="../app/ui/qml/Components/SelectLanguageDrawer.qml" line="+32"/>
         <source>Choose language</source>
         <translation>เลือกภาษา</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAddress</name>
+    <message>
+        <location filename="../core/serveraddress.cpp" line="+102"/>
+        <source>the server address is empty</source>
+        <translation>ที่อยู่เซิร์ฟเวอร์ว่างเปล่า</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an IPv6 address may name only a plain interface name or number after &quot;%&quot;</source>
+        <translation>ที่อยู่ IPv6 ระบุได้เพียงชื่อหรือหมายเลขอินเทอร์เฟซธรรมดาหลัง &quot;%&quot;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is neither an IP address written in full nor a host name of letters, digits, hyphens and dots</source>
+        <translation>ไม่ใช่ทั้งที่อยู่ IP ที่เขียนเต็ม และชื่อโฮสต์ที่ประกอบด้วยตัวอักษร ตัวเลข ขีดกลาง และจุด</translation>
     </message>
 </context>
 <context>
@@ -7551,7 +7751,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+496"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+492"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>ไม่รองรับการกำหนดค่า API v1 แบบเดิมอีกต่อไป ลบเซิร์ฟเวอร์นี้เพื่อดำเนินการต่อ</translation>
     </message>
@@ -7620,7 +7820,7 @@ For more detailed information, you can
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+151"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+155"/>
         <source>Close</source>
         <translation>ปิด</translation>
     </message>
@@ -7818,7 +8018,7 @@ For more detailed information, you can
 <context>
     <name>VpnConnection</name>
     <message>
-        <location filename="../vpn/vpnconnection.cpp" line="+102"/>
+        <location filename="../vpn/vpnconnection.cpp" line="+109"/>
         <source>Mbps</source>
         <translation>Mbps</translation>
     </message>
@@ -7826,7 +8026,7 @@ For more detailed information, you can
 <context>
     <name>VpnProtocol</name>
     <message>
-        <location filename="../vpn/vpnprotocol.cpp" line="+90"/>
+        <location filename="../vpn/vpnprotocol.cpp" line="+91"/>
         <source>Unknown</source>
         <translation>ไม่ทราบ</translation>
     </message>
@@ -7981,7 +8181,7 @@ For more detailed information, you can
 <context>
     <name>corvane::serialization::linkParameters</name>
     <message>
-        <location filename="../exchange/linkparameters.cpp" line="+29"/>
+        <location filename="../exchange/linkparameters.cpp" line="+30"/>
         <source>The link uses %1, which this program does not carry.</source>
         <translation>ลิงก์ใช้ %1 ซึ่งโปรแกรมนี้ไม่รองรับ</translation>
     </message>
@@ -7991,7 +8191,7 @@ For more detailed information, you can
         <translation>การตั้งค่า &quot;%1&quot; ของลิงก์ถูกข้ามไป</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+60"/>
         <source>The link&apos;s IPv6 address has no closing bracket.</source>
         <translation>ที่อยู่ IPv6 ของลิงก์ไม่มีวงเล็บปิด</translation>
     </message>
@@ -8014,12 +8214,12 @@ For more detailed information, you can
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+331"/>
+        <location filename="../exchange/vless.cpp" line="+405"/>
         <source>VLESS link should start with vless://</source>
         <translation>ลิงก์ VLESS ต้องขึ้นต้นด้วย vless://</translation>
     </message>
     <message>
-        <location line="-211"/>
+        <location line="-261"/>
         <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
         <translation>การตั้งค่า XHTTP ของลิงก์ (extra) ไม่ใช่ออบเจ็กต์ JSON</translation>
     </message>
@@ -8034,24 +8234,24 @@ For more detailed information, you can
         <translation>การตั้งค่า XHTTP &quot;%1&quot; ของลิงก์มีค่าผิดประเภท</translation>
     </message>
     <message>
-        <location line="+112"/>
-        <location line="+82"/>
+        <location line="+153"/>
+        <location line="+91"/>
         <source>empty host</source>
         <translation>โฮสต์ว่างเปล่า</translation>
     </message>
     <message>
-        <location line="-78"/>
-        <location line="+89"/>
+        <location line="-87"/>
+        <location line="+96"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>พอร์ตต้องอยู่ระหว่าง 1 ถึง 65535</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-14"/>
         <source>The link is not a well-formed address.</source>
         <translation>ลิงก์ไม่ใช่ที่อยู่ที่มีรูปแบบถูกต้อง</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>missing port</source>
         <translation>ไม่มีพอร์ต</translation>
     </message>
@@ -8076,9 +8276,9 @@ For more detailed information, you can
         <translation>ลิงก์ไม่ได้ระบุคีย์สาธารณะ REALITY (pbk)</translation>
     </message>
     <message>
-        <location line="-159"/>
+        <location line="-166"/>
         <location line="+20"/>
-        <location line="+92"/>
+        <location line="+99"/>
         <source>missing uuid</source>
         <translation>ไม่มี uuid</translation>
     </message>
@@ -8206,7 +8406,7 @@ Remove the server from the app to continue.</source>
 <context>
     <name>openVpnProfileFiles</name>
     <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+406"/>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+304"/>
         <source>The file %1 that the profile names cannot be read</source>
         <translation>อ่านไฟล์ %1 ที่โปรไฟล์อ้างถึงไม่ได้</translation>
     </message>
@@ -8219,14 +8419,19 @@ Remove the server from the app to continue.</source>
 <context>
     <name>openVpnProfileFiles::Inliner</name>
     <message>
-        <location line="-209"/>
+        <location line="-223"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
         <translation>โปรไฟล์อ้างถึงไฟล์ %1 ด้วยพาธสัมพัทธ์: ให้เปิดโปรไฟล์จากโฟลเดอร์ของโปรไฟล์</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+29"/>
         <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
         <translation>ไฟล์ %1 ที่โปรไฟล์อ้างถึงอยู่นอกโฟลเดอร์ของโปรไฟล์</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file %1 that the profile names is reached through the symbolic link %2, which another account could have made or changed</source>
+        <translation>ไฟล์ %1 ที่โปรไฟล์ระบุถูกเข้าถึงผ่านลิงก์สัญลักษณ์ %2 ซึ่งบัญชีอื่นอาจสร้างหรือแก้ไข</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8234,12 +8439,22 @@ Remove the server from the app to continue.</source>
         <translation>ไฟล์ %1 ที่โปรไฟล์อ้างถึงถูกเข้าถึงผ่านลิงก์สัญลักษณ์ (symbolic link)</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+5"/>
+        <source>The file %1 that the profile names belongs to another account</source>
+        <translation>ไฟล์ %1 ที่โปรไฟล์ระบุเป็นของบัญชีอื่น</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file %1 that the profile names is not a regular file</source>
+        <translation>ไฟล์ %1 ที่โปรไฟล์ระบุไม่ใช่ไฟล์ปกติ</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
         <translation>ไฟล์ %1 ที่โปรไฟล์อ้างถึงไม่ใช่ไฟล์คีย์หรือไฟล์ข้อมูลเข้าสู่ระบบ</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+42"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
         <translation>โปรไฟล์ระบุไฟล์ข้อมูลเข้าสู่ระบบของพร็อกซี %1 ไว้ในบล็อก &lt;connection&gt; ซึ่ง OpenVPN รับข้อมูลนี้แบบอินไลน์ไม่ได้</translation>
     </message>

@@ -623,12 +623,12 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
 <context>
     <name>HomeServerSummary</name>
     <message>
-        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+55"/>
+        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+57"/>
         <source>Show servers</source>
         <translation>Показати сервери</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+43"/>
         <source>CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.</source>
         <translation>CorvaneWG 2.0 застарів і більше не підтримується. Щоб і далі ним користуватися, встановіть заново контейнер CorvaneWG 3.1.</translation>
     </message>
@@ -695,7 +695,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+240"/>
+        <location filename="../exchange/importcontroller.cpp" line="+360"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>У тексті є пробіли перед схемою посилання %1.</translation>
     </message>
@@ -705,7 +705,7 @@ Can&apos;t be disabled for current server</source>
         <translation>Схему посилання треба писати як %1, малими літерами.</translation>
     </message>
     <message>
-        <location line="+703"/>
+        <location line="+946"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>Параметр %1 із файлу не підтримується і його пропущено.</translation>
     </message>
@@ -730,7 +730,7 @@ Can&apos;t be disabled for current server</source>
         <translation>У файлі бракує одного з полів PrivateKey, Address або PublicKey.</translation>
     </message>
     <message>
-        <location line="-856"/>
+        <location line="-1213"/>
         <source>The value is not text.</source>
         <translation>Значення не є текстом.</translation>
     </message>
@@ -860,12 +860,77 @@ Can&apos;t be disabled for current server</source>
         <translation>Рядок %1 профілю OpenVPN: %2</translation>
     </message>
     <message>
-        <location line="+466"/>
+        <location line="+46"/>
+        <source>The connection refuses this Xray document: %1.</source>
+        <translation>Підключення відхиляє цей документ Xray: %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The document&apos;s %1 is left out when connecting.</source>
+        <translation>Елемент документа %1 не використовується під час підключення.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The document&apos;s outbound %1 carries traffic, and the connection does not carry its protocol or transport.</source>
+        <translation>Через outbound %1 документа йде трафік, а підключення не підтримує його протокол або транспорт.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The document&apos;s outbound %1 is left out when connecting.</source>
+        <translation>Outbound %1 документа не використовується під час підключення.</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>The profile uses a static key (secret) instead of TLS, which this program does not carry.</source>
+        <translation>Профіль використовує статичний ключ (secret) замість TLS, а ця програма його не підтримує.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The profile names no way for the client to authenticate: use cert and key, pkcs12 or auth-user-pass.</source>
+        <translation>У профілі не вказано способу автентифікації клієнта: використайте cert і key, pkcs12 або auth-user-pass.</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>The server address in %1 is refused: %2.</source>
+        <translation>Адресу сервера в %1 відхилено: %2.</translation>
+    </message>
+    <message>
+        <location line="+121"/>
+        <source>The subscription&apos;s server %1 was not imported: only its first server is.</source>
+        <translation>Сервер підписки %1 не імпортовано: імпортується лише її перший сервер.</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <source>remote (line %1)</source>
+        <translation>remote (рядок %1)</translation>
+    </message>
+    <message>
+        <location line="+199"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>Підключення, %1: %2</translation>
     </message>
     <message>
-        <location line="+344"/>
+        <location line="+265"/>
+        <source>Line %1: WireGuard knows no section [%2].</source>
+        <translation>Рядок %1: у WireGuard немає розділу [%2].</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Line %1 (%2) stands before any section.</source>
+        <translation>Рядок %1 (%2) стоїть перед усіма розділами.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Line %1 (%2) belongs in the [%3] section, not in [%4].</source>
+        <translation>Рядок %1 (%2) має бути в розділі [%3], а не в [%4].</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The file has no [Peer] section: it names no server to connect to.</source>
+        <translation>У файлі немає розділу [Peer]: у ньому не вказано сервер для підключення.</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>Line %1 (%2): %3</source>
         <translation>Рядок %1 (%2): %3</translation>
     </message>
@@ -880,7 +945,12 @@ Can&apos;t be disabled for current server</source>
         <translation>Підтримуються лише два DNS-сервери: %1 пропущено.</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+49"/>
+        <source>the link&apos;s host</source>
+        <translation>хост посилання</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>Ця конфігурація містить налаштування OpenVPN. Конфігурації OpenVPN можуть містити шкідливі скрипти, тому додавайте її, лише якщо повністю довіряєте її джерелу. </translation>
     </message>
@@ -931,9 +1001,22 @@ Can&apos;t be disabled for current server</source>
     </message>
 </context>
 <context>
+    <name>InstallController</name>
+    <message>
+        <location filename="../server/installcontrollerupdate.cpp" line="+413"/>
+        <source>The previous settings were restored on the server; the stored settings did not change.</source>
+        <translation>Попередні налаштування на сервері відновлено; збережені налаштування не змінилися.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The previous settings could not be restored on the server (%1).</source>
+        <translation>Не вдалося відновити попередні налаштування на сервері (%1).</translation>
+    </message>
+</context>
+<context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+144"/>
         <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
         <translation>В IP-адресі сервера більше ніж один роздільник порту «:». IPv6-адресу з портом записують як [адреса]:порт</translation>
     </message>
@@ -943,33 +1026,38 @@ Can&apos;t be disabled for current server</source>
         <translation>IP-адреса сервера у квадратних дужках має бути IPv6-адресою, записаною як [адреса] або [адреса]:порт</translation>
     </message>
     <message>
-        <location line="+175"/>
-        <location line="+44"/>
+        <location line="+75"/>
+        <source>%1 was found on the server but not added: %2 Remove it on the server&apos;s page or install it again.</source>
+        <translation>%1 знайдено на сервері, але не додано: %2 Видаліть його на сторінці сервера або встановіть знову.</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <location line="+45"/>
         <source>%1 installed successfully. </source>
         <translation>%1 успішно встановлено. </translation>
     </message>
     <message>
-        <location line="-43"/>
-        <location line="+44"/>
+        <location line="-44"/>
+        <location line="+45"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 уже встановлено на сервері. </translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-43"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 Додано контейнери, які вже були встановлені на сервері</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
 На сервері знайдено вже встановлені контейнери. Усі їх додано до застосунку</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Server added successfully</source>
         <translation>Сервер успішно додано</translation>
     </message>
@@ -1018,7 +1106,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+271"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+272"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>Не вдалося розібрати JSON: %1</translation>
     </message>
@@ -1077,12 +1165,12 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>LocalProxyController</name>
     <message>
-        <location filename="../vpn/localproxycontroller.cpp" line="+67"/>
+        <location filename="../vpn/localproxycontroller.cpp" line="+68"/>
         <source>Couldn’t start the proxy due to an internal error. Try restarting the app</source>
         <translation>Не вдалося запустити проксі через внутрішню помилку. Перезапустіть застосунок</translation>
     </message>
     <message>
-        <location line="+307"/>
+        <location line="+314"/>
         <source>Local proxy failed to start. Check if the port is available</source>
         <translation>Не вдалося запустити локальний проксі. Перевірте, чи вільний порт</translation>
     </message>
@@ -5995,7 +6083,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+210"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+214"/>
         <source>Do you want to forget the saved server key?</source>
         <translation>Забути збережений ключ сервера?</translation>
     </message>
@@ -6161,7 +6249,7 @@ Create one from the current settings.</source>
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+39"/>
-        <location filename="../core/errorcode.cpp" line="+428"/>
+        <location filename="../core/errorcode.cpp" line="+488"/>
         <source>ErrorCode: %1. </source>
         <translation>Код помилки: %1. </translation>
     </message>
@@ -6437,7 +6525,7 @@ For more detailed information, you can
         <translation>WEB-проксі Telegram. Клієнти підключаються за HTTPS до імені хоста, а сервер передає трафік на офіційний MTProxy. Потрібні домен, порти 80 і 443 та застосунок Telegram із підтримкою WEB.</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-413"/>
+        <location filename="../core/errorcode.cpp" line="-473"/>
         <source>No error</source>
         <translation>Немає помилки</translation>
     </message>
@@ -6697,6 +6785,36 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+6"/>
+        <source>Server error: the service did not start in its container. Settings that were being applied were not kept.</source>
+        <translation>Помилка сервера: сервіс не запустився у своєму контейнері. Налаштування, що застосовувалися, не збережено.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: installation step &quot;internal network&quot; failed: the container could not join the program&apos;s network on the server. The unfinished container was removed; check Docker on the server and install again.</source>
+        <translation>Помилка сервера: збій на етапі встановлення «внутрішня мережа»: контейнер не зміг приєднатися до мережі програми на сервері. Незавершений контейнер видалено; перевірте Docker на сервері й установіть знову.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;tunnel device&quot; failed: the container&apos;s tunnel device could not be made. The unfinished container was removed; install again.</source>
+        <translation>Помилка сервера: збій на етапі встановлення «тунельний пристрій»: не вдалося створити тунельний пристрій контейнера. Незавершений контейнер видалено; установіть знову.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;certificate authority&quot; failed: the server&apos;s authority and keys could not be made. The unfinished container was removed; install again.</source>
+        <translation>Помилка сервера: збій на етапі встановлення «центр сертифікації»: не вдалося створити центр сертифікації та ключі сервера. Незавершений контейнер видалено; установіть знову.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;configuration&quot; failed: the service&apos;s files were not written in the container. The unfinished container was removed; install again.</source>
+        <translation>Помилка сервера: збій на етапі встановлення «конфігурація»: файли сервісу не записано в контейнер. Незавершений контейнер видалено; установіть знову.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server warning: the server&apos;s certificate authority is near its end and cannot be renewed. Reinstall the protocol on the server before that date; clients will be refused after it.</source>
+        <translation>Попередження сервера: строк дії центру сертифікації сервера спливає, і його не можна продовжити. Перевстановіть протокол на сервері до цієї дати; після неї клієнтів буде відхилено.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SSH request was denied</source>
         <translation>Запит SSH відхилено</translation>
     </message>
@@ -6801,27 +6919,37 @@ For more detailed information, you can
         <translation>Фоновій службі не вдалося запустити програму VPN</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>The kill switch is on but the tunnel&apos;s addresses could not be learned: the connection was ended rather than left unprotected</source>
+        <translation>KillSwitch увімкнено, але не вдалося дізнатися адреси тунелю: підключення завершено, щоб не залишати його без захисту</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The kill switch is on but the background service could not arm it: the connection was ended rather than left unprotected</source>
+        <translation>KillSwitch увімкнено, але фонова служба не змогла його задіяти: підключення завершено, щоб не залишати його без захисту</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The background service did not answer in time, so the connection was ended</source>
         <translation>Фонова служба не відповіла вчасно, тому підключення завершено</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The tunnel&apos;s process did not answer in time, so the connection was ended</source>
         <translation>Процес тунелю не відповів вчасно, тому підключення завершено</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>OpenVPN stopped, so the connection was ended</source>
         <translation>OpenVPN зупинився, тому підключення завершено</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The tunnel daemon ended the connection before it was made</source>
         <translation>Служба тунелю завершила підключення до того, як його було встановлено</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>Не вдається підключитися: активне інше VPN-підключення</translation>
     </message>
@@ -6936,6 +7064,11 @@ For more detailed information, you can
         <location line="+3"/>
         <source>A link must begin with its scheme in lower case, such as vless://, with nothing before it</source>
         <translation>Посилання має починатися зі схеми малими літерами, наприклад vless://, і перед нею нічого не має бути</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server&apos;s address is neither an IP address nor a host name: import the server again</source>
+        <translation>Адреса сервера не є ні IP-адресою, ні ім’ям хоста: імпортуйте сервер знову</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7138,17 +7271,20 @@ For more detailed information, you can
         <translation>Сервіс SFTP</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+95"/>
+        <location filename="../exchange/ss.cpp" line="+101"/>
         <source>SS URI is too short</source>
         <translation>URI SS закороткий</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
+        <location line="+63"/>
+        <location line="+176"/>
+        <location line="+54"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>Плагін ss %1 не підтримується</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-285"/>
         <source>%1 over Shadowsocks</source>
         <translation>%1 поверх Shadowsocks</translation>
     </message>
@@ -7158,8 +7294,8 @@ For more detailed information, you can
         <translation>транспорт %1 поверх Shadowsocks</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+11"/>
+        <location line="+31"/>
+        <location line="+29"/>
         <source>Can&apos;t find the colon separator between method and password</source>
         <translation>Не знайдено двокрапку між методом і паролем</translation>
     </message>
@@ -7174,16 +7310,17 @@ For more detailed information, you can
         <translation>Не знайдено двокрапку між ім’ям хоста й портом</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-704"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-726"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+238"/>
-        <location filename="../exchange/vmess.cpp" line="+189"/>
-        <location line="+227"/>
+        <location line="+222"/>
+        <location filename="../exchange/trojan.cpp" line="+247"/>
+        <location filename="../exchange/vmess.cpp" line="+191"/>
+        <location line="+266"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>Порт має бути від 1 до 65535</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+4"/>
+        <location filename="../exchange/ss.cpp" line="-218"/>
         <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -7196,12 +7333,13 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+5"/>
-        <location line="+99"/>
+        <location line="+108"/>
+        <location line="+80"/>
         <source>the cipher %1</source>
         <translation>шифр %1</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-141"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>Неправильне посилання ssd: має починатися з ssd://</translation>
     </message>
@@ -7241,12 +7379,12 @@ For more detailed information, you can
         <translation>Неправильне посилання ssd: JSON: немає методу або пароля</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
         <translation>Неправильне посилання ssd: JSON: поле %1 має бути масивом</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Skipping invalid ssd server: server must be an object</source>
         <translation>Пропуск неправильного сервера ssd: сервер має бути об’єктом</translation>
     </message>
@@ -7261,17 +7399,22 @@ For more detailed information, you can
         <translation>Пропуск неправильного сервера ssd: поле %1 має бути типу &apos;string&apos;</translation>
     </message>
     <message>
+        <location line="+15"/>
+        <source>The subscription&apos;s server %1 was skipped: %2</source>
+        <translation>Сервер підписки %1 пропущено: %2</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>its password is not text.</source>
+        <translation>його пароль не є текстом.</translation>
+    </message>
+    <message>
         <location line="+16"/>
-        <source>Skipping invalid ssd server: its port must lie between 1 and 65535</source>
-        <translation>Пропущено хибний сервер ssd: його порт має бути від 1 до 65535</translation>
+        <source>no address or no port.</source>
+        <translation>немає адреси або порту.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Skipping invalid ssd server: no address or no port</source>
-        <translation>Пропуск неправильного сервера ssd: немає адреси або порту</translation>
-    </message>
-    <message>
-        <location filename="../exchange/vmess.cpp" line="-275"/>
+        <location filename="../exchange/vmess.cpp" line="-315"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>Рядок VMess має починатися з &apos;vmess://&apos;</translation>
     </message>
@@ -7286,23 +7429,23 @@ For more detailed information, you can
         <translation>JSON не повинен бути порожнім</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>add does not exist.</source>
         <translation>Поле add відсутнє.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+234"/>
+        <location line="+273"/>
         <source>id does not exist.</source>
         <translation>Поле id відсутнє.</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-261"/>
         <source>The security %1 is not supported</source>
         <translation>Тип безпеки %1 не підтримується</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+218"/>
         <source>vmess:// url is invalid</source>
         <translation>Неправильний URL vmess://</translation>
     </message>
@@ -7312,19 +7455,19 @@ For more detailed information, you can
         <translation>Неправильний протокол streamSettings: </translation>
     </message>
     <message>
-        <location filename="../exchange/trojan.cpp" line="-189"/>
-        <location filename="../exchange/vless.cpp" line="+55"/>
+        <location filename="../exchange/trojan.cpp" line="-198"/>
+        <location filename="../exchange/vless.cpp" line="+57"/>
         <source>Encrypted Client Hello (ech)</source>
         <translation>Зашифрований Client Hello (ech)</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+202"/>
         <source>The link names no password</source>
         <translation>У посиланні не вказано пароль</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-204"/>
+        <location filename="../exchange/vmess.cpp" line="-243"/>
         <source>The transport %1 is not supported</source>
         <translation>Транспорт %1 не підтримується</translation>
     </message>
@@ -7334,17 +7477,18 @@ For more detailed information, you can
         <translation>захист %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../exchange/ss.cpp" line="-302"/>
+        <location filename="../exchange/trojan.cpp" line="+7"/>
         <source>a camouflage header on raw TCP (headerType=%1)</source>
         <translation>маскувальний заголовок поверх чистого TCP (headerType=%1)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../exchange/trojan.cpp" line="+8"/>
         <source>The link names no REALITY public key (pbk)</source>
         <translation>У посиланні не вказано публічний ключ REALITY (pbk)</translation>
     </message>
     <message>
-        <location filename="../server/knownhosts.cpp" line="+189"/>
+        <location filename="../server/knownhosts.cpp" line="+191"/>
         <source>Saved key: %1</source>
         <translation>Збережений ключ: %1</translation>
     </message>
@@ -7372,6 +7516,26 @@ For more detailed information, you can
         <location line="+1"/>
         <source>unexpected text near position %1</source>
         <translation>неочікуваний текст біля позиції %1</translation>
+    </message>
+    <message>
+        <location filename="../server/renewalnotices.cpp" line="+24"/>
+        <source>Reinstall before %1.</source>
+        <translation>Перевстановіть до %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clients will be refused from %1.</source>
+        <translation>Клієнтів буде відхилено з %1.</translation>
+    </message>
+    <message>
+        <location filename="../server/servicecheck.cpp" line="+101"/>
+        <source>%1 did not start in its container.</source>
+        <translation>%1 не запустився у своєму контейнері.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Its last log lines:</source>
+        <translation>Останні рядки його журналу:</translation>
     </message>
 </context>
 <context>
@@ -7414,13 +7578,23 @@ For more detailed information, you can
 <context>
     <name>SecureAppSettingsRepository</name>
     <message>
-        <location filename="../settings/secureappsettingsrepository.cpp" line="+258"/>
-        <location line="+13"/>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+257"/>
+        <location line="+16"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>Не вдалося прочитати збережений список дозволених DNS-серверів.</translation>
     </message>
     <message>
-        <location line="+260"/>
+        <location line="+47"/>
+        <source>A stored DNS server could not be read.</source>
+        <translation>Не вдалося прочитати збережений DNS-сервер.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>A stored routing mode could not be read; all traffic goes through the VPN until a mode is chosen.</source>
+        <translation>Не вдалося прочитати збережений режим маршрутизації; увесь трафік іде через VPN, доки режим не вибрано.</translation>
+    </message>
+    <message>
+        <location line="+221"/>
         <source>The stored list of read news could not be read.</source>
         <translation>Не вдалося прочитати збережений список прочитаних новин.</translation>
     </message>
@@ -7449,7 +7623,7 @@ For more detailed information, you can
 <context>
     <name>SecureQSettings</name>
     <message>
-        <location filename="../core/secureqsettings.cpp" line="+142"/>
+        <location filename="../core/secureqsettings.cpp" line="+133"/>
         <source>the folder %1 cannot be written (%2)</source>
         <translation>запис у папку %1 неможливий (%2)</translation>
     </message>
@@ -7459,56 +7633,64 @@ For more detailed information, you can
         <translation>запис у файл неможливий (%1)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-7"/>
+        <location line="+11"/>
         <source>the disk is full</source>
         <translation>диск заповнено</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>the file could not be written</source>
-        <translation>не вдалося записати файл</translation>
-    </message>
-    <message>
-        <location line="+100"/>
+        <location line="+78"/>
         <source>The settings file could not be read whole.</source>
         <translation>Файл налаштувань вдалося прочитати не повністю.</translation>
     </message>
     <message>
-        <location line="+638"/>
-        <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
-        <translation>%1 Зберегти його копію не вдалося; програма продовжить роботу з тим, що вдалося прочитати.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+624"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
         <translation>%1 Його копію в початковому вигляді збережено в %2; програма продовжить роботу з тим, що вдалося прочитати.</translation>
     </message>
     <message>
-        <location line="-377"/>
-        <location line="+425"/>
+        <location line="-521"/>
+        <location line="+103"/>
+        <location line="+108"/>
         <source>Some settings could not be read.</source>
         <translation>Не вдалося прочитати деякі налаштування.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-391"/>
+        <source>the file could not be written (%1)</source>
+        <translation>не вдалося записати файл (%1)</translation>
+    </message>
+    <message>
+        <location line="+694"/>
+        <source>%1 A copy of it could not be kept; the program goes on with what it could read, and changes nothing of what it could not.</source>
+        <translation>%1 Не вдалося зберегти його копію; програма працює далі з тим, що вдалося прочитати, і нічого не змінює в тому, що прочитати не вдалося.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>Зміни налаштувань не вдається зберегти в %1: %2. Їх буде втрачено після закриття програми.</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+163"/>
         <source>it is a symbolic link, and the program does not write through one</source>
         <translation>це символьне посилання, а програма не записує файли через посилання</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>the file cannot be read (%1)</source>
+        <translation>файл не читається (%1)</translation>
     </message>
 </context>
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+425"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+427"/>
         <source>Server</source>
         <translation>Сервер</translation>
     </message>
     <message>
-        <location line="+432"/>
+        <location line="+444"/>
+        <location line="+113"/>
         <source>The stored server list could not be read whole.</source>
         <translation>Збережений список серверів вдалося прочитати не повністю.</translation>
     </message>
@@ -7519,6 +7701,24 @@ For more detailed information, you can
         <location filename="../app/ui/qml/Components/SelectLanguageDrawer.qml" line="+32"/>
         <source>Choose language</source>
         <translation>Виберіть мову</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAddress</name>
+    <message>
+        <location filename="../core/serveraddress.cpp" line="+102"/>
+        <source>the server address is empty</source>
+        <translation>адреса сервера порожня</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an IPv6 address may name only a plain interface name or number after &quot;%&quot;</source>
+        <translation>в IPv6-адресі після «%» можна вказати лише просте ім’я або номер інтерфейсу</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is neither an IP address written in full nor a host name of letters, digits, hyphens and dots</source>
+        <translation>це ні повністю записана IP-адреса, ні ім’я хоста з літер, цифр, дефісів і крапок</translation>
     </message>
 </context>
 <context>
@@ -7555,7 +7755,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+496"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+492"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>Застарілі конфігурації API v1 більше не підтримуються. Видаліть цей сервер, щоб продовжити.</translation>
     </message>
@@ -7624,7 +7824,7 @@ For more detailed information, you can
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+151"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+155"/>
         <source>Close</source>
         <translation>Закрити</translation>
     </message>
@@ -7822,7 +8022,7 @@ For more detailed information, you can
 <context>
     <name>VpnConnection</name>
     <message>
-        <location filename="../vpn/vpnconnection.cpp" line="+102"/>
+        <location filename="../vpn/vpnconnection.cpp" line="+109"/>
         <source>Mbps</source>
         <translation>Мбіт/с</translation>
     </message>
@@ -7830,7 +8030,7 @@ For more detailed information, you can
 <context>
     <name>VpnProtocol</name>
     <message>
-        <location filename="../vpn/vpnprotocol.cpp" line="+90"/>
+        <location filename="../vpn/vpnprotocol.cpp" line="+91"/>
         <source>Unknown</source>
         <translation>Невідомо</translation>
     </message>
@@ -7985,7 +8185,7 @@ For more detailed information, you can
 <context>
     <name>corvane::serialization::linkParameters</name>
     <message>
-        <location filename="../exchange/linkparameters.cpp" line="+29"/>
+        <location filename="../exchange/linkparameters.cpp" line="+30"/>
         <source>The link uses %1, which this program does not carry.</source>
         <translation>Посилання використовує %1, що ця програма не підтримує.</translation>
     </message>
@@ -7995,7 +8195,7 @@ For more detailed information, you can
         <translation>Параметр посилання «%1» пропущено.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+60"/>
         <source>The link&apos;s IPv6 address has no closing bracket.</source>
         <translation>В IPv6-адреси посилання немає закривної дужки.</translation>
     </message>
@@ -8018,12 +8218,12 @@ For more detailed information, you can
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+331"/>
+        <location filename="../exchange/vless.cpp" line="+405"/>
         <source>VLESS link should start with vless://</source>
         <translation>Посилання VLESS має починатися з vless://</translation>
     </message>
     <message>
-        <location line="-211"/>
+        <location line="-261"/>
         <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
         <translation>Параметри XHTTP у посиланні (extra) — не об’єкт JSON.</translation>
     </message>
@@ -8038,24 +8238,24 @@ For more detailed information, you can
         <translation>Параметр XHTTP «%1» у посиланні має значення хибного типу.</translation>
     </message>
     <message>
-        <location line="+112"/>
-        <location line="+82"/>
+        <location line="+153"/>
+        <location line="+91"/>
         <source>empty host</source>
         <translation>порожній хост</translation>
     </message>
     <message>
-        <location line="-78"/>
-        <location line="+89"/>
+        <location line="-87"/>
+        <location line="+96"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>Порт має бути від 1 до 65535</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-14"/>
         <source>The link is not a well-formed address.</source>
         <translation>Посилання не є правильно записаною адресою.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>missing port</source>
         <translation>немає порту</translation>
     </message>
@@ -8080,9 +8280,9 @@ For more detailed information, you can
         <translation>У посиланні не вказано публічний ключ REALITY (pbk)</translation>
     </message>
     <message>
-        <location line="-159"/>
+        <location line="-166"/>
         <location line="+20"/>
-        <location line="+92"/>
+        <location line="+99"/>
         <source>missing uuid</source>
         <translation>немає uuid</translation>
     </message>
@@ -8210,7 +8410,7 @@ Remove the server from the app to continue.</source>
 <context>
     <name>openVpnProfileFiles</name>
     <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+406"/>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+304"/>
         <source>The file %1 that the profile names cannot be read</source>
         <translation>Вказаний у профілі файл %1 не вдається прочитати</translation>
     </message>
@@ -8223,14 +8423,19 @@ Remove the server from the app to continue.</source>
 <context>
     <name>openVpnProfileFiles::Inliner</name>
     <message>
-        <location line="-209"/>
+        <location line="-223"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
         <translation>Профіль вказує файл %1 за відносним шляхом: відкрийте профіль з його папки</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+29"/>
         <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
         <translation>Вказаний у профілі файл %1 розташований поза папкою профілю</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file %1 that the profile names is reached through the symbolic link %2, which another account could have made or changed</source>
+        <translation>Файл %1, указаний у профілі, доступний через символічне посилання %2, яке міг створити чи змінити інший обліковий запис</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8238,12 +8443,22 @@ Remove the server from the app to continue.</source>
         <translation>Вказаний у профілі файл %1 відкривається через символічне посилання</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+5"/>
+        <source>The file %1 that the profile names belongs to another account</source>
+        <translation>Файл %1, указаний у профілі, належить іншому обліковому запису</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file %1 that the profile names is not a regular file</source>
+        <translation>Файл %1, указаний у профілі, не є звичайним файлом</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
         <translation>Вказаний у профілі файл %1 не є файлом ключа чи облікових даних</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+42"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
         <translation>Профіль вказує файл облікових даних проксі %1 усередині блоку &lt;connection&gt;, де OpenVPN не може вбудувати їх</translation>
     </message>

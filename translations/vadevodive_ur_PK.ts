@@ -623,12 +623,12 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
 <context>
     <name>HomeServerSummary</name>
     <message>
-        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+55"/>
+        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+57"/>
         <source>Show servers</source>
         <translation>سرورز دکھائیں</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+43"/>
         <source>CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.</source>
         <translation>CorvaneWG 2.0 پرانا ہو چکا ہے اور اب سپورٹ نہیں ہوتا۔ مزید استعمال کے لیے CorvaneWG 3.1 کنٹینر نئے سرے سے انسٹال کرنا ہوگا۔</translation>
     </message>
@@ -695,7 +695,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+240"/>
+        <location filename="../exchange/importcontroller.cpp" line="+360"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>لنک کی اسکیم %1 سے پہلے متن میں خالی جگہ ہے۔</translation>
     </message>
@@ -705,7 +705,7 @@ Can&apos;t be disabled for current server</source>
         <translation>لنک کی اسکیم چھوٹے حروف میں %1 لکھی جانی چاہیے۔</translation>
     </message>
     <message>
-        <location line="+703"/>
+        <location line="+946"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>فائل کی %1 ترتیب معاون نہیں اور چھوڑ دی گئی۔</translation>
     </message>
@@ -730,7 +730,7 @@ Can&apos;t be disabled for current server</source>
         <translation>فائل میں PrivateKey، Address یا PublicKey میں سے کوئی ایک موجود نہیں۔</translation>
     </message>
     <message>
-        <location line="-856"/>
+        <location line="-1213"/>
         <source>The value is not text.</source>
         <translation>قدر متن نہیں ہے۔</translation>
     </message>
@@ -860,12 +860,77 @@ Can&apos;t be disabled for current server</source>
         <translation>OpenVPN پروفائل کی سطر %1: %2</translation>
     </message>
     <message>
-        <location line="+466"/>
+        <location line="+46"/>
+        <source>The connection refuses this Xray document: %1.</source>
+        <translation>کنکشن اس Xray دستاویز کو مسترد کرتا ہے: %1۔</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The document&apos;s %1 is left out when connecting.</source>
+        <translation>کنیکٹ کرتے وقت دستاویز کا %1 چھوڑ دیا جاتا ہے۔</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The document&apos;s outbound %1 carries traffic, and the connection does not carry its protocol or transport.</source>
+        <translation>دستاویز کا outbound %1 ٹریفک لے جاتا ہے، اور کنکشن اس کے پروٹوکول یا ٹرانسپورٹ کو سپورٹ نہیں کرتا۔</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The document&apos;s outbound %1 is left out when connecting.</source>
+        <translation>کنیکٹ کرتے وقت دستاویز کا outbound %1 چھوڑ دیا جاتا ہے۔</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>The profile uses a static key (secret) instead of TLS, which this program does not carry.</source>
+        <translation>پروفائل TLS کے بجائے جامد کلید (secret) استعمال کرتا ہے، جسے یہ پروگرام سپورٹ نہیں کرتا۔</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The profile names no way for the client to authenticate: use cert and key, pkcs12 or auth-user-pass.</source>
+        <translation>پروفائل میں کلائنٹ کی تصدیق کا کوئی طریقہ نہیں: cert اور key، pkcs12 یا auth-user-pass استعمال کریں۔</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>The server address in %1 is refused: %2.</source>
+        <translation>%1 میں سرور کا پتہ مسترد کر دیا گیا: %2۔</translation>
+    </message>
+    <message>
+        <location line="+121"/>
+        <source>The subscription&apos;s server %1 was not imported: only its first server is.</source>
+        <translation>سبسکرپشن کا سرور %1 امپورٹ نہیں کیا گیا: صرف اس کا پہلا سرور امپورٹ ہوتا ہے۔</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <source>remote (line %1)</source>
+        <translation>remote (لائن %1)</translation>
+    </message>
+    <message>
+        <location line="+199"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>کنکشن کا %1: %2</translation>
     </message>
     <message>
-        <location line="+344"/>
+        <location line="+265"/>
+        <source>Line %1: WireGuard knows no section [%2].</source>
+        <translation>لائن %1: WireGuard میں کوئی [%2] سیکشن نہیں ہوتا۔</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Line %1 (%2) stands before any section.</source>
+        <translation>لائن %1 (%2) کسی بھی سیکشن سے پہلے ہے۔</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Line %1 (%2) belongs in the [%3] section, not in [%4].</source>
+        <translation>لائن %1 (%2) کو [%3] سیکشن میں ہونا چاہیے، [%4] میں نہیں۔</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The file has no [Peer] section: it names no server to connect to.</source>
+        <translation>فائل میں کوئی [Peer] سیکشن نہیں: اس میں کنیکٹ کرنے کے لیے کوئی سرور نہیں۔</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>Line %1 (%2): %3</source>
         <translation>سطر %1 (%2): %3</translation>
     </message>
@@ -880,7 +945,12 @@ Can&apos;t be disabled for current server</source>
         <translation>صرف دو DNS سرور معاون ہیں: %1 چھوڑ دیا گیا۔</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+49"/>
+        <source>the link&apos;s host</source>
+        <translation>لنک کا ہوسٹ</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>اس کنفیگریشن میں OpenVPN سیٹ اپ ہے۔ OpenVPN کنفیگریشنز میں نقصان دہ اسکرپٹس ہو سکتی ہیں، اس لیے اسے صرف تب شامل کریں جب آپ کو اس کے فراہم کنندہ پر پورا بھروسا ہو. </translation>
     </message>
@@ -931,9 +1001,22 @@ Can&apos;t be disabled for current server</source>
     </message>
 </context>
 <context>
+    <name>InstallController</name>
+    <message>
+        <location filename="../server/installcontrollerupdate.cpp" line="+413"/>
+        <source>The previous settings were restored on the server; the stored settings did not change.</source>
+        <translation>سرور پر پچھلی ترتیبات بحال کر دی گئیں؛ محفوظ ترتیبات تبدیل نہیں ہوئیں۔</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The previous settings could not be restored on the server (%1).</source>
+        <translation>سرور پر پچھلی ترتیبات بحال نہیں ہو سکیں (%1)۔</translation>
+    </message>
+</context>
+<context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+132"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+144"/>
         <source>The server IP address holds more than one port separator &quot;:&quot;. Write an IPv6 address with a port as [address]:port</source>
         <translation>سرور کے IP پتے میں پورٹ الگ کرنے والا &quot;:&quot; ایک سے زیادہ ہے۔ پورٹ کے ساتھ IPv6 پتہ [پتہ]:پورٹ کی صورت میں لکھیں</translation>
     </message>
@@ -943,33 +1026,38 @@ Can&apos;t be disabled for current server</source>
         <translation>بریکٹ میں سرور کا IP پتہ IPv6 پتہ ہونا چاہیے، جو [پتہ] یا [پتہ]:پورٹ کی صورت میں لکھا ہو</translation>
     </message>
     <message>
-        <location line="+175"/>
-        <location line="+44"/>
+        <location line="+75"/>
+        <source>%1 was found on the server but not added: %2 Remove it on the server&apos;s page or install it again.</source>
+        <translation>%1 سرور پر ملا لیکن شامل نہیں کیا گیا: %2 اسے سرور کے صفحے پر ہٹائیں یا دوبارہ انسٹال کریں۔</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <location line="+45"/>
         <source>%1 installed successfully. </source>
         <translation>%1 کامیابی سے انسٹال ہو گیا. </translation>
     </message>
     <message>
-        <location line="-43"/>
-        <location line="+44"/>
+        <location line="-44"/>
+        <location line="+45"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 سرور پر پہلے سے انسٹال ہے. </translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-43"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 سرور پر پہلے سے انسٹال کنٹینرز شامل کر دیے گئے</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
 سرور پر پہلے سے انسٹال کنٹینرز ملے۔ تمام انسٹال شدہ کنٹینرز ایپ میں شامل کر دیے گئے ہیں</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Server added successfully</source>
         <translation>سرور کامیابی سے شامل ہو گیا</translation>
     </message>
@@ -1018,7 +1106,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+271"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+272"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>JSON ڈیٹا پڑھا نہیں جا سکا: %1</translation>
     </message>
@@ -1077,12 +1165,12 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>LocalProxyController</name>
     <message>
-        <location filename="../vpn/localproxycontroller.cpp" line="+67"/>
+        <location filename="../vpn/localproxycontroller.cpp" line="+68"/>
         <source>Couldn’t start the proxy due to an internal error. Try restarting the app</source>
         <translation>اندرونی خرابی کی وجہ سے پراکسی شروع نہیں ہو سکی۔ ایپ دوبارہ شروع کر کے دیکھیں</translation>
     </message>
     <message>
-        <location line="+307"/>
+        <location line="+314"/>
         <source>Local proxy failed to start. Check if the port is available</source>
         <translation>لوکل پراکسی شروع نہیں ہو سکی۔ چیک کریں کہ پورٹ خالی ہے یا نہیں</translation>
     </message>
@@ -5993,7 +6081,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+210"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+214"/>
         <source>Do you want to forget the saved server key?</source>
         <translation>کیا آپ سرور کی محفوظ کلید ہٹانا چاہتے ہیں؟</translation>
     </message>
@@ -6159,7 +6247,7 @@ Create one from the current settings.</source>
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+39"/>
-        <location filename="../core/errorcode.cpp" line="+428"/>
+        <location filename="../core/errorcode.cpp" line="+488"/>
         <source>ErrorCode: %1. </source>
         <translation>خرابی کوڈ: %1. </translation>
     </message>
@@ -6435,7 +6523,7 @@ For more detailed information, you can
         <translation>Telegram WEB پراکسی۔ کلائنٹس HTTPS کے ذریعے کسی ہوسٹ نیم سے کنیکٹ ہوتے ہیں؛ سرور ٹریفک کو آفیشل MTProxy تک پہنچاتا ہے۔ اس کے لیے ڈومین، پورٹس 80 اور 443، اور WEB سپورٹ والی Telegram ایپ درکار ہے۔</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-413"/>
+        <location filename="../core/errorcode.cpp" line="-473"/>
         <source>No error</source>
         <translation>کوئی خرابی نہیں</translation>
     </message>
@@ -6695,6 +6783,36 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+6"/>
+        <source>Server error: the service did not start in its container. Settings that were being applied were not kept.</source>
+        <translation>سرور کی خرابی: سروس اپنے کنٹینر میں شروع نہیں ہوئی۔ لاگو کی جا رہی ترتیبات محفوظ نہیں رکھی گئیں۔</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: installation step &quot;internal network&quot; failed: the container could not join the program&apos;s network on the server. The unfinished container was removed; check Docker on the server and install again.</source>
+        <translation>سرور کی خرابی: انسٹالیشن کا مرحلہ &quot;اندرونی نیٹ ورک&quot; ناکام: کنٹینر سرور پر پروگرام کے نیٹ ورک میں شامل نہیں ہو سکا۔ نامکمل کنٹینر ہٹا دیا گیا؛ سرور پر Docker چیک کریں اور دوبارہ انسٹال کریں۔</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;tunnel device&quot; failed: the container&apos;s tunnel device could not be made. The unfinished container was removed; install again.</source>
+        <translation>سرور کی خرابی: انسٹالیشن کا مرحلہ &quot;ٹنل ڈیوائس&quot; ناکام: کنٹینر کی ٹنل ڈیوائس نہیں بن سکی۔ نامکمل کنٹینر ہٹا دیا گیا؛ دوبارہ انسٹال کریں۔</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;certificate authority&quot; failed: the server&apos;s authority and keys could not be made. The unfinished container was removed; install again.</source>
+        <translation>سرور کی خرابی: انسٹالیشن کا مرحلہ &quot;سرٹیفکیٹ اتھارٹی&quot; ناکام: سرور کی اتھارٹی اور کلیدیں نہیں بن سکیں۔ نامکمل کنٹینر ہٹا دیا گیا؛ دوبارہ انسٹال کریں۔</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server error: installation step &quot;configuration&quot; failed: the service&apos;s files were not written in the container. The unfinished container was removed; install again.</source>
+        <translation>سرور کی خرابی: انسٹالیشن کا مرحلہ &quot;کنفیگریشن&quot; ناکام: سروس کی فائلیں کنٹینر میں نہیں لکھی گئیں۔ نامکمل کنٹینر ہٹا دیا گیا؛ دوبارہ انسٹال کریں۔</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Server warning: the server&apos;s certificate authority is near its end and cannot be renewed. Reinstall the protocol on the server before that date; clients will be refused after it.</source>
+        <translation>سرور کی تنبیہ: سرور کی سرٹیفکیٹ اتھارٹی ختم ہونے کے قریب ہے اور اس کی تجدید نہیں ہو سکتی۔ اس تاریخ سے پہلے سرور پر پروٹوکول دوبارہ انسٹال کریں؛ اس کے بعد کلائنٹس مسترد کیے جائیں گے۔</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SSH request was denied</source>
         <translation>SSH درخواست مسترد کر دی گئی</translation>
     </message>
@@ -6799,27 +6917,37 @@ For more detailed information, you can
         <translation>پس منظر کی سروس VPN پروگرام شروع نہیں کر سکی</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>The kill switch is on but the tunnel&apos;s addresses could not be learned: the connection was ended rather than left unprotected</source>
+        <translation>KillSwitch آن ہے لیکن ٹنل کے پتے معلوم نہیں ہو سکے: کنکشن کو غیر محفوظ چھوڑنے کے بجائے ختم کر دیا گیا</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The kill switch is on but the background service could not arm it: the connection was ended rather than left unprotected</source>
+        <translation>KillSwitch آن ہے لیکن بیک گراؤنڈ سروس اسے فعال نہیں کر سکی: کنکشن کو غیر محفوظ چھوڑنے کے بجائے ختم کر دیا گیا</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The background service did not answer in time, so the connection was ended</source>
         <translation>پس منظر کی سروس نے بروقت جواب نہیں دیا، اس لیے کنکشن ختم ہو گیا</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The tunnel&apos;s process did not answer in time, so the connection was ended</source>
         <translation>ٹنل کے پروسیس نے بروقت جواب نہیں دیا، اس لیے کنکشن ختم ہو گیا</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>OpenVPN stopped, so the connection was ended</source>
         <translation>OpenVPN رک گیا، اس لیے کنکشن ختم ہو گیا</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The tunnel daemon ended the connection before it was made</source>
         <translation>ٹنل ڈیمن نے کنکشن بننے سے پہلے ہی اسے ختم کر دیا</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>کنیکٹ نہیں ہو سکتا: دوسرا VPN کنکشن فعال ہے</translation>
     </message>
@@ -6934,6 +7062,11 @@ For more detailed information, you can
         <location line="+3"/>
         <source>A link must begin with its scheme in lower case, such as vless://, with nothing before it</source>
         <translation>لنک کو اپنی اسکیم سے چھوٹے حروف میں شروع ہونا چاہیے، جیسے vless://، اس سے پہلے کچھ نہ ہو</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server&apos;s address is neither an IP address nor a host name: import the server again</source>
+        <translation>سرور کا پتہ نہ IP پتہ ہے نہ ہوسٹ نیم: سرور کو دوبارہ امپورٹ کریں</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7136,17 +7269,20 @@ For more detailed information, you can
         <translation>SFTP سروس</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+95"/>
+        <location filename="../exchange/ss.cpp" line="+101"/>
         <source>SS URI is too short</source>
         <translation>SS URI بہت چھوٹا ہے</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
+        <location line="+63"/>
+        <location line="+176"/>
+        <location line="+54"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>ss پلگ ان %1 سپورٹ نہیں ہوتا</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-285"/>
         <source>%1 over Shadowsocks</source>
         <translation>Shadowsocks پر %1</translation>
     </message>
@@ -7156,8 +7292,8 @@ For more detailed information, you can
         <translation>Shadowsocks پر ٹرانسپورٹ %1</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+11"/>
+        <location line="+31"/>
+        <location line="+29"/>
         <source>Can&apos;t find the colon separator between method and password</source>
         <translation>میتھڈ اور پاس ورڈ کے درمیان کولن علامت نہیں ملی</translation>
     </message>
@@ -7172,16 +7308,17 @@ For more detailed information, you can
         <translation>ہوسٹ نیم اور پورٹ کے درمیان کولن علامت نہیں ملی</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-704"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-726"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+238"/>
-        <location filename="../exchange/vmess.cpp" line="+189"/>
-        <location line="+227"/>
+        <location line="+222"/>
+        <location filename="../exchange/trojan.cpp" line="+247"/>
+        <location filename="../exchange/vmess.cpp" line="+191"/>
+        <location line="+266"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>پورٹ 1 سے 65535 کے درمیان ہونا چاہیے</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+4"/>
+        <location filename="../exchange/ss.cpp" line="-218"/>
         <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -7194,12 +7331,13 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+5"/>
-        <location line="+99"/>
+        <location line="+108"/>
+        <location line="+80"/>
         <source>the cipher %1</source>
         <translation>سائفر %1</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-141"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>غلط ssd لنک: یہ ssd:// سے شروع ہونا چاہیے</translation>
     </message>
@@ -7239,12 +7377,12 @@ For more detailed information, you can
         <translation>غلط ssd لنک: json: انکرپشن کا طریقہ یا پاس ورڈ موجود نہیں</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
         <translation>غلط ssd لنک: json: فیلڈ %1 ارے ہونی چاہیے</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Skipping invalid ssd server: server must be an object</source>
         <translation>غلط ssd سرور چھوڑا جا رہا ہے: سرور آبجیکٹ ہونا چاہیے</translation>
     </message>
@@ -7259,17 +7397,22 @@ For more detailed information, you can
         <translation>غلط ssd سرور چھوڑا جا رہا ہے: فیلڈ %1 کی قسم &apos;string&apos; ہونی چاہیے</translation>
     </message>
     <message>
+        <location line="+15"/>
+        <source>The subscription&apos;s server %1 was skipped: %2</source>
+        <translation>سبسکرپشن کا سرور %1 چھوڑ دیا گیا: %2</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>its password is not text.</source>
+        <translation>اس کا پاس ورڈ متن نہیں ہے۔</translation>
+    </message>
+    <message>
         <location line="+16"/>
-        <source>Skipping invalid ssd server: its port must lie between 1 and 65535</source>
-        <translation>غلط ssd سرور چھوڑا جا رہا ہے: اس کا پورٹ 1 سے 65535 کے درمیان ہونا چاہیے</translation>
+        <source>no address or no port.</source>
+        <translation>کوئی پتہ یا پورٹ نہیں۔</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Skipping invalid ssd server: no address or no port</source>
-        <translation>غلط ssd سرور چھوڑا جا رہا ہے: پتہ یا پورٹ موجود نہیں</translation>
-    </message>
-    <message>
-        <location filename="../exchange/vmess.cpp" line="-275"/>
+        <location filename="../exchange/vmess.cpp" line="-315"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>VMess اسٹرنگ &apos;vmess://&apos; سے شروع ہونی چاہیے</translation>
     </message>
@@ -7284,23 +7427,23 @@ For more detailed information, you can
         <translation>JSON خالی نہیں ہونا چاہیے</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>add does not exist.</source>
         <translation>add موجود نہیں۔</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+234"/>
+        <location line="+273"/>
         <source>id does not exist.</source>
         <translation>id موجود نہیں۔</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-261"/>
         <source>The security %1 is not supported</source>
         <translation>سیکیورٹی %1 سپورٹ نہیں ہوتی</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+218"/>
         <source>vmess:// url is invalid</source>
         <translation>vmess:// url غلط ہے</translation>
     </message>
@@ -7310,19 +7453,19 @@ For more detailed information, you can
         <translation>غلط streamSettings پروٹوکول: </translation>
     </message>
     <message>
-        <location filename="../exchange/trojan.cpp" line="-189"/>
-        <location filename="../exchange/vless.cpp" line="+55"/>
+        <location filename="../exchange/trojan.cpp" line="-198"/>
+        <location filename="../exchange/vless.cpp" line="+57"/>
         <source>Encrypted Client Hello (ech)</source>
         <translation>انکرپٹڈ Client Hello ‏(ech)</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+202"/>
         <source>The link names no password</source>
         <translation>لنک میں پاس ورڈ نہیں ہے</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-204"/>
+        <location filename="../exchange/vmess.cpp" line="-243"/>
         <source>The transport %1 is not supported</source>
         <translation>ٹرانسپورٹ %1 سپورٹ نہیں ہوتا</translation>
     </message>
@@ -7332,17 +7475,18 @@ For more detailed information, you can
         <translation>سیکیورٹی %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../exchange/ss.cpp" line="-302"/>
+        <location filename="../exchange/trojan.cpp" line="+7"/>
         <source>a camouflage header on raw TCP (headerType=%1)</source>
         <translation>خام TCP پر بھیس بدلنے والا ہیڈر (headerType=%1)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../exchange/trojan.cpp" line="+8"/>
         <source>The link names no REALITY public key (pbk)</source>
         <translation>لنک میں REALITY عوامی کلید (pbk) نہیں ہے</translation>
     </message>
     <message>
-        <location filename="../server/knownhosts.cpp" line="+189"/>
+        <location filename="../server/knownhosts.cpp" line="+191"/>
         <source>Saved key: %1</source>
         <translation>محفوظ کلید: %1</translation>
     </message>
@@ -7370,6 +7514,26 @@ For more detailed information, you can
         <location line="+1"/>
         <source>unexpected text near position %1</source>
         <translation>مقام %1 کے قریب غیر متوقع متن</translation>
+    </message>
+    <message>
+        <location filename="../server/renewalnotices.cpp" line="+24"/>
+        <source>Reinstall before %1.</source>
+        <translation>%1 سے پہلے دوبارہ انسٹال کریں۔</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clients will be refused from %1.</source>
+        <translation>%1 سے کلائنٹس مسترد کیے جائیں گے۔</translation>
+    </message>
+    <message>
+        <location filename="../server/servicecheck.cpp" line="+101"/>
+        <source>%1 did not start in its container.</source>
+        <translation>%1 اپنے کنٹینر میں شروع نہیں ہوا۔</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Its last log lines:</source>
+        <translation>اس کی آخری لاگ لائنیں:</translation>
     </message>
 </context>
 <context>
@@ -7412,13 +7576,23 @@ For more detailed information, you can
 <context>
     <name>SecureAppSettingsRepository</name>
     <message>
-        <location filename="../settings/secureappsettingsrepository.cpp" line="+258"/>
-        <location line="+13"/>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+257"/>
+        <location line="+16"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>اجازت یافتہ DNS سرورز کی محفوظ فہرست پڑھی نہیں جا سکی۔</translation>
     </message>
     <message>
-        <location line="+260"/>
+        <location line="+47"/>
+        <source>A stored DNS server could not be read.</source>
+        <translation>محفوظ کیا گیا DNS سرور پڑھا نہیں جا سکا۔</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>A stored routing mode could not be read; all traffic goes through the VPN until a mode is chosen.</source>
+        <translation>محفوظ کیا گیا روٹنگ موڈ پڑھا نہیں جا سکا؛ موڈ منتخب ہونے تک تمام ٹریفک VPN سے گزرتا ہے۔</translation>
+    </message>
+    <message>
+        <location line="+221"/>
         <source>The stored list of read news could not be read.</source>
         <translation>پڑھی گئی خبروں کی محفوظ فہرست پڑھی نہیں جا سکی۔</translation>
     </message>
@@ -7447,7 +7621,7 @@ For more detailed information, you can
 <context>
     <name>SecureQSettings</name>
     <message>
-        <location filename="../core/secureqsettings.cpp" line="+142"/>
+        <location filename="../core/secureqsettings.cpp" line="+133"/>
         <source>the folder %1 cannot be written (%2)</source>
         <translation>فولڈر %1 میں لکھا نہیں جا سکتا (%2)</translation>
     </message>
@@ -7457,56 +7631,64 @@ For more detailed information, you can
         <translation>فائل میں لکھا نہیں جا سکتا (%1)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-7"/>
+        <location line="+11"/>
         <source>the disk is full</source>
         <translation>ڈسک بھر چکی ہے</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>the file could not be written</source>
-        <translation>فائل لکھی نہیں جا سکی</translation>
-    </message>
-    <message>
-        <location line="+100"/>
+        <location line="+78"/>
         <source>The settings file could not be read whole.</source>
         <translation>ترتیبات کی فائل پوری نہیں پڑھی جا سکی۔</translation>
     </message>
     <message>
-        <location line="+638"/>
-        <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
-        <translation>%1 اس کی کاپی نہیں رکھی جا سکی؛ پروگرام جتنا پڑھ سکا اسی کے ساتھ چل رہا ہے۔</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+624"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
         <translation>%1 اس کی اصل حالت کی کاپی %2 پر رکھی گئی ہے؛ پروگرام جتنا پڑھ سکا اسی کے ساتھ چل رہا ہے۔</translation>
     </message>
     <message>
-        <location line="-377"/>
-        <location line="+425"/>
+        <location line="-521"/>
+        <location line="+103"/>
+        <location line="+108"/>
         <source>Some settings could not be read.</source>
         <translation>کچھ ترتیبات پڑھی نہیں جا سکیں۔</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-391"/>
+        <source>the file could not be written (%1)</source>
+        <translation>فائل لکھی نہیں جا سکی (%1)</translation>
+    </message>
+    <message>
+        <location line="+694"/>
+        <source>%1 A copy of it could not be kept; the program goes on with what it could read, and changes nothing of what it could not.</source>
+        <translation>%1 اس کی کاپی نہیں رکھی جا سکی؛ پروگرام جو پڑھ سکا اس کے ساتھ آگے چلتا ہے، اور جو نہیں پڑھ سکا اس میں کچھ نہیں بدلتا۔</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>ترتیبات کی تبدیلیاں %1 میں محفوظ نہیں ہو سکتیں: %2۔ پروگرام بند ہونے پر یہ ضائع ہو جائیں گی۔</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+163"/>
         <source>it is a symbolic link, and the program does not write through one</source>
         <translation>یہ ایک سمبولک لنک ہے، اور پروگرام ایسے لنک کے ذریعے نہیں لکھتا</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>the file cannot be read (%1)</source>
+        <translation>فائل پڑھی نہیں جا سکتی (%1)</translation>
     </message>
 </context>
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+425"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+427"/>
         <source>Server</source>
         <translation>سرور</translation>
     </message>
     <message>
-        <location line="+432"/>
+        <location line="+444"/>
+        <location line="+113"/>
         <source>The stored server list could not be read whole.</source>
         <translation>محفوظ سرور فہرست پوری نہیں پڑھی جا سکی۔</translation>
     </message>
@@ -7517,6 +7699,24 @@ For more detailed information, you can
         <location filename="../app/ui/qml/Components/SelectLanguageDrawer.qml" line="+32"/>
         <source>Choose language</source>
         <translation>زبان منتخب کریں</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAddress</name>
+    <message>
+        <location filename="../core/serveraddress.cpp" line="+102"/>
+        <source>the server address is empty</source>
+        <translation>سرور کا پتہ خالی ہے</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an IPv6 address may name only a plain interface name or number after &quot;%&quot;</source>
+        <translation>IPv6 پتے میں &quot;%&quot; کے بعد صرف سادہ انٹرفیس نام یا نمبر ہو سکتا ہے</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is neither an IP address written in full nor a host name of letters, digits, hyphens and dots</source>
+        <translation>یہ نہ مکمل لکھا ہوا IP پتہ ہے نہ حروف، ہندسوں، ہائفن اور نقطوں سے بنا ہوسٹ نیم</translation>
     </message>
 </context>
 <context>
@@ -7553,7 +7753,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+496"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+492"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>پرانی API v1 کنفیگریشنز اب سپورٹ نہیں ہوتیں۔ جاری رکھنے کے لیے یہ سرور ہٹائیں۔</translation>
     </message>
@@ -7622,7 +7822,7 @@ For more detailed information, you can
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+151"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+155"/>
         <source>Close</source>
         <translation>بند کریں</translation>
     </message>
@@ -7820,7 +8020,7 @@ For more detailed information, you can
 <context>
     <name>VpnConnection</name>
     <message>
-        <location filename="../vpn/vpnconnection.cpp" line="+102"/>
+        <location filename="../vpn/vpnconnection.cpp" line="+109"/>
         <source>Mbps</source>
         <translation>Mbps</translation>
     </message>
@@ -7828,7 +8028,7 @@ For more detailed information, you can
 <context>
     <name>VpnProtocol</name>
     <message>
-        <location filename="../vpn/vpnprotocol.cpp" line="+90"/>
+        <location filename="../vpn/vpnprotocol.cpp" line="+91"/>
         <source>Unknown</source>
         <translation>نامعلوم</translation>
     </message>
@@ -7983,7 +8183,7 @@ For more detailed information, you can
 <context>
     <name>corvane::serialization::linkParameters</name>
     <message>
-        <location filename="../exchange/linkparameters.cpp" line="+29"/>
+        <location filename="../exchange/linkparameters.cpp" line="+30"/>
         <source>The link uses %1, which this program does not carry.</source>
         <translation>لنک %1 استعمال کرتا ہے، جو یہ پروگرام معاون نہیں کرتا۔</translation>
     </message>
@@ -7993,7 +8193,7 @@ For more detailed information, you can
         <translation>لنک کی ترتیب &quot;%1&quot; چھوڑ دی گئی۔</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+60"/>
         <source>The link&apos;s IPv6 address has no closing bracket.</source>
         <translation>لنک کے IPv6 پتے میں بند کرنے والی بریکٹ نہیں ہے۔</translation>
     </message>
@@ -8016,12 +8216,12 @@ For more detailed information, you can
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+331"/>
+        <location filename="../exchange/vless.cpp" line="+405"/>
         <source>VLESS link should start with vless://</source>
         <translation>VLESS لنک vless:// سے شروع ہونا چاہیے</translation>
     </message>
     <message>
-        <location line="-211"/>
+        <location line="-261"/>
         <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
         <translation>لنک کی XHTTP ترتیبات (extra) JSON آبجیکٹ نہیں ہیں۔</translation>
     </message>
@@ -8036,24 +8236,24 @@ For more detailed information, you can
         <translation>لنک کی XHTTP ترتیب &quot;%1&quot; کی قدر غلط قسم کی ہے۔</translation>
     </message>
     <message>
-        <location line="+112"/>
-        <location line="+82"/>
+        <location line="+153"/>
+        <location line="+91"/>
         <source>empty host</source>
         <translation>ہوسٹ خالی ہے</translation>
     </message>
     <message>
-        <location line="-78"/>
-        <location line="+89"/>
+        <location line="-87"/>
+        <location line="+96"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>پورٹ 1 اور 65535 کے درمیان ہونا چاہیے</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-14"/>
         <source>The link is not a well-formed address.</source>
         <translation>لنک درست طور پر بنا ہوا پتہ نہیں ہے۔</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>missing port</source>
         <translation>پورٹ موجود نہیں</translation>
     </message>
@@ -8078,9 +8278,9 @@ For more detailed information, you can
         <translation>لنک میں REALITY عوامی کلید (pbk) نہیں ہے</translation>
     </message>
     <message>
-        <location line="-159"/>
+        <location line="-166"/>
         <location line="+20"/>
-        <location line="+92"/>
+        <location line="+99"/>
         <source>missing uuid</source>
         <translation>uuid موجود نہیں</translation>
     </message>
@@ -8208,7 +8408,7 @@ Remove the server from the app to continue.</source>
 <context>
     <name>openVpnProfileFiles</name>
     <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+406"/>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+304"/>
         <source>The file %1 that the profile names cannot be read</source>
         <translation>پروفائل میں درج فائل %1 پڑھی نہیں جا سکتی</translation>
     </message>
@@ -8221,14 +8421,19 @@ Remove the server from the app to continue.</source>
 <context>
     <name>openVpnProfileFiles::Inliner</name>
     <message>
-        <location line="-209"/>
+        <location line="-223"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
         <translation>پروفائل میں فائل %1 کا راستہ نسبتی ہے: پروفائل کو اس کے اپنے فولڈر سے کھولیں</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+29"/>
         <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
         <translation>پروفائل میں درج فائل %1 پروفائل کے فولڈر سے باہر ہے</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file %1 that the profile names is reached through the symbolic link %2, which another account could have made or changed</source>
+        <translation>پروفائل میں دی گئی فائل %1 تک علامتی لنک %2 کے ذریعے پہنچا جاتا ہے، جسے کسی دوسرے اکاؤنٹ نے بنایا یا بدلا ہو سکتا ہے</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8236,12 +8441,22 @@ Remove the server from the app to continue.</source>
         <translation>پروفائل میں درج فائل %1 تک ایک سمبولک لنک کے ذریعے پہنچا جاتا ہے</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+5"/>
+        <source>The file %1 that the profile names belongs to another account</source>
+        <translation>پروفائل میں دی گئی فائل %1 کسی دوسرے اکاؤنٹ کی ہے</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file %1 that the profile names is not a regular file</source>
+        <translation>پروفائل میں دی گئی فائل %1 عام فائل نہیں ہے</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
         <translation>پروفائل میں درج فائل %1 کلید یا اسناد کی فائل نہیں ہے</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+42"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
         <translation>پروفائل &lt;connection&gt; بلاک کے اندر پراکسی اسناد کی فائل %1 دیتی ہے، جہاں OpenVPN انہیں براہِ راست (inline) شامل نہیں کر سکتا</translation>
     </message>

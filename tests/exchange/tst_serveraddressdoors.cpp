@@ -21,7 +21,7 @@ QString fromDoor(Door door, const QString &host)
 {
     switch (door) {
     case Door::OpenVpn:
-        return QStringLiteral("client\ndev tun\nremote %1 1194\n").arg(host);
+        return QStringLiteral("client\ndev tun\nremote %1 1194\nauth-user-pass\n").arg(host);
     case Door::OwnKey: {
         QJsonObject key{
             { "hostName", host }, { "userName", "root" }, { "password", "x" }, { "port", 22 }

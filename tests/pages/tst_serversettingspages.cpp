@@ -1095,7 +1095,7 @@ void TestServerSettingsPages::managementOnServer()
                     QStringList{ QStringLiteral("Server '%1' was rebooted").arg(name) }, 30000);
         else
             QVERIFY(w.noteTexts().isEmpty());
-        QCOMPARE(!m_server->commandLog().filter(QStringLiteral("exec reboot")).isEmpty(), reboot);
+        QCOMPARE(!m_server->commandLog().filter(QStringLiteral("&& reboot &&")).isEmpty(), reboot);
     }
 
     // The reboot entry.

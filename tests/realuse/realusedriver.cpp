@@ -47,14 +47,27 @@ struct SettleLimits
 constexpr SettleLimits sanitizedSettle{ 4500, 6000 };
 constexpr SettleLimits releaseSettle{ 1000, 1800 };
 
-// Whether the running process `pid` carries a sanitizer's run-time library.
-bool runsSanitized(qint64 pid)
+// Whether the running process `pid`, or one it started (the program under a
+// script such as scripts/run.sh), carries a sanitizer's run-time library.
+bool runsSanitized(qint64 pid, bool unknown = true)
 {
     QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
     if (!maps.open(QIODevice::ReadOnly))
-        return true; // unknown: the wider limits
+        return unknown; // the started process unknown: the wider limits
     const QByteArray text = maps.readAll();
-    return text.contains("libasan") || text.contains("libtsan");
+    if (text.contains("libasan") || text.contains("libtsan"))
+        return true;
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+    if (!children.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &child : children.readAll().simplified().split(' ')) {
+        bool ok = false;
+        const qint64 childPid = child.toLongLong(&ok);
+        // A child gone meanwhile says nothing of the build.
+        if (ok && runsSanitized(childPid, false))
+            return true;
+    }
+    return false;
 }
 
 // The clock the program's probe writes: monotonic, shared by every process.

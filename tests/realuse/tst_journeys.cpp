@@ -384,11 +384,11 @@ void TestJourneys::installWireGuard()
                      },
                      [] { return true; }),
              qPrintable(use.errorString()));
-    // Past the eye button and the hosting card to Continue (this build names
-    // no website, so the starter guide's card is not there): the server's key
-    // is shown first, and trusted (the sheet's first button); then the SSH
-    // check.
-    QVERIFY2(keysStep(QStringLiteral("server-key"), { "Tab", "Tab", "Tab", "Return" }),
+    // Past the eye button to Continue (this build names no website and no
+    // hosting service, so neither the starter guide's card nor the hosting
+    // card is there): the server's key is shown first, and trusted (the
+    // sheet's first button); then the SSH check.
+    QVERIFY2(keysStep(QStringLiteral("server-key"), { "Tab", "Tab", "Return" }),
              qPrintable(use.errorString()));
     QVERIFY2(keysStep(QStringLiteral("checked"), { "Tab", "Return" }),
              qPrintable(use.errorString()));

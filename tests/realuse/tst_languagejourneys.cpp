@@ -42,11 +42,12 @@ QJsonObject shownText(const QJsonArray &shown, const QString &text)
     return {};
 }
 
-// The first shown text holding a link (an error's help link).
-QJsonObject linkText(const QJsonArray &shown)
+// The error snackbar's message as shown, or an empty object. Its number is a
+// help link only in a build that set a documentation site (this one set none).
+QJsonObject errorText(const QJsonArray &shown)
 {
     for (const QJsonValue &value : shown) {
-        if (value.toObject().value("text").toString().contains(QLatin1String("<a ")))
+        if (value.toObject().value("name").toString() == QLatin1String("errorSnackbarText"))
             return value.toObject();
     }
     return {};
@@ -170,7 +171,7 @@ void TestLanguageJourneys::journey(const Family &family)
 
     // A link whose port is out of range, typed into the add page's key field
     // (focused as the page opens), then Continue (past the paste button): refused in
-    // the snackbar, its error number a link with its word translated.
+    // the error snackbar, its error number's word translated.
     QVERIFY2(changes(use, QStringLiteral("add page"), [&] { return use.click(addX, 654); }),
              qPrintable(use.errorString()));
     QVERIFY2(use.step(
@@ -189,7 +190,7 @@ void TestLanguageJourneys::journey(const Family &family)
                          return use.keys({ QStringLiteral("Tab"), QStringLiteral("Tab"),
                                            QStringLiteral("Return") });
                      },
-                     [&] { return !(refusal = linkText(use.shownTexts())).isEmpty(); }, 20000),
+                     [&] { return !(refusal = errorText(use.shownTexts())).isEmpty(); }, 20000),
              qPrintable(use.errorString()));
     QVERIFY2(!refusal.value("text").toString().contains(QLatin1String("6b2f3a8e")),
              qPrintable(refusal.value("text").toString()));
@@ -215,7 +216,7 @@ void TestLanguageJourneys::journey(const Family &family)
                                            QStringLiteral("Return") });
                      },
                      [&] {
-                         refusal = linkText(use.shownTexts());
+                         refusal = errorText(use.shownTexts());
                          return !refusal.isEmpty() &&
                                  refusal.value("text").toString() != linkRefusal;
                      },

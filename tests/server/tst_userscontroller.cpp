@@ -1258,9 +1258,12 @@ Outcome handshake(OpenVpnPeer &peer, const QString &profilePath, QString *log)
         const QString server = peer.serverLog().mid(seen);
         if (output.contains("Initialization Sequence Completed"))
             outcome = Outcome::Connected;
-        else if (server.contains(QLatin1String("certificate revoked")) ||
-                 server.contains(QLatin1String("CRL CHECK FAILED")) ||
-                 server.contains(QLatin1String("CRL has expired")))
+        // Counted once the whole refusal is logged, so none of its lines is
+        // left over for the next handshake.
+        else if ((server.contains(QLatin1String("certificate revoked")) ||
+                  server.contains(QLatin1String("CRL CHECK FAILED")) ||
+                  server.contains(QLatin1String("CRL has expired"))) &&
+                 server.contains(QLatin1String("TLS handshake failed")))
             outcome = Outcome::Refused;
         else if (client.state() == QProcess::NotRunning)
             break;

@@ -878,6 +878,7 @@ void TestConnectionScenarios::roads()
         QVERIFY(openVpnProves(peer));
         peer.say(">LOG:1700000000,,PUSH: Received control message: 'PUSH_REPLY,route "
                  "10.8.0.1,topology net30,ifconfig 10.8.0.6 10.8.0.5'");
+        peer.say(">STATE:1700000000,CONNECTED,SUCCESS,10.8.0.6,127.0.0.1");
         QVERIFY(waitForServiceCall("enableKillSwitch"));
         disconnect();
         settle();
