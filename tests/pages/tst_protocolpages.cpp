@@ -16,6 +16,7 @@
 #include "tests/ui/installuitestsupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -29,6 +30,24 @@
 using namespace corvane;
 
 namespace {
+
+// The test containers' tunnels cannot start a real OpenVPN server: this one
+// stands in, as a process of that name listening on its file's port, which
+// is what the program looks for once the container has started.
+const QByteArray kOpenVpnStandIn = R"SH(#!/bin/sh
+port=$(awk '$1 == "port" { print $2; exit }' "$2")
+( socat -u "UDP-RECV:$port" /dev/null & wait ) </dev/null >/dev/null 2>&1 &
+exit 0
+)SH";
+
+bool writeExecutable(const QString &path, const QByteArray &bytes)
+{
+    QFile::remove(path);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                QFile::ReadOther | QFile::ExeOther);
+}
 
 QString pagePath(PageLoader::PageEnum page)
 {
@@ -878,6 +897,9 @@ void TestProtocolPages::serverSaveOverLoopback()
     if (!server.start(why))
         QSKIP(qPrintable(why));
     QVERIFY(server.replaceDocker(installui::slowDocker("0.3")));
+    if (container == DockerContainer::OpenVpn)
+        QVERIFY(writeExecutable(server->folder() + QStringLiteral("/containershims/openvpn"),
+                                kOpenVpnStandIn));
 
     Pages w(QStringLiteral("server-save"));
     QVERIFY(w.runner.load());
