@@ -1,7 +1,7 @@
 // Files a profile names, read with the user's rights: through which links,
 // from whose folders and of which kinds. The tests run as root, so "another
-// account" is nobody; the folders live in the build tree, whose folders no
-// other account can write, unlike /tmp.
+// account" is nobody; the folders live in /run, root's own, whose folders no
+// other account can write, unlike /tmp (where a build tree may lie too).
 #include "configs/userfileread.h"
 
 #include <QDir>
@@ -45,7 +45,7 @@ private slots:
     void beneath();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_closed; // in the build tree
+    std::unique_ptr<QTemporaryDir> m_closed; // in /run
     QTemporaryDir m_underTmp; // below /tmp, which everyone may write
     QString m_secret;
 };
@@ -54,7 +54,7 @@ void tst_UserFileRead::initTestCase()
 {
     if (::geteuid() != 0)
         QSKIP("the links and files of another account need root to make");
-    m_closed = std::make_unique<QTemporaryDir>(QDir::currentPath() + "/userfileread-XXXXXX");
+    m_closed = std::make_unique<QTemporaryDir>(QStringLiteral("/run/userfileread-XXXXXX"));
     QVERIFY(m_closed->isValid() && m_underTmp.isValid());
     const QDir closed(m_closed->path());
     // The user's own secret, and the ways another account might point at it.
