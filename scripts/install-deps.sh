@@ -37,7 +37,8 @@ packages=(
     # script against the real iptables in a network namespace, the OpenVPN PKI and
     # a userspace WireGuard interface for the generated server configuration
     busybox shellcheck iptables easy-rsa wireguard-go
-    # certificate lifetimes: the OpenVPN server and client run years ahead
+    # certificate lifetimes: the OpenVPN server and client run years ahead; the
+    # connection tests step the wall clock back under the connection's limits
     faketime libfaketime
     # the NSS database commands of the IKEv2 issuance, run in a fake IPsec container
     libnss3-tools

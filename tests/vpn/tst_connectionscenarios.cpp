@@ -15,6 +15,7 @@
 #include "vpn/xrayprotocol.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,6 +24,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMetaEnum>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -133,6 +137,24 @@ struct ManagementPeer
     }
 };
 
+// Debian's libfaketime, or nothing.
+QString fakeTimeLibrary()
+{
+    const QStringList found = QDir(QStringLiteral("/usr/lib"))
+                                      .entryList({ QStringLiteral("*-linux-gnu*") }, QDir::Dirs);
+    for (const QString &dir : found) {
+        const QString candidate = QStringLiteral("/usr/lib/%1/faketime/libfaketime.so.1").arg(dir);
+        if (QFile::exists(candidate))
+            return candidate;
+    }
+    return {};
+}
+
+// Set in the child process of endsIgnoreWallClockStep: whether it steps its
+// wall clock, and the file it writes the measured end to.
+constexpr char kWallClockStepVariable[] = "CORVANE_TEST_WALL_CLOCK_STEP";
+constexpr char kWallClockResultVariable[] = "CORVANE_TEST_WALL_CLOCK_RESULT";
+
 } // namespace
 
 class TestConnectionScenarios : public QObject
@@ -152,6 +174,9 @@ private slots:
     void quitWithServiceGoneOrHung_data();
     void quitWithServiceGoneOrHung();
 
+    void endsIgnoreWallClockStep_data();
+    void endsIgnoreWallClockStep();
+
 private:
     bool startService();
     void startVpnThread();
@@ -168,6 +193,9 @@ private:
     // Greets as OpenVPN does and proves to be the OpenVPN the runner started:
     // the profile's one-time secret out of the echo history it asks for.
     bool openVpnProves(ManagementPeer &peer);
+    // One road of endsIgnoreWallClockStep inside the child process; returns
+    // how long its end took, or -1.
+    qint64 endAcrossWallClockStep(const QString &road, bool step);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<SecureQSettings> m_settings;
@@ -553,6 +581,9 @@ void TestConnectionScenarios::roads_data()
     QTest::newRow("Xray, service hangs at the engine start")
             << "xray hung engine" << States{ Connecting, Error }
             << int(ErrorCode::ServiceNotAnswering);
+    QTest::newRow("Xray, tun2socks's process does not answer")
+            << "xray process silent" << States{ Connecting, Error }
+            << int(ErrorCode::TunnelProcessNotAnswering);
     QTest::newRow("Xray, failure told before a hung clean-up")
             << "xray error before hung clean-up" << States{ Connecting, Error }
             << int(ErrorCode::XrayExecutableCrashed);
@@ -919,6 +950,14 @@ void TestConnectionScenarios::roads()
         // The attempt's limit, not one limit per hung call after it.
         QCOMPARE_LT(clock.elapsed(), kAttemptLimitMs + VpnConnectionEndLimitMs);
         m_service->releaseHeldCalls();
+    } else if (road == "xray process silent") {
+        // Its output is never read out: the attempt's limit strikes in that wait.
+        m_service->setProgramScript(kTun2SocksProgram, stackUp());
+        m_service->setNoReply("readAllStandardError");
+        connectTo(xray(), DockerContainer::Xray);
+        QVERIFY(waitForServiceCall("readAllStandardError"));
+        settle();
+        m_service->releaseHeldCalls();
     } else if (road == "xray error before hung clean-up") {
         m_service->setReply("xrayStartOwned", 0);
         for (const char *slot : { "disableKillSwitch", "StartRoutingIpv6", "restoreResolvers",
@@ -1090,6 +1129,174 @@ void TestConnectionScenarios::quitWithServiceGoneOrHung()
     // A service seen to go is not waited for; a hung one gets one limit.
     QCOMPARE_LT(took, hung ? 2 * limit : 5000);
     QTRY_COMPARE(m_states.last(), int(Vpn::Disconnected));
+}
+
+void TestConnectionScenarios::endsIgnoreWallClockStep_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::newRow("Xray, Disconnect with a hung service") << "xray disconnect";
+    QTest::newRow("OpenVPN, Disconnect with a hung service") << "ovpn disconnect";
+    QTest::newRow("Xray, quit with a hung service") << "xray quit";
+    QTest::newRow("Xray, attempt with a hung engine start") << "xray attempt";
+}
+
+// The limits of an attempt and of its end run on the monotonic clock: the
+// wall clock stepped back an hour while they run changes nothing. Each row
+// runs twice in child processes under libfaketime, which moves only the wall
+// clock: once with the step and once without, at the same time and under the
+// same load; the stepped run must end about when the other does.
+void TestConnectionScenarios::endsIgnoreWallClockStep()
+{
+    QFETCH(QString, road);
+    if (qEnvironmentVariableIsSet(kWallClockStepVariable)) {
+        const qint64 took =
+                endAcrossWallClockStep(road, qEnvironmentVariable(kWallClockStepVariable) == "1");
+        QVERIFY(took >= 0);
+        QFile result(qEnvironmentVariable(kWallClockResultVariable));
+        QVERIFY(result.open(QIODevice::WriteOnly));
+        QVERIFY(result.write(QByteArray::number(took)) > 0);
+        return;
+    }
+
+    const QString library = fakeTimeLibrary();
+    QVERIFY2(!library.isEmpty(), "libfaketime is missing (scripts/install-deps.sh installs it)");
+    struct Run
+    {
+        QProcess process;
+        QString clock;
+        QString result;
+    };
+    Run runs[2];
+    for (int step = 0; step < 2; ++step) {
+        Run &run = runs[step];
+        run.clock = m_dir->filePath(QStringLiteral("clock%1").arg(step));
+        run.result = m_dir->filePath(QStringLiteral("result%1").arg(step));
+        QFile clock(run.clock);
+        QVERIFY(clock.open(QIODevice::WriteOnly) && clock.write("+0\n") > 0);
+        clock.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LD_PRELOAD", library);
+        environment.insert("FAKETIME_TIMESTAMP_FILE", run.clock);
+        // Read at every call, so the step applies at once.
+        environment.insert("FAKETIME_NO_CACHE", "1");
+        environment.insert("FAKETIME_DONT_FAKE_MONOTONIC", "1");
+        // The sanitizer runtime wants to be the first library; libfaketime
+        // only wraps the clock calls and may come before it.
+        const QString sanitizer = environment.value("ASAN_OPTIONS");
+        environment.insert("ASAN_OPTIONS",
+                           (sanitizer.isEmpty() ? QString() : sanitizer + ':') +
+                                   QStringLiteral("verify_asan_link_order=0"));
+        environment.insert(kWallClockStepVariable, step ? "1" : "0");
+        environment.insert(kWallClockResultVariable, run.result);
+        run.process.setProcessEnvironment(environment);
+        run.process.setProcessChannelMode(QProcess::MergedChannels);
+        run.process.start(QCoreApplication::applicationFilePath(),
+                          { QStringLiteral("endsIgnoreWallClockStep:") +
+                            QString::fromUtf8(QTest::currentDataTag()) });
+        QVERIFY2(run.process.waitForStarted(), qPrintable(run.process.errorString()));
+    }
+    qint64 took[2] = { -1, -1 };
+    for (int step = 0; step < 2; ++step) {
+        Run &run = runs[step];
+        QVERIFY(run.process.waitForFinished(180000));
+        const QByteArray output = run.process.readAll();
+        QVERIFY2(run.process.exitStatus() == QProcess::NormalExit && run.process.exitCode() == 0,
+                 output.constData());
+        QFile result(run.result);
+        QVERIFY2(result.open(QIODevice::ReadOnly), output.constData());
+        took[step] = result.readAll().toLongLong();
+    }
+    recordFigure(QStringLiteral("%1: %2 ms with the wall clock stepped back 1 h, %3 ms without")
+                         .arg(QString::fromUtf8(QTest::currentDataTag()))
+                         .arg(took[1])
+                         .arg(took[0]));
+    // A limit on the wall clock would let every hung call wait its own limit
+    // after the step, several times the unstepped run.
+    QCOMPARE_LT(took[1], 2 * took[0]);
+}
+
+qint64 TestConnectionScenarios::endAcrossWallClockStep(const QString &road, bool step)
+{
+    // Short waits: an end bound by one limit takes about one of them.
+    IpcClient::setWaitsForTesting(1000, 1000, 2000);
+    const QStringList hung{ "disableKillSwitch", "StartRoutingIpv6", "restoreResolvers",
+                            "deleteTun",         "xrayStopOwned",    "flushDns",
+                            "clearSavedRoutes",  "waitForFinished" };
+    if (!startService())
+        return -1;
+    startVpnThread();
+    ManagementPeer peer;
+    if (road == "xray attempt") {
+        m_service->setNoReply("xrayStartOwned");
+    } else if (road.startsWith("xray")) {
+        m_service->setProgramScript(kTun2SocksProgram, stackUp());
+        connectTo(xray(), DockerContainer::Xray);
+        if (!QTest::qWaitFor([&] { return m_states.contains(Vpn::Connected); }, 20000))
+            return -1;
+    } else {
+        m_service->setProgramScript(kOpenVpnProgram, FakeProgramScript{});
+        connectTo(openVpn(), DockerContainer::OpenVpn);
+        if (!openVpnConnects(peer))
+            return -1;
+    }
+    QMetaObject::invokeMethod(
+            m_connection, [] {}, Qt::BlockingQueuedConnection);
+    m_service->clearCalls();
+    if (road != "xray attempt")
+        for (const QString &slot : hung)
+            m_service->setNoReply(slot);
+
+    // The end: the window's last state, or quit's return.
+    auto quitDone = std::make_shared<std::atomic<bool>>(false);
+    Vpn::ConnectionState end = Vpn::Disconnected;
+    QStringList waitedOn = hung;
+    QElapsedTimer clock;
+    clock.start();
+    if (road == "xray attempt") {
+        end = Vpn::Error;
+        waitedOn = QStringList{ "xrayStartOwned" };
+        connectTo(xray(), DockerContainer::Xray);
+    } else if (road.endsWith("quit")) {
+        // Not a blocking call: this thread runs the service and steps the clock.
+        QMetaObject::invokeMethod(
+                m_connection,
+                [c = m_connection, quitDone] {
+                    c->shutdown();
+                    *quitDone = true;
+                },
+                Qt::QueuedConnection);
+    } else {
+        disconnect();
+    }
+    // The step comes once the limits run: the first held call is in.
+    const bool held = QTest::qWaitFor(
+            [&] {
+                for (const FakeCall &call : m_service->calls())
+                    if (waitedOn.contains(call.slot))
+                        return true;
+                return false;
+            },
+            20000);
+    if (!held)
+        return -1;
+    if (step) {
+        const QDateTime before = QDateTime::currentDateTimeUtc();
+        QSaveFile clockFile(qEnvironmentVariable("FAKETIME_TIMESTAMP_FILE"));
+        if (!clockFile.open(QIODevice::WriteOnly) || clockFile.write("-1h\n") <= 0 ||
+            !clockFile.commit())
+            return -1;
+        // The fake clock did step.
+        if (QDateTime::currentDateTimeUtc() > before.addSecs(-50 * 60)) {
+            qWarning("the wall clock did not step");
+            return -1;
+        }
+    }
+    const bool ended = QTest::qWaitFor(
+            [&] { return road.endsWith("quit") ? quitDone->load() : m_states.contains(end); },
+            120000);
+    const qint64 took = clock.elapsed();
+    m_service->releaseHeldCalls();
+    return ended ? took : -1;
 }
 
 QTEST_GUILESS_MAIN(TestConnectionScenarios)
