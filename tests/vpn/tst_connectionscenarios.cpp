@@ -1246,7 +1246,8 @@ qint64 TestConnectionScenarios::endAcrossWallClockStep(const QString &road, bool
         for (const QString &slot : hung)
             m_service->setNoReply(slot);
 
-    // The end: the window's last state, or quit's return.
+    // The end: the window's last state, or quit's return, and then the
+    // clean-up after it.
     auto quitDone = std::make_shared<std::atomic<bool>>(false);
     Vpn::ConnectionState end = Vpn::Disconnected;
     QStringList waitedOn = hung;
@@ -1291,9 +1292,19 @@ qint64 TestConnectionScenarios::endAcrossWallClockStep(const QString &road, bool
             return -1;
         }
     }
-    const bool ended = QTest::qWaitFor(
+    bool ended = QTest::qWaitFor(
             [&] { return road.endsWith("quit") ? quitDone->load() : m_states.contains(end); },
             120000);
+    // The clean-up after the window was told is part of the end: done once no
+    // wait is left on the VPN thread.
+    auto cleanedUp = std::make_shared<std::atomic<bool>>(false);
+    QMetaObject::invokeMethod(
+            m_connection,
+            [c = m_connection, cleanedUp] {
+                IpcClient::whenNoWait(c, [cleanedUp] { *cleanedUp = true; });
+            },
+            Qt::QueuedConnection);
+    ended = ended && QTest::qWaitFor([&] { return cleanedUp->load(); }, 120000);
     const qint64 took = clock.elapsed();
     m_service->releaseHeldCalls();
     return ended ? took : -1;
