@@ -1120,6 +1120,20 @@ NativeConfigCheck checkNativeConfig(const QString &config)
     return result;
 }
 
+NativeConfigKept nativeConfigKept()
+{
+    const auto names = [](const auto &list) {
+        QStringList out;
+        for (const QLatin1StringView name : list)
+            out << QString(name);
+        return out;
+    };
+    QStringList sections;
+    for (const Field &field : document.fields)
+        sections << QString(field.name);
+    return { sections, names(keptOutboundProtocols), names(keptNetworks), names(keptSecurities) };
+}
+
 QString sanitizeNativeConfig(const QString &config)
 {
     if (config.isEmpty())

@@ -50,6 +50,18 @@ struct NativeConfigCheck
 // The text is always the document serialised anew, never the input text.
 NativeConfigCheck checkNativeConfig(const QString &config);
 
+// The engine's names of what checkNativeConfig keeps: the document's
+// sections, the outbound protocols, and the transports and securities of an
+// outbound's stream. Tests walk them, so a name added here is tried.
+struct NativeConfigKept
+{
+    QStringList sections;
+    QStringList outboundProtocols;
+    QStringList networks;
+    QStringList securities;
+};
+NativeConfigKept nativeConfigKept();
+
 // The repaired text of checkNativeConfig. Returns the input unchanged, byte
 // for byte, when it is empty or nothing needed repair; returns an empty text
 // (and logs the reason) when the document is refused. Callers that start the

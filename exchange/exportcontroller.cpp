@@ -297,6 +297,13 @@ ExportController::ExportResult ExportController::generateXrayConfig(const QStrin
     }
     result.nativeConfigString =
             corvane::serialization::vless::Serialize(*link, QStringLiteral("VadevodIVE"));
+    if (const QStringList leftOut =
+                corvane::serialization::vless::LeftOut(outbounds.first().toObject());
+        !leftOut.isEmpty())
+        result.nativeConfigNotice =
+                tr("The config string leaves out the mKCP settings %1: whoever imports it "
+                   "runs the engine's defaults for them.")
+                        .arg(leftOut.join(QLatin1String(", ")));
     return result;
 }
 

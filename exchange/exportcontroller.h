@@ -31,6 +31,8 @@ public:
         corvane::ErrorCode errorCode = corvane::ErrorCode::NoError;
         QString config; // a vpn:// key, .ovpn or .conf text, or Xray client JSON
         QString nativeConfigString; // the vless:// link of the Xray export
+        // What the link leaves out of the Xray client JSON, for the user.
+        QString nativeConfigNotice;
         QList<QString> qrCodes; // SVG data URLs, in order
     };
 

@@ -39,6 +39,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 using corvane::DockerContainer;
@@ -436,6 +437,33 @@ std::optional<QString> missingClientAuthentication(const QString &profile)
                                 "use cert and key, pkcs12 or auth-user-pass.");
 }
 
+// An OpenVPN profile judged as every connection judges it, the same on every
+// import road: a profile openvpn would not start as a client, what the
+// rewrite refuses (of the profile as it is or as the connection edits it),
+// and a profile with no way for the client to authenticate are refused with
+// the reason. `sourceLine` maps a line of `profile` to the user's own (the
+// file road inlines the files a profile names). `rewritten` keeps what the
+// rewrite left out.
+ErrorCode judgeOpenVpnProfile(const QString &profile, bool fromGateway,
+                              const std::function<int(int)> &sourceLine,
+                              OpenVpnProfileSanitizer::Result &rewritten, QString &detail)
+{
+    if (const std::optional<QString> problem = openVpnClientProblem(profile)) {
+        detail = *problem;
+        return ErrorCode::ImportInvalidConfigError;
+    }
+    rewritten = rewriteAsConnecting(profile, fromGateway);
+    if (!rewritten.ok()) {
+        detail = openVpnRefusalText(rewritten, sourceLine(rewritten.line));
+        return ErrorCode::ImportOpenVpnProfileRefused;
+    }
+    if (const std::optional<QString> problem = missingClientAuthentication(profile)) {
+        detail = *problem;
+        return ErrorCode::ImportInvalidConfigError;
+    }
+    return ErrorCode::NoError;
+}
+
 ConfigTypes checkConfigFormat(const QString &text)
 {
     const auto has = [&text](const char *needle) {
@@ -776,20 +804,14 @@ ImportController::extractFromDataUnbounded(const QString &data, const QString &c
             break;
         }
         // Judged now as every connection judges it: what it would refuse is
-        // refused here, with its reason.
-        const OpenVpnProfileSanitizer::Result rewritten =
-                rewriteAsConnecting(inlined.profile, false);
-        if (!rewritten.ok()) {
-            result.errorCode = ErrorCode::ImportOpenVpnProfileRefused;
-            // Its line in the file as the user has it, not in the inlined copy.
-            result.errorDetail = openVpnRefusalText(rewritten, inlined.sourceLine(rewritten.line));
+        // refused here, with its reason and its line in the file as the user
+        // has it, not in the inlined copy.
+        OpenVpnProfileSanitizer::Result rewritten;
+        result.errorCode = judgeOpenVpnProfile(
+                inlined.profile, false, [&inlined](int line) { return inlined.sourceLine(line); },
+                rewritten, result.errorDetail);
+        if (result.errorCode != ErrorCode::NoError)
             break;
-        }
-        if (const std::optional<QString> problem = missingClientAuthentication(inlined.profile)) {
-            result.errorCode = ErrorCode::ImportInvalidConfigError;
-            result.errorDetail = *problem;
-            break;
-        }
         result.config = extractOpenVpnConfig(inlined.profile);
         if (result.config.isEmpty()) {
             result.errorCode = ErrorCode::ImportInvalidConfigError;
@@ -930,21 +952,15 @@ ErrorCode ImportController::processCorvaneConfig(QJsonObject &config, QString &e
             const corvane::OpenVpnProtocolConfig openVpn = corvane::OpenVpnProtocolConfig::fromJson(
                     element.value(ContainerUtils::containerTypeToProtocolString(container))
                             .toObject());
-            if (!openVpn.clientConfig)
+            if (!openVpn.clientConfig || openVpn.clientConfig->config.isEmpty())
                 continue;
-            if (const std::optional<QString> problem = openVpn.clientConfig->config.isEmpty()
-                        ? std::nullopt
-                        : openVpnClientProblem(openVpn.clientConfig->config)) {
-                errorDetail = *problem;
+            OpenVpnProfileSanitizer::Result rewritten;
+            const ErrorCode judged = judgeOpenVpnProfile(
+                    openVpn.clientConfig->config, serverConfigUtils::isServerFromApi(config),
+                    [](int line) { return line; }, rewritten, errorDetail);
+            if (judged != ErrorCode::NoError) {
                 config = QJsonObject();
-                return ErrorCode::ImportInvalidConfigError;
-            }
-            const OpenVpnProfileSanitizer::Result rewritten = rewriteAsConnecting(
-                    openVpn.clientConfig->config, serverConfigUtils::isServerFromApi(config));
-            if (!rewritten.ok()) {
-                errorDetail = openVpnRefusalText(rewritten, rewritten.line);
-                config = QJsonObject();
-                return ErrorCode::ImportOpenVpnProfileRefused;
+                return judged;
             }
             if (dropped)
                 *dropped += rewritten.dropped;

@@ -11,6 +11,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 namespace corvane::serialization {
 
 namespace {
@@ -284,7 +286,37 @@ int portOf(const QJsonValue &value)
     return number >= 0 && number <= 65535 && number == double(int(number)) ? int(number) : -1;
 }
 
+// The keys of a subscription and of its servers: a server's port, cipher,
+// password and plugin are its own, in place of the subscription's.
+constexpr linkParameters::Parameter ssdKeys[] = {
+    { "airport", Use::Carried },
+    { "port", Use::Carried },
+    { "encryption", Use::Carried },
+    { "password", Use::Carried },
+    { "servers", Use::Carried },
+    { "server", Use::Carried },
+    // The server's name.
+    { "remarks", Use::Carried },
+    { "ratio", Use::Carried },
+    // The subscription is refused, or the server skipped, by a reason that
+    // names the plugin.
+    { "plugin", Use::Refused },
+    // Only with a plugin.
+    { "plugin_options", Use::Conditional },
+    // What the provider says about the account, not about a connection.
+    { "id", Use::Hint },
+    { "traffic_used", Use::Hint },
+    { "traffic_total", Use::Hint },
+    { "expiry", Use::Hint },
+    { "url", Use::Hint },
+};
+
 } // namespace
+
+std::span<const linkParameters::Parameter> Keys()
+{
+    return ssdKeys;
+}
 
 QList<std::pair<QString, QJsonObject>> Deserialize(const QString &link, QString &groupName,
                                                    QStringList &logs)
@@ -307,6 +339,20 @@ QList<std::pair<QString, QJsonObject>> Deserialize(const QString &link, QString 
         return result;
     }
     const QJsonObject document = Utils::JsonFromString(text);
+    // Keys no row lists, and hints, are named once, wherever they stand.
+    QStringList noted;
+    const auto noteKeys = [&logs, &noted](const QJsonObject &object) {
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const auto row = std::find_if(std::begin(ssdKeys), std::end(ssdKeys),
+                                          [&it](const linkParameters::Parameter &p) {
+                                              return it.key() == QLatin1String(p.name);
+                                          });
+            if ((row == std::end(ssdKeys) || row->use == Use::Hint) && !noted.contains(it.key())) {
+                noted << it.key();
+                logs.append(linkParameters::leftOut(it.key()));
+            }
+        }
+    };
 
     const auto mustExist = [&](const char *key) {
         if (exists(document.value(QLatin1String(key))))
@@ -374,6 +420,7 @@ QList<std::pair<QString, QJsonObject>> Deserialize(const QString &link, QString 
 
     if (!mustExist("servers"))
         return result;
+    noteKeys(document);
     if (!document.value(QLatin1String("servers")).isArray()) {
         logs.append(QCoreApplication::translate("QObject",
                                                 "Invalid ssd link: json: field %1 must be an array")
@@ -406,6 +453,7 @@ QList<std::pair<QString, QJsonObject>> Deserialize(const QString &link, QString 
             continue;
         }
 
+        noteKeys(entry);
         ShadowSocksServerObject server;
         server.address = entry.value(QLatin1String("server")).toString();
         // Where a server is skipped, the user learns which one.

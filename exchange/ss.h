@@ -50,8 +50,13 @@ extern const QString SSD_DEFAULT_NAME_PATTERN;
 // password) gives an empty list and one message in `logs`; skipped servers
 // (also those without an address or with port 0) only add their messages. `groupName`
 // takes the provider's name as soon as that has been checked.
+// Keys the table does not list, and its hints, add a line naming them.
 QList<std::pair<QString, QJsonObject>> Deserialize(const QString &link, QString &groupName,
                                                    QStringList &logs);
+
+// The reader's table: each key of the subscription and of its servers, and
+// what the reader does with it; tests walk it row by row.
+std::span<const linkParameters::Parameter> Keys();
 
 } // namespace ssd
 

@@ -450,6 +450,31 @@ std::optional<VlessServerObject> ServerOf(const QJsonObject &outbound, QString &
     return server;
 }
 
+QStringList LeftOut(const QJsonObject &outbound)
+{
+    const QJsonObject stream = outbound.value(QLatin1String("streamSettings")).toObject();
+    if (stream.value(QLatin1String("network")).toString() != QLatin1String("kcp"))
+        return {};
+    // The engine's own values of what a link cannot name; a value equal to
+    // its own loses nothing.
+    static const QHash<QString, QJsonValue> engineDefaults{
+        { QStringLiteral("mtu"), 1350 },          { QStringLiteral("tti"), 50 },
+        { QStringLiteral("uplinkCapacity"), 5 },  { QStringLiteral("downlinkCapacity"), 20 },
+        { QStringLiteral("congestion"), false },  { QStringLiteral("readBufferSize"), 2 },
+        { QStringLiteral("writeBufferSize"), 2 }, { QStringLiteral("cwndMultiplier"), 1 },
+    };
+    QStringList leftOut;
+    const QJsonObject kcp = stream.value(QLatin1String("kcpSettings")).toObject();
+    for (auto it = kcp.begin(); it != kcp.end(); ++it) {
+        if (it.key() == QLatin1String("seed") || it.key() == QLatin1String("header"))
+            continue;
+        const QJsonValue own = engineDefaults.value(it.key(), QJsonValue::Undefined);
+        if (own.isUndefined() || own != it.value())
+            leftOut << it.key();
+    }
+    return leftOut;
+}
+
 std::span<const linkParameters::Parameter> Parameters()
 {
     return vlessParameters;

@@ -5,6 +5,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -22,6 +23,12 @@ QString Serialize(const VlessServerObject &server, const QString &alias);
 // flow, no security). Refused, with the reason in `errorMessage`, when it
 // names no address, no user id or no port in 1..65535.
 std::optional<VlessServerObject> ServerOf(const QJsonObject &outbound, QString &errorMessage);
+
+// The settings of a "vless" outbound that a link has no parameter for and
+// that differ from what the engine uses without them, by name: the mKCP
+// tuning values (the link carries only the seed and the header). Whoever
+// imports the link runs the engine's defaults instead.
+QStringList LeftOut(const QJsonObject &outbound);
 
 // The client configuration of `link`, or an empty object with `errorMessage`
 // saying why the link was refused: no host, port in 1..65535 or user id, a

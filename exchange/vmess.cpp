@@ -399,6 +399,35 @@ QString Serialize(const StreamSettingsObject &transfer, const VMessServerObject 
 
 namespace vmess_new {
 
+namespace {
+
+using linkParameters::Use;
+
+// Every parameter the URL form's query may name and what the reader does with
+// it. Each belongs to one transport (or to TLS): named for another it means
+// nothing and is left out with a notice line, as are names not listed.
+constexpr linkParameters::Parameter urlParameters[] = {
+    // The camouflage header of tcp, kcp and quic.
+    { "type", Use::Conditional },
+    { "host", Use::Conditional },
+    { "path", Use::Conditional },
+    { "seed", Use::Conditional },
+    // quic's own packet encryption and its key.
+    { "security", Use::Conditional },
+    { "key", Use::Conditional },
+    { "serviceName", Use::Conditional },
+    { "mode", Use::Conditional },
+    { "allowInsecure", Use::Conditional },
+    { "tlsServerName", Use::Conditional },
+};
+
+} // namespace
+
+std::span<const linkParameters::Parameter> Parameters()
+{
+    return urlParameters;
+}
+
 const QList<QString> NetworkType{ QStringLiteral("tcp"),  QStringLiteral("http"),
                                   QStringLiteral("ws"),   QStringLiteral("kcp"),
                                   QStringLiteral("quic"), QStringLiteral("grpc"),
@@ -466,12 +495,14 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
     if (!ok)
         user.alterId = 0;
 
-    const QUrlQuery query(url);
-    QStringList read;
-    const auto value = [&query, &read](const char *key, const QString &fallback = QString()) {
-        const QString name = QLatin1String(key);
-        read << name;
-        return query.hasQueryItem(name) ? query.queryItemValue(name, QUrl::FullyDecoded) : fallback;
+    const linkParameters::RecordingQuery query(url);
+    if (const std::optional<QString> refused =
+                linkParameters::check(query.query(), urlParameters, report)) {
+        errorMessage = *refused;
+        return {};
+    }
+    const auto value = [&query](const char *key, const QString &fallback = QString()) {
+        return query.has(key) ? query.q(key) : fallback;
     };
     const QString none = QStringLiteral("none");
     if (transport == QLatin1String("tcp")) {
@@ -502,14 +533,13 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
         stream.tlsSettings.allowInsecure = TrueTypes.contains(value("allowInsecure").toLower());
         stream.tlsSettings.serverName = value("tlsServerName");
     }
-    // What the link names and the reader did not read, for its transport or
-    // at all, is left out with a word.
+    // What the link names for another transport, or without TLS, is left out
+    // with a word (names no row lists were named by the check above).
     if (report) {
-        QStringList noted;
-        for (const auto &item : query.queryItems()) {
-            if (!read.contains(item.first) && !noted.contains(item.first)) {
-                noted << item.first;
-                report->notice << linkParameters::leftOut(item.first);
+        for (const QString &name : query.unread()) {
+            for (const linkParameters::Parameter &row : urlParameters) {
+                if (name == QLatin1String(row.name))
+                    report->notice << linkParameters::leftOut(name);
             }
         }
     }

@@ -56,6 +56,10 @@ extern const QList<QString> TrueTypes;
 QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage,
                         LinkReport *report = nullptr);
 
+// The parameters the URL form's query may name and what the reader does with
+// each; others are named in the notice.
+std::span<const linkParameters::Parameter> Parameters();
+
 } // namespace vmess_new
 
 } // namespace corvane::serialization

@@ -40,6 +40,7 @@ void ExportUiController::clearPreviousConfig()
 {
     m_config.clear();
     m_nativeConfigString.clear();
+    m_nativeConfigNotice.clear();
     m_qrCodes.clear();
     emit exportConfigChanged();
 }
@@ -53,6 +54,7 @@ void ExportUiController::applyExportResult(const ExportController::ExportResult 
     }
     m_config = result.config;
     m_nativeConfigString = result.nativeConfigString;
+    m_nativeConfigNotice = result.nativeConfigNotice;
     m_qrCodes = result.qrCodes;
     emit exportConfigChanged();
 }
@@ -150,6 +152,11 @@ QString ExportUiController::getConfig() const
 QString ExportUiController::getNativeConfigString() const
 {
     return m_nativeConfigString;
+}
+
+QString ExportUiController::getNativeConfigNotice() const
+{
+    return m_nativeConfigNotice;
 }
 
 QList<QString> ExportUiController::getQrCodes() const

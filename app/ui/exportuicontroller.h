@@ -20,6 +20,8 @@ class ExportUiController : public QObject
     Q_PROPERTY(int qrCodesCount READ getQrCodesCount NOTIFY exportConfigChanged)
     Q_PROPERTY(QString config READ getConfig NOTIFY exportConfigChanged)
     Q_PROPERTY(QString nativeConfigString READ getNativeConfigString NOTIFY exportConfigChanged)
+    // What the config string leaves out, for the user; empty when nothing.
+    Q_PROPERTY(QString nativeConfigNotice READ getNativeConfigNotice NOTIFY exportConfigChanged)
 
 public:
     ExportUiController(ExportController *exportController, QObject *parent = nullptr);
@@ -59,6 +61,7 @@ public slots:
 
     QString getConfig() const;
     QString getNativeConfigString() const;
+    QString getNativeConfigNotice() const;
     QList<QString> getQrCodes() const;
     int getQrCodesCount() const;
 
@@ -95,5 +98,6 @@ private:
     QString m_revokingServerId;
     QString m_config;
     QString m_nativeConfigString;
+    QString m_nativeConfigNotice;
     QList<QString> m_qrCodes;
 };

@@ -84,7 +84,7 @@ inline QJsonObject sampleEntry(int descriptionSize = 20)
 {
     QJsonObject entry = obj(R"({"hostName":"198.51.100.7","defaultContainer":"corvane-openvpn",
         "containers":[{"container":"corvane-openvpn",
-                       "openvpn":{"last_config":"{\"config\":\"client\\ndev tun\\n\"}"}}]})");
+                       "openvpn":{"last_config":"{\"config\":\"client\\ndev tun\\nauth-user-pass\\n\"}"}}]})");
     entry.insert(QStringLiteral("description"), QString(descriptionSize, QLatin1Char('d')));
     return entry;
 }

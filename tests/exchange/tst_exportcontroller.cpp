@@ -258,6 +258,8 @@ private slots:
     void xrayLinks();
     void xrayDocumentWithoutUser_data();
     void xrayDocumentWithoutUser();
+    void xrayLinkMkcpSettings_data();
+    void xrayLinkMkcpSettings();
     void clientManagementRequests();
 };
 
@@ -671,6 +673,87 @@ void tst_ExportController::xrayDocumentWithoutUser()
     const auto result = exporter.controller().generateXrayConfig(exporter.id(), "x");
     QCOMPARE(result.errorCode, ErrorCode::InternalError);
     QCOMPARE(result.nativeConfigString, QString());
+}
+
+// Each mKCP value a user sets on the server's page, written into the client
+// JSON by the program's own writer, then shared as a link: the seed and the
+// header travel in the link, and each tuning value that differs from the
+// engine's own is named in the export's notice, for the link has no place
+// for it.
+void tst_ExportController::xrayLinkMkcpSettings_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QStringList>("leftOut");
+
+    const auto withStream = [](const QJsonObject &stream) {
+        const QJsonObject outbound{
+            { "protocol", "vless" },
+            { "settings",
+              QJsonObject{
+                      { "vnext",
+                        QJsonArray{ QJsonObject{
+                                { "address", "203.0.113.5" },
+                                { "port", 443 },
+                                { "users", QJsonArray{ QJsonObject{ { "id", "U" } } } } } } } } },
+            { "streamSettings", stream },
+        };
+        return QJsonDocument(QJsonObject{ { "outbounds", QJsonArray{ outbound } } }).toJson();
+    };
+    const auto written = [&withStream](void (*set)(corvane::XrayMkcpConfig &)) {
+        corvane::XrayServerConfig server;
+        server.xrayTransport = QString(corvane::protocols::xray::transportMkcp);
+        server.applyDefaults(false);
+        set(server.mkcp);
+        return withStream(server.clientStreamSettings());
+    };
+    QTest::newRow("defaults") << written([](corvane::XrayMkcpConfig &) {}) << QStringList();
+    QTest::newRow("tti") << written([](corvane::XrayMkcpConfig &k) { k.mkcpTti = "20"; })
+                         << QStringList{ "tti" };
+    QTest::newRow("mtu") << written([](corvane::XrayMkcpConfig &k) { k.mkcpMtu = "1200"; })
+                         << QStringList{ "mtu" };
+    QTest::newRow("uplink") << written([](corvane::XrayMkcpConfig &k) {
+        k.mkcpUplinkCapacity = "50";
+    }) << QStringList{ "uplinkCapacity" };
+    QTest::newRow("downlink") << written([](corvane::XrayMkcpConfig &k) {
+        k.mkcpDownlinkCapacity = "80";
+    }) << QStringList{ "downlinkCapacity" };
+    QTest::newRow("congestion window")
+            << written([](corvane::XrayMkcpConfig &k) { k.mkcpCwndMultiplier = "4"; })
+            << QStringList{ "cwndMultiplier" };
+    QTest::newRow("sending window")
+            << written([](corvane::XrayMkcpConfig &k) { k.mkcpMaxSendingWindow = "65536"; })
+            << QStringList{ "maxSendingWindow" };
+    // What only an imported document sets: the seed and the header travel.
+    QTest::newRow("seed and header")
+            << withStream(
+                       QJsonObject{ { "network", "kcp" },
+                                    { "kcpSettings",
+                                      QJsonObject{ { "seed", "s" },
+                                                   { "header", QJsonObject{ { "type", "dtls" } } },
+                                                   { "congestion", true } } } })
+            << QStringList{ "congestion" };
+}
+
+void tst_ExportController::xrayLinkMkcpSettings()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QStringList, leftOut);
+    Exporter exporter(adminEntry().toJson());
+    script.nativeText = QString::fromUtf8(document);
+    script.clientId = QStringLiteral("U");
+    const auto result = exporter.controller().generateXrayConfig(exporter.id(), "Carol");
+    QCOMPARE(result.errorCode, ErrorCode::NoError);
+    QVERIFY2(result.nativeConfigString.contains("type=kcp"), qPrintable(result.nativeConfigString));
+    if (document.contains("\"seed\""))
+        QVERIFY2(result.nativeConfigString.contains("seed=s&headerType=dtls"),
+                 qPrintable(result.nativeConfigString));
+    // One value changed names that one only.
+    QCOMPARE(result.nativeConfigNotice,
+             leftOut.isEmpty()
+                     ? QString()
+                     : QStringLiteral("The config string leaves out the mKCP settings %1: whoever "
+                                      "imports it runs the engine's defaults for them.")
+                               .arg(leftOut.join(", ")));
 }
 
 void tst_ExportController::clientManagementRequests()

@@ -124,6 +124,8 @@ private slots:
     void everyRowOfEveryTable();
     void everyVmessJsonKey_data();
     void everyVmessJsonKey();
+    void everySsdKey_data();
+    void everySsdKey();
 };
 
 void tst_LinkParameters::carried_data()
@@ -252,6 +254,12 @@ void tst_LinkParameters::leftOutWithANotice_data()
     QTest::newRow("vmess URL form unknown parameter")
             << "vmess://ws+tls:" + kId + "-0@h.example:443?path=%2F&zzz=1#n"
             << "zzz";
+    QTest::newRow("vmess URL form seed without kcp")
+            << "vmess://ws:" + kId + "-0@h.example:443?seed=x#n"
+            << "seed";
+    QTest::newRow("vmess URL form server name without TLS")
+            << "vmess://ws:" + kId + "-0@h.example:443?tlsServerName=front.example#n"
+            << "tlsServerName";
 }
 
 void tst_LinkParameters::leftOutWithANotice()
@@ -628,6 +636,37 @@ const QHash<QString, RowCase> &ssCases()
     return cases;
 }
 
+// The URL form names its transport (and TLS) before the user id; a row's
+// context is that name, then what else of the query it needs after "&".
+const QHash<QString, RowCase> &vmessUrlCases()
+{
+    static const QHash<QString, RowCase> cases{
+        { "type",
+          { "kcp", "wechat-video", "streamSettings.kcpSettings.header.type", "wechat-video" } },
+        { "host", { "ws", "a.example", "streamSettings.wsSettings.headers.Host", "a.example" } },
+        { "path", { "http", "%2Fp", "streamSettings.httpSettings.path", "/p" } },
+        { "seed", { "kcp", "a%2Bb", "streamSettings.kcpSettings.seed", "a+b" } },
+        { "security",
+          { "quic", "aes-128-gcm", "streamSettings.quicSettings.security", "aes-128-gcm" } },
+        { "key",
+          { "quic&security=aes-128-gcm", "k%2B1", "streamSettings.quicSettings.key", "k+1" } },
+        { "serviceName", { "grpc", "svc", "streamSettings.grpcSettings.serviceName", "svc" } },
+        { "mode", { "xhttp", "packet-up", "streamSettings.xhttpSettings.mode", "packet-up" } },
+        { "allowInsecure", { "tcp+tls", "1", "streamSettings.tlsSettings.allowInsecure", true } },
+        { "tlsServerName",
+          { "ws+tls", "front.example", "streamSettings.tlsSettings.serverName", "front.example" } },
+    };
+    return cases;
+}
+
+QString vmessUrlLink(const QString &context, const QString &parameter)
+{
+    const qsizetype amp = context.indexOf('&');
+    const QString transport = context.isEmpty() ? QStringLiteral("ws") : context.left(amp);
+    const QString rest = amp < 0 ? QString() : context.mid(amp + 1) + '&';
+    return "vmess://" + transport + ':' + kId + "-0@h.example:443?" + rest + parameter + "#n";
+}
+
 } // namespace
 
 // Each row of each reader's table, tried on a link made for it: a carried
@@ -645,28 +684,33 @@ void tst_LinkParameters::everyRowOfEveryTable_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QJsonValue>("expected");
 
+    // `make` builds the link from a row's context and its "name=value".
+    using Make = std::function<QString(const QString &, const QString &)>;
     const auto add = [](const char *reader, std::span<const linkParameters::Parameter> table,
-                        const QHash<QString, RowCase> &cases,
-                        const std::function<QString(const QString &)> &make) {
+                        const QHash<QString, RowCase> &cases, const Make &make) {
         for (const linkParameters::Parameter &row : table) {
             const QString name = QLatin1String(row.name);
             const QString tag = QStringLiteral("%1 %2").arg(QLatin1String(reader), name);
             if (!cases.contains(name))
                 QFAIL(qPrintable(tag + " has no case in this test"));
             const RowCase c = cases.value(name);
-            const QString query =
-                    (c.context.isEmpty() ? QString() : c.context + '&') + name + '=' + c.value;
             QTest::newRow(qPrintable(tag))
-                    << make(query) << name << int(row.use)
+                    << make(c.context, name + '=' + c.value) << name << int(row.use)
                     << (row.what ? QString::fromUtf8(row.what) : QString()) << c.path << c.expected;
         }
         QTest::newRow(qPrintable(QStringLiteral("%1 unknown").arg(QLatin1String(reader))))
-                << make("zzz=1") << "zzz" << int(Use::Hint) << QString() << QString()
+                << make(QString(), "zzz=1") << "zzz" << int(Use::Hint) << QString() << QString()
                 << QJsonValue();
     };
-    add("vless", vless::Parameters(), vlessCases(), vlessLink);
-    add("trojan", trojan::Parameters(), trojanCases(), trojanLink);
-    add("ss", ss::Parameters(), ssCases(), [](const QString &q) { return ssLink(q); });
+    const auto inQuery = [](const std::function<QString(const QString &)> &link) -> Make {
+        return [link](const QString &context, const QString &parameter) {
+            return link((context.isEmpty() ? QString() : context + '&') + parameter);
+        };
+    };
+    add("vless", vless::Parameters(), vlessCases(), inQuery(vlessLink));
+    add("trojan", trojan::Parameters(), trojanCases(), inQuery(trojanLink));
+    add("ss", ss::Parameters(), ssCases(), inQuery([](const QString &q) { return ssLink(q); }));
+    add("vmess URL form", vmess_new::Parameters(), vmessUrlCases(), vmessUrlLink);
 }
 
 void tst_LinkParameters::everyRowOfEveryTable()
@@ -788,6 +832,112 @@ void tst_LinkParameters::everyVmessJsonKey()
     QCOMPARE(named, path == "!");
     if (!path.isEmpty() && path != "!")
         QCOMPARE(leafAt(r.outbound, path), expected);
+}
+
+// Each key of the ssd reader's table, set on the subscription or on its one
+// server: a carried key arrives in the server's outbound or its name, a
+// refused one skips the server naming it, a hint and a key no row lists are
+// named in the notice.
+void tst_LinkParameters::everySsdKey_data()
+{
+    using linkParameters::Use;
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("use");
+    // A leaf of the outbound, or "name" for the server's name.
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QJsonValue>("expected");
+
+    struct KeyCase
+    {
+        bool onServer;
+        QJsonValue value;
+        const char *path;
+        QJsonValue expected;
+    };
+    const QHash<QString, KeyCase> cases{
+        { "airport", { false, "Q", "name", "Q" } },
+        { "port", { true, "8443", "settings.servers[0].port", 8443 } },
+        { "encryption",
+          { true, "chacha20-ietf-poly1305", "settings.servers[0].method",
+            "chacha20-ietf-poly1305" } },
+        { "password", { true, "own", "settings.servers[0].password", "own" } },
+        { "servers",
+          { false, QJsonArray{ QJsonObject{ { "server", "c.example" } } },
+            "settings.servers[0].address", "c.example" } },
+        { "server", { true, "b.example", "settings.servers[0].address", "b.example" } },
+        { "remarks", { true, "third", "name", "third" } },
+        { "ratio", { true, 2.5, "name", "rate 2.5" } },
+        { "plugin", { true, "obfs-local", "", "obfs-local" } },
+        { "plugin_options", { true, "obfs=http", "", QJsonValue() } },
+        { "id", { true, 7, "", QJsonValue() } },
+        { "traffic_used", { false, 1.5, "", QJsonValue() } },
+        { "traffic_total", { false, 100, "", QJsonValue() } },
+        { "expiry", { false, "2030-01-01 00:00:00", "", QJsonValue() } },
+        { "url", { false, "https://p.example/sub", "", QJsonValue() } },
+    };
+    const auto subscription = [](const QString &key, const KeyCase &c) {
+        QJsonObject server{ { "server", "a.example" } };
+        QJsonObject document{ { "airport", "P" },
+                              { "port", 8388 },
+                              { "encryption", "aes-256-gcm" },
+                              { "password", "pw" } };
+        (c.onServer ? server : document).insert(key, c.value);
+        if (!document.contains("servers"))
+            document.insert("servers", QJsonArray{ server });
+        return "ssd://" + linktest::base64Of(QJsonDocument(document).toJson());
+    };
+    for (const linkParameters::Parameter &row : ssd::Keys()) {
+        const QString name = QLatin1String(row.name);
+        if (!cases.contains(name))
+            QFAIL(qPrintable("ssd " + name + " has no case in this test"));
+        const KeyCase c = cases.value(name);
+        QTest::newRow(qPrintable("ssd " + name)) << subscription(name, c) << name << int(row.use)
+                                                 << QString::fromLatin1(c.path) << c.expected;
+    }
+    QTest::newRow("ssd unknown on the server")
+            << subscription("zzz", { true, 1, "", QJsonValue() }) << "zzz" << int(Use::Hint)
+            << QString() << QJsonValue();
+    QTest::newRow("ssd unknown on the subscription")
+            << subscription("zzz", { false, 1, "", QJsonValue() }) << "zzz" << int(Use::Hint)
+            << QString() << QJsonValue();
+}
+
+void tst_LinkParameters::everySsdKey()
+{
+    using linkParameters::Use;
+    QFETCH(QString, link);
+    QFETCH(QString, name);
+    QFETCH(int, use);
+    QFETCH(QString, path);
+    QFETCH(QJsonValue, expected);
+    QString group;
+    QStringList logs;
+    const auto servers = ssd::Deserialize(link, group, logs);
+    const QString said = logs.join('\n');
+    const bool named = said.contains('"' + name + '"');
+    switch (Use(use)) {
+    case Use::Refused:
+        QVERIFY(servers.isEmpty());
+        QVERIFY2(said.contains(expected.toString()), qPrintable(said));
+        break;
+    case Use::Hint:
+        QCOMPARE(servers.size(), 1);
+        QVERIFY2(named, qPrintable(said));
+        break;
+    case Use::Carried:
+    case Use::Conditional:
+        QCOMPARE(servers.size(), 1);
+        QVERIFY2(logs.isEmpty(), qPrintable(said));
+        if (path == "name")
+            QVERIFY2(servers.first().first.contains(expected.toString()),
+                     qPrintable(servers.first().first));
+        else if (!path.isEmpty())
+            QCOMPARE(leafAt(servers.first().second.value("outbounds").toArray().first().toObject(),
+                            path),
+                     expected);
+        break;
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_LinkParameters)

@@ -706,7 +706,8 @@ private slots:
         QTest::addColumn<ErrorCode>("error");
         QTest::addColumn<QString>("reason");
 
-        const QString good = "client\ndev tun\nproto udp\nremote 198.51.100.7 1194\n";
+        // udp is OpenVPN's default; the client signs in with a name and password.
+        const QString good = "client\ndev tun\nremote 198.51.100.7 1194\nauth-user-pass\n";
         const QJsonObject withoutClient{ { "container", "corvane-wireguard" } };
         const QJsonObject xray{ { "container", "corvane-xray" } };
 
@@ -982,7 +983,9 @@ private slots:
 
         Importer importer;
         const ImportController::ImportResult result = importer.controller().extractConfigFromData(
-                QString::fromUtf8(indented(ownEntryWithProfile(profile))), QString());
+                QString::fromUtf8(indented(
+                        ownEntryWithProfile(profile + QStringLiteral("auth-user-pass\n")))),
+                QString());
         const bool refused = result.errorCode == ErrorCode::ImportOpenVpnProfileRefused;
         QCOMPARE(result.errorCode,
                  refusal.isEmpty() ? ErrorCode::NoError : ErrorCode::ImportOpenVpnProfileRefused);
@@ -1003,8 +1006,8 @@ private slots:
         QTest::addColumn<QString>("warning");
 
         QTest::newRow("lines in profile order, as markup-free text")
-                << ownEntryWithProfile("client\ndev tun\n  up \"/tmp/a<b>&c.sh\"\nplugin "
-                                       "/usr/lib/x.so\nroute-up x\n")
+                << ownEntryWithProfile("client\ndev tun\nauth-user-pass\n  up \"/tmp/a<b>&c.sh\"\n"
+                                       "plugin /usr/lib/x.so\nroute-up x\n")
                 << kFirstSentence + kLinesFound +
                         "<br><i>  up &quot;/tmp/a&lt;b&gt;&amp;c.sh&quot;</i><br><i>plugin "
                         "/usr/lib/x.so</i>"

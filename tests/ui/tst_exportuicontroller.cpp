@@ -350,6 +350,7 @@ void TestExportUiController::offlineExports()
     QCOMPARE(failed.at(0).at(0).value<ErrorCode>(), error);
     QCOMPARE(m_ui->property("config").toString(), QString());
     QCOMPARE(m_ui->property("nativeConfigString").toString(), QString());
+    QCOMPARE(m_ui->property("nativeConfigNotice"), QVariant(QString()));
     QCOMPARE(m_ui->property("qrCodes").toStringList(), QStringList());
     QCOMPARE(m_ui->property("qrCodesCount").toInt(), 0);
 }

@@ -47,7 +47,9 @@ QJsonObject keyEntry()
     // A profile the connection takes: an import refuses one it would not.
     const QJsonObject client{ { "config",
                                 "client\ndev tun\nproto udp\nremote 198.51.100.7 "
-                                "1194\n<key>\n-----BEGIN PRIVATE KEY-----\n"
+                                "1194\n<cert>\n-----BEGIN CERTIFICATE-----\nMIIB\n"
+                                "-----END CERTIFICATE-----\n</cert>\n"
+                                "<key>\n-----BEGIN PRIVATE KEY-----\n"
                                 "SecretKeyOfTheKey\n-----END PRIVATE KEY-----\n"
                                 "</key>\n" } };
     const QJsonObject openVpn{ { "last_config",

@@ -134,6 +134,16 @@ PageType {
                 }
             }
 
+            // What the config string leaves out of the connection's settings.
+            CaptionTextType {
+                objectName: "shareConnectionStringNotice"
+                Layout.fillWidth: true
+                visible: root.isSelfHostedConfig && ExportController.nativeConfigString !== ""
+                         && ExportController.nativeConfigNotice !== ""
+                textFormat: Text.PlainText
+                text: ExportController.nativeConfigNotice
+            }
+
             ButtonType {
                 objectName: "showConnectionSettingsButton"
                 Layout.fillWidth: true
