@@ -910,23 +910,17 @@ ErrorCode InstallController::installContainer(const QString &serverId, DockerCon
 bool InstallController::isServerAlreadyExists(const ServerCredentials &credentials,
                                               int &serverIndex)
 {
-    const int count = m_serversRepository->serversCount();
-    for (int i = 0; i < count; ++i) {
-        const std::optional<corvane::SelfHostedAdminServerConfig> server =
-                m_serversRepository->selfHostedAdminConfig(m_serversRepository->serverIdAt(i));
-        if (!server)
-            continue;
-        const ServerCredentials stored = server->credentials();
-        if (stored.hostName.isEmpty() || stored.userName.isEmpty() || stored.secretData.isEmpty() ||
-            stored.port <= 0)
-            continue;
-        if (stored.hostName == credentials.hostName && stored.port == credentials.port) {
-            serverIndex = i;
-            return true;
-        }
-    }
+    // The list's own lookup of servers with SSH access: the host compared as
+    // the known-hosts file names it, so a name in other letters is the same
+    // server. The first in the list is named.
     serverIndex = -1;
-    return false;
+    for (const QString &id :
+         m_serversRepository->serversReachingSsh(credentials.hostName, credentials.port)) {
+        const int index = m_serversRepository->indexOfServerId(id);
+        if (index >= 0 && (serverIndex < 0 || index < serverIndex))
+            serverIndex = index;
+    }
+    return serverIndex >= 0;
 }
 
 void InstallController::addEmptyServer(const ServerCredentials &credentials)

@@ -25,17 +25,36 @@ const QString downMarker = QStringLiteral("corvane_service=down");
 const QString logPrefix = QStringLiteral("corvane_log: ");
 const QString restartMarker = QStringLiteral("corvane_restart=ok");
 
+// The service's process alive and the port read by `portOf` listening on
+// one of `transports` ("t", "u" or "tu" of netstat and ss).
+QString listening(const QString &process, const QString &portOf, const QString &transports)
+{
+    return QStringLiteral("pgrep -x %1 >/dev/null 2>&1 && port=$(%2) && [ -n \"$port\" ] && { "
+                          "netstat -ln%3 2>/dev/null || ss -ln%3 2>/dev/null; } | grep -q "
+                          "\":$port[[:space:]]\"")
+            .arg(process, portOf, transports);
+}
+
+// The port an MTProto proxy was started with: the word after -H in the start
+// script the program filled.
+const QString mtProtoPort = QStringLiteral(
+        "awk '{ for (i = 1; i < NF; i++) if ($i == \"-H\") { gsub(/\"/, \"\", $(i + 1)); "
+        "print $(i + 1); exit } }' /opt/corvane/start.sh");
+
 // The test that the service answers, run as one shell condition.
 QString serviceTest(DockerContainer container)
 {
     switch (container) {
     case DockerContainer::OpenVpn:
         // Listening on the port its file names, on whichever transport.
-        return QStringLiteral(
-                "pgrep -x openvpn >/dev/null 2>&1 && port=$(awk '$1 == \"port\" { print $2; exit "
-                "}' /opt/corvane/openvpn/server.conf) && [ -n \"$port\" ] && { netstat -lnut "
-                "2>/dev/null || ss -lnut 2>/dev/null; } | grep -q \":$port[[:space:]]\"");
+        return listening(QStringLiteral("openvpn"),
+                         QStringLiteral("awk '$1 == \"port\" { print $2; exit }' "
+                                        "/opt/corvane/openvpn/server.conf"),
+                         QStringLiteral("ut"));
     case DockerContainer::WireGuard:
+    case DockerContainer::Cwg:
+        // The older CWG image brings its interface up with its own tools
+        // under the WireGuard names.
         return QStringLiteral("wg show wg0 >/dev/null 2>&1");
     case DockerContainer::Cwg2:
         return QStringLiteral("cwg show cwg0 >/dev/null 2>&1");
@@ -44,9 +63,29 @@ QString serviceTest(DockerContainer container)
         // Alive at two looks: an engine that refuses its file ends at once.
         return QStringLiteral(
                 "pgrep xray >/dev/null 2>&1 && sleep 1 && pgrep xray >/dev/null 2>&1");
+    case DockerContainer::MtProxy:
+        return listening(QStringLiteral("mtproto-proxy"), mtProtoPort, QStringLiteral("t"));
+    case DockerContainer::Telemt:
+        return listening(QStringLiteral("telemt"),
+                         QStringLiteral("awk '$1 == \"port\" && $2 == \"=\" { print $3; exit }' "
+                                        "/data/config.toml"),
+                         QStringLiteral("t"));
+    case DockerContainer::Socks5Proxy:
+        return listening(QStringLiteral("3proxy"),
+                         QStringLiteral("awk '$1 == \"socks\" { for (i = 2; i <= NF; i++) if "
+                                        "($i ~ /^-p[0-9]+$/) { print substr($i, 3); exit } }' "
+                                        "/usr/local/3proxy/conf/3proxy.cfg"),
+                         QStringLiteral("t"));
+    case DockerContainer::TProxy:
+        // The front answers on the container's HTTPS port, and the two
+        // programs behind it run.
+        return QStringLiteral("pgrep -x tproxy-server >/dev/null 2>&1 && ") +
+                listening(QStringLiteral("mtproto-proxy"), mtProtoPort, QStringLiteral("t")) +
+                QStringLiteral(" && ") +
+                listening(QStringLiteral("caddy"), QStringLiteral("echo 443"), QStringLiteral("t"));
     default:
-        // The older CWG container, like the proxies, is judged by its start
-        // marker and its running state alone.
+        // The services without a process of their own to look at (DNS,
+        // SFTP, the Tor site, IPsec) are judged by the container running.
         return {};
     }
 }

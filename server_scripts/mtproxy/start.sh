@@ -27,6 +27,8 @@ else
     if [ -n "$internal_ip" ] && [ -n "$external_ip" ] && [ "$internal_ip" != "$external_ip" ]; then NAT_ARG="--nat-info $internal_ip:$external_ip"; fi
 fi
 
+# The proxy starts now: the program's check may look.
+echo corvane_start=launched
 # The optional arguments are lists of words on purpose.
 # shellcheck disable=SC2086
 exec mtproto-proxy -u root -p 2398 -H "$MTPROXY_PORT" -S "$secret" $EXTRA_ARGS --aes-pwd /data/proxy-secret -M "$MTPROXY_WORKERS" -C 60000 --allow-skip-dh $NAT_ARG $TAG_ARG $DOMAIN_ARG /data/proxy-multi.conf

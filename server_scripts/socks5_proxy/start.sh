@@ -1,3 +1,5 @@
 #!/bin/sh
 echo "Container startup"
-exec /bin/3proxy /usr/local/3proxy/conf/3proxy.cfg
+# The proxy starts now: the program's check may look.
+echo corvane_start=launched
+exec 3proxy /usr/local/3proxy/conf/3proxy.cfg

@@ -5,4 +5,6 @@ if [ ! -f /data/config.toml ]; then
     exec tail -f /dev/null
 fi
 mkdir -p /data/tlsfront
-exec /usr/local/bin/telemt /data/config.toml
+# The proxy starts now: the program's check may look.
+echo corvane_start=launched
+exec telemt /data/config.toml

@@ -36,5 +36,8 @@ server_pid=$!
 caddy run --config /data/Caddyfile --adapter caddyfile &
 caddy_pid=$!
 
+# The three are started: the program's check may look.
+echo corvane_start=launched
+
 trap 'kill "$proxy_pid" "$server_pid" "$caddy_pid" 2>/dev/null; wait; exit 0' TERM INT
 wait

@@ -34,6 +34,13 @@ namespace {
 // The test containers' tunnels cannot start a real OpenVPN server: this one
 // stands in, as a process of that name listening on its file's port, which
 // is what the program looks for once the container has started.
+// The machine's wg-quick inside the test containers: the older CWG image's
+// files, with their CWG keys, are refused by it, as by any tool that does not
+// know them.
+const QByteArray kPlainWgQuick = R"SH(#!/bin/sh
+exec /usr/bin/wg-quick "$@"
+)SH";
+
 const QByteArray kOpenVpnStandIn = R"SH(#!/bin/sh
 port=$(awk '$1 == "port" { print $2; exit }' "$2")
 ( socat -u "UDP-RECV:$port" /dev/null & wait ) </dev/null >/dev/null 2>&1 &
@@ -277,6 +284,7 @@ private slots:
     void rawPage();
     void serverSaveOverLoopback_data();
     void serverSaveOverLoopback();
+    void serverSaveThatDoesNotStart();
 
 private:
 };
@@ -936,6 +944,60 @@ void TestProtocolPages::serverSaveOverLoopback()
     QVERIFY(QJsonDocument(saved).toJson().contains(newPort.toUtf8()));
     QVERIFY(server->commandLog().join('\n').contains("docker"));
     QCOMPARE(w.runner.problems(), QStringList{});
+    server.removeContainers();
+}
+
+// A server save whose service starts neither on the new settings nor, on
+// the way back, on the old ones, with many log lines to quote: the window
+// stays live, the wait ends with the error that names the service and says
+// the old settings are not back, and the stored settings stay.
+void TestProtocolPages::serverSaveThatDoesNotStart()
+{
+    installui::Server server;
+    QString why;
+    if (!server.start(why))
+        QSKIP(qPrintable(why));
+    QVERIFY(server.replaceDocker(installui::slowDocker("0.3")));
+    const QString shim = server->folder() + QStringLiteral("/containershims/wg-quick");
+    QVERIFY(writeExecutable(shim, kPlainWgQuick));
+
+    Pages w(QStringLiteral("server-save-fails"));
+    QVERIFY(w.runner.load());
+    const ContainerConfig stored = cwg({ "2" });
+    const QString id = server.addEntry(*w.runner.root()->serversRepository(), { stored });
+    QVERIFY(server->createContainer(ContainerUtils::containerToString(DockerContainer::Cwg)));
+    QVERIFY(w.open(id, DockerContainer::Cwg, PageLoader::PageProtocolCwgSettings));
+    QObject *model =
+            w.runner.engine()->rootContext()->contextProperty("CwgConfigModel").value<QObject *>();
+    QVERIFY(model);
+    const QString newPort = QString::number(installui::freeTcpPort());
+    QObject *input = w.property(QStringLiteral("cwgPort"), "textField").value<QObject *>();
+    QVERIFY(input);
+    QMetaObject::invokeMethod(input, "forceActiveFocus");
+    QMetaObject::invokeMethod(input, "selectAll");
+    for (const QChar ch : newPort)
+        QTest::keyClick(w.runner.window(), ch.toLatin1());
+    QTRY_COMPARE(model->property("port").toString(), newPort);
+    QVERIFY(w.clickSave(QStringLiteral("cwgSaveButton")));
+    QTRY_VERIFY(w.isOpen("questionDrawer"));
+    const bool live = installui::probeWhile(QTest::currentDataTag(), [&] {
+        QVERIFY(w.runner.click(QStringLiteral("questionYesButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(!w.text("errorSnackbar").isEmpty() ||
+                                         w.text("notificationSnackbar") == kUpdated,
+                                 240000);
+    });
+    const QString error = w.text("errorSnackbar");
+    QVERIFY2(error.contains(QLatin1String("CorvaneWG did not start in its container.")),
+             qPrintable(error));
+    QVERIFY2(error.contains(QLatin1String("Line unrecognized")), qPrintable(error));
+    QVERIFY2(error.contains(QLatin1String("The previous settings could not be restored")),
+             qPrintable(error));
+    QVERIFY2(live, "the window froze (figures above)");
+    QTRY_COMPARE(w.currentPage(), pagePath(PageLoader::PageProtocolCwgSettings));
+    QVERIFY(!QJsonDocument(*w.runner.root()->serversRepository()->serverJsonById(id))
+                     .toJson()
+                     .contains(newPort.toUtf8()));
+    w.runner.takeProblems();
     server.removeContainers();
 }
 

@@ -538,7 +538,14 @@ private slots:
         other.userName = QStringLiteral("someone-else");
         QVERIFY(m_controller->isServerAlreadyExists(other, index));
         QCOMPARE(index, 0);
-        other.hostName = QStringLiteral("VPN.example.com");
+        // Host names compare as the known-hosts file names them.
+        for (const char *same : { "VPN.Example.COM", " vpn.example.com " }) {
+            other.hostName = QString::fromLatin1(same);
+            index = 7;
+            QVERIFY2(m_controller->isServerAlreadyExists(other, index), same);
+            QCOMPARE(index, 0);
+        }
+        other.hostName = QStringLiteral("vpn2.example.com");
         QVERIFY(!m_controller->isServerAlreadyExists(other, index));
         QCOMPARE(index, -1);
         other = stored;

@@ -535,10 +535,12 @@ private slots:
                          start == ServiceCheck::Start::Exec);
             }
         }
-        for (DockerContainer vpn :
+        for (DockerContainer served :
              { DockerContainer::OpenVpn, DockerContainer::WireGuard, DockerContainer::Cwg,
-               DockerContainer::Cwg2, DockerContainer::Xray })
-            QVERIFY(checked.contains(vpn));
+               DockerContainer::Cwg2, DockerContainer::Xray, DockerContainer::MtProxy,
+               DockerContainer::Telemt, DockerContainer::TProxy, DockerContainer::Socks5Proxy })
+            QVERIFY2(checked.contains(served),
+                     qPrintable(ContainerUtils::containerHumanName(served)));
     }
 
     void portCheckCommands_data()

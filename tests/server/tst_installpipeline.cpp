@@ -313,31 +313,78 @@ private slots:
     // A service that does not come up in its container: the installation
     // says so with the service's own words, removes what it started and
     // stores nothing; once the fault is gone the next attempt installs.
+    void serviceThatDoesNotStartLeavesNothingBehind_data()
+    {
+        QTest::addColumn<DockerContainer>("container");
+        // The program inside the container that fails, and what it says.
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("said");
+        const QString refused = QStringLiteral("refused to start by the test");
+        QTest::newRow("WireGuard") << DockerContainer::WireGuard << "wg-quick"
+                                   << "RTNETLINK answers: Operation not supported";
+        QTest::newRow("CWG, older image") << DockerContainer::Cwg << "wg-quick"
+                                          << "RTNETLINK answers: Operation not supported";
+        QTest::newRow("MTProxy") << DockerContainer::MtProxy << "mtproto-proxy"
+                                 << "mtproto-proxy: " + refused;
+        QTest::newRow("Telemt") << DockerContainer::Telemt << "telemt"
+                                << "telemt: " + refused;
+        QTest::newRow("TProxy, its front") << DockerContainer::TProxy << "caddy"
+                                           << "caddy: " + refused;
+        QTest::newRow("SOCKS5") << DockerContainer::Socks5Proxy << "3proxy"
+                                << "3proxy: " + refused;
+    }
     void serviceThatDoesNotStartLeavesNothingBehind()
     {
+        QFETCH(DockerContainer, container);
+        QFETCH(QString, program);
+        QFETCH(QString, said);
         QVERIFY(m_server->setContainerSleepOne("0.05"));
-        const QString shim = m_server->folder() + "/containershims/wg-quick";
-        QVERIFY(installtest::writeFile(shim, kRefusingWgQuick, true));
+        const auto sleepBack = qScopeGuard([this] { m_server->setContainerSleepOne(QString()); });
+        // wg-quick refuses from the containers' shims; the proxies' stand-ins
+        // refuse when their marker is there.
+        const QString fault = program == "wg-quick"
+                ? m_server->folder() + "/containershims/wg-quick"
+                : m_server->folder() + "/libexec/refuse-" + program;
+        // The containers' own wg-quick is a link into the shared shims: it
+        // is put back, never written through.
+        const auto putBack = [fault] {
+            QFile::remove(fault);
+            if (fault.endsWith("/wg-quick"))
+                QFile::link("../libexec/wg-quick", fault);
+        };
+        auto faultBack = qScopeGuard(putBack);
+        QFile::remove(fault);
+        QVERIFY(installtest::writeFile(fault, program == "wg-quick" ? kRefusingWgQuick : "", true));
+        const QString name = ContainerUtils::containerToString(container);
+        const TransportProto transport =
+                container == DockerContainer::WireGuard || container == DockerContainer::Cwg
+                ? TransportProto::Udp
+                : TransportProto::Tcp;
+        const int port = transport == TransportProto::Udp ? freeUdpPort() : freeTcpPort();
+        if (container == DockerContainer::TProxy)
+            m_controller->setTProxyInstallHints("proxy.example.com", "admin@example.com");
         const int servers = m_servers->serversCount();
         bool installed = true;
         const ErrorCode result =
-                m_controller->installServer(credentials(), DockerContainer::WireGuard,
-                                            freeUdpPort(), TransportProto::Udp, installed);
-        QFile::remove(shim);
+                m_controller->installServer(credentials(), container, port, transport, installed);
+        putBack();
+        faultBack.dismiss();
         QCOMPARE(result, ErrorCode::ServerServiceNotStarted);
         const QString detail = m_controller->lastFailureDetail();
-        QVERIFY2(detail.startsWith("WireGuard did not start in its container."),
+        QVERIFY2(detail.startsWith(ContainerUtils::containerHumanName(container) +
+                                   " did not start in its container."),
                  qPrintable(detail));
-        QVERIFY2(detail.contains("RTNETLINK answers: Operation not supported"), qPrintable(detail));
+        QVERIFY2(detail.contains(said), qPrintable(detail));
         QVERIFY(!installed);
         QCOMPARE(m_servers->serversCount(), servers);
-        QVERIFY(!m_server->containerRunning("corvane-wireguard"));
+        QVERIFY(!m_server->containerRunning(name));
 
-        QCOMPARE(m_controller->installServer(credentials(), DockerContainer::WireGuard,
-                                             freeUdpPort(), TransportProto::Udp, installed),
-                 ErrorCode::NoError);
+        if (container == DockerContainer::TProxy)
+            m_controller->setTProxyInstallHints("proxy.example.com", "admin@example.com");
+        const ErrorCode again =
+                m_controller->installServer(credentials(), container, port, transport, installed);
+        QVERIFY2(again == ErrorCode::NoError, qPrintable(m_controller->lastFailureDetail()));
         QVERIFY(installed);
-        QVERIFY(m_server->setContainerSleepOne(QString()));
     }
 
     // Settings that do not start are not kept: the previous ones are built
@@ -359,12 +406,19 @@ private slots:
 
         // The interface refuses the new port only.
         const QString shim = m_server->folder() + "/containershims/wg-quick";
+        const auto putBack = [shim] {
+            QFile::remove(shim);
+            QFile::link("../libexec/wg-quick", shim);
+        };
+        auto shimBack = qScopeGuard(putBack);
+        QFile::remove(shim);
         QVERIFY(installtest::writeFile(
                 shim, QByteArray(kPortRefusingWgQuick).replace("@PORT@", QByteArray::number(after)),
                 true));
         const ErrorCode result = m_controller->updateServerConfig(id, DockerContainer::WireGuard,
                                                                   oldConfig, newConfig, false);
-        QFile::remove(shim);
+        putBack();
+        shimBack.dismiss();
         QCOMPARE(result, ErrorCode::ServerServiceNotStarted);
         QVERIFY2(m_controller->lastFailureDetail().contains(
                          "The previous settings were restored on the server"),

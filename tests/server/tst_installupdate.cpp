@@ -827,27 +827,41 @@ private slots:
     void mtProxyInPlaceIsRestartedAndSnapshotted()
     {
         REQUIRE_SERVER();
-        QVERIFY(m_server->createContainer("corvane-mtproxy"));
+        // The container's own image: after a restart its start script runs
+        // the proxy.
+        QVERIFY(m_server->createContainer(
+                "corvane-mtproxy",
+                scriptData(ProtocolScriptType::Dockerfile, DockerContainer::MtProxy)));
         m_server->clearCommandLog();
         const ContainerConfig before = mtProxy("443");
-        const QString id = addAdminEntry({ { DockerContainer::MtProxy, before } });
         ContainerConfig after = mtProxy("443", "0123456789abcdef0123456789abcdef");
+        const QString id = addAdminEntry({ { DockerContainer::MtProxy, before } });
         QSignalSpy revocation(m_controller.get(), &InstallController::clientRevocationRequested);
-        QCOMPARE(m_controller->updateServerConfig(id, DockerContainer::MtProxy, before, after,
-                                                  false),
-                 ErrorCode::NoError);
+        const ErrorCode updated = m_controller->updateServerConfig(id, DockerContainer::MtProxy,
+                                                                   before, after, false);
+        QVERIFY2(updated == ErrorCode::NoError, qPrintable(m_controller->lastFailureDetail()));
         const QStringList log = installtest::normalised(m_server->commandLog());
         QVERIFY(log.filter("sudo docker build").isEmpty());
         const int started = int(log.indexOf(QRegularExpression(
                 "^sudo docker exec -d corvane-mtproxy sh -c .*/opt/corvane/start.sh.*")));
         const int restarted =
                 int(log.indexOf("sudo docker restart corvane-mtproxy && echo corvane_restart=ok"));
-        // The start, the check that the container kept running, the restart.
-        QVERIFY2(started >= 0 && restarted == started + 2, qPrintable(log.join('\n')));
+        // The start, the check that the container kept running, the check
+        // that the proxy serves, the restart and the same check again.
+        QVERIFY2(started >= 0 && restarted > started + 2, qPrintable(log.join('\n')));
         QVERIFY(log.at(started + 1).contains("echo corvane_container_running=ok"));
+        const auto checks = [&log](int from, int to) {
+            int found = 0;
+            for (int i = from; i < to; ++i)
+                found += log.at(i).startsWith(
+                        "sudo docker exec -i corvane-mtproxy sh /opt/corvane/");
+            return found;
+        };
+        QCOMPARE(checks(started, restarted), 1);
         // Then the snapshot: four commands, the last of this operation.
-        QCOMPARE(log.size(), restarted + 1 + 4);
-        QVERIFY(log.at(restarted + 3).contains("corvane-mtproxy-client.json"));
+        QCOMPARE(checks(restarted, int(log.size()) - 4), 1);
+        QVERIFY2(log.at(log.size() - 2).contains("corvane-mtproxy-client.json"),
+                 qPrintable(log.join('\n')));
         QFile file(m_server->containerFolder("corvane-mtproxy") +
                    "/data/corvane-mtproxy-client.json");
         QVERIFY(file.open(QIODevice::ReadOnly));

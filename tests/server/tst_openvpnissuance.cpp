@@ -3,6 +3,7 @@
 #include "openvpnpeer.h"
 #include "server/openvpnconfigurator.h"
 #include "server/openvpncrl.h"
+#include "server/renewalnotices.h"
 #include "server/scriptregistry.h"
 #include "server/scriptsplicing.h"
 #include "server/scriptvars.h"
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -189,12 +191,15 @@ private slots:
     void issuedProfileConnects();
     void certificatesOutliveTheUser();
     void oldServerCertificateIsRenewed();
+    void failedRenewalIsToldAndPutBack_data();
+    void failedRenewalIsToldAndPutBack();
     void failures_data();
     void failures();
 
 private:
     ServerCredentials credentials() const;
     QString containerPath(const QString &path) const;
+    QString ageServerCertificate();
     ProtocolConfig issueOne(ErrorCode &error, const ContainerConfig &config = ContainerConfig{});
 
     std::unique_ptr<SshTestServer> m_server;
@@ -522,6 +527,100 @@ void tst_OpenVpnIssuance::oldServerCertificateIsRenewed()
     peer.stop();
     QFile::remove(certificate);
     QVERIFY(QFile::copy(kept, certificate));
+}
+
+// The server certificate signed again for 200 days, as an earlier version
+// left it: a renewal is due. Its end date, as openssl prints it; empty on
+// failure.
+QString tst_OpenVpnIssuance::ageServerCertificate()
+{
+    int status = -1;
+    const QString aged = m_server->runInContainer(
+            m_container,
+            QStringLiteral("cd /opt/corvane/openvpn && printf 'extendedKeyUsage=serverAuth\\n"
+                           "keyUsage=digitalSignature,keyEncipherment\\n' >old.ext && openssl "
+                           "x509 -req -in pki/reqs/CorvaneReq.req -CA ca.crt -CAkey "
+                           "pki/private/ca.key -set_serial 0x1234 -days 200 -extfile old.ext "
+                           "-out old.crt && mv old.crt CorvaneReq.crt && cp CorvaneReq.crt "
+                           "pki/issued/CorvaneReq.crt && rm old.ext && openssl x509 -noout "
+                           "-enddate -in CorvaneReq.crt"),
+            &status, true);
+    if (status != 0)
+        return {};
+    const QStringList lines = aged.split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        if (line.startsWith(QLatin1String("notAfter=")))
+            return line.trimmed();
+    return {};
+}
+
+// A renewal that fails at its signing or at the restart: the step's code, the
+// administrator told with code 245 and the day clients will be refused, and
+// the certificate the server serves with is the one it had.
+void tst_OpenVpnIssuance::failedRenewalIsToldAndPutBack_data()
+{
+    QTest::addColumn<QByteArray>("docker");
+    QTest::addColumn<ErrorCode>("expected");
+    const QByteArray real = "exec \"$(dirname \"$0\")/../libexec/docker\" \"$@\"\n";
+    QTest::newRow("signing")
+            << "#!/bin/sh\ncase \"$*\" in *\"x509 -req\"*) echo \"unable to load CA private "
+               "key\" >&2; exit 1;; esac\n" +
+                    real
+            << ErrorCode::ServerCertificateRenewalFailed;
+    QTest::newRow("restart")
+            << "#!/bin/sh\n[ \"$1\" = restart ] && { echo \"Error response from daemon: Cannot "
+               "restart container: driver failed\" >&2; exit 1; }\n" +
+                    real
+            << ErrorCode::ServerRestartFailed;
+}
+
+void tst_OpenVpnIssuance::failedRenewalIsToldAndPutBack()
+{
+    QFETCH(QByteArray, docker);
+    QFETCH(ErrorCode, expected);
+    const QString folder = QStringLiteral("/opt/corvane/openvpn/");
+    const QString certificate = containerPath(folder + QStringLiteral("CorvaneReq.crt"));
+    const QString issued = containerPath(folder + QStringLiteral("pki/issued/CorvaneReq.crt"));
+    const QString kept = m_dir.filePath(QStringLiteral("CorvaneReq.crt.fresh"));
+    const QString keptIssued = m_dir.filePath(QStringLiteral("CorvaneReq.crt.issued"));
+    QFile::remove(kept);
+    QFile::remove(keptIssued);
+    QVERIFY(QFile::copy(certificate, kept));
+    QVERIFY(QFile::copy(issued, keptIssued));
+    const QString endLine = ageServerCertificate();
+    QVERIFY(endLine.startsWith(QLatin1String("notAfter=")));
+    const QByteArray aged = readFile(certificate).toUtf8();
+
+    const QString shim = m_server->folder() + QStringLiteral("/shims/docker");
+    const auto restore = qScopeGuard([&] {
+        QFile::remove(shim);
+        QFile::link(QStringLiteral("../libexec/docker"), shim);
+        QFile::remove(certificate);
+        QFile::copy(kept, certificate);
+        QFile::remove(issued);
+        QFile::copy(keptIssued, issued);
+    });
+    QVERIFY(writeExecutable(shim, docker));
+    QSignalSpy told(RenewalNotices::instance(), &RenewalNotices::renewalFailed);
+    SshSession session;
+    const ErrorCode renewed = OpenVpnCrl::renewIfDue(
+            session, credentials(), DockerContainer::OpenVpn, QDateTime::currentDateTimeUtc());
+    QCOMPARE(renewed, expected);
+
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().at(0).toInt(), int(ErrorCode::ServerCertificateRenewalFailed));
+    const QString message = told.first().at(1).toString();
+    QVERIFY2(message.startsWith(QLatin1String("ErrorCode: 245. ")), qPrintable(message));
+    const QDateTime end = QLocale::c().toDateTime(
+            endLine.mid(9).simplified().remove(QLatin1String(" GMT")), "MMM d HH:mm:ss yyyy");
+    QVERIFY2(end.isValid(), qPrintable(endLine));
+    QVERIFY2(message.endsWith(QStringLiteral("Clients will be refused from %1.")
+                                      .arg(QLocale().toString(end.date(), QLocale::LongFormat))),
+             qPrintable(message));
+
+    QCOMPARE(readFile(certificate).toUtf8(), aged);
+    QCOMPARE(readFile(issued).toUtf8(), aged);
+    QVERIFY(!QFile::exists(containerPath(folder + QStringLiteral("CorvaneReq.crt.old"))));
 }
 
 void tst_OpenVpnIssuance::failures_data()

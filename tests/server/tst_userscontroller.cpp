@@ -395,6 +395,7 @@ private slots:
     void wireGuardEmptyServerFileIsNeverRewritten();
     void revokeByConfigurationNotInTable();
     void xrayRevocation();
+    void xrayRevocationRestartRefused();
     void openVpnRevocation();
     void realInterfaceFiguresAndRevocation();
 };
@@ -1100,6 +1101,51 @@ void TestUsersController::xrayRevocation()
     QCOMPARE(get(c, "/opt/corvane/xray/server.json"), serverFile);
     QCOMPARE(m_server->dockerLog().filter(QStringLiteral("restart")).size(), restarts);
     QCOMPARE(fileTable(c), QJsonArray());
+}
+
+// Docker refuses the restart that would load the file without the client:
+// the revocation fails with the restart's code, the file the engine served
+// from is put back (and a restart asked again), and the client's row stays.
+void TestUsersController::xrayRevocationRestartRefused()
+{
+    const DockerContainer c = DockerContainer::Xray;
+    QVERIFY(freshContainer(c));
+    const QString shim = m_server->folder() + QStringLiteral("/shims/docker");
+    QVERIFY(QFile::remove(shim));
+    const auto restore = qScopeGuard([&shim] {
+        QFile::remove(shim);
+        QFile::link(QStringLiteral("../libexec/docker"), shim);
+    });
+    const QByteArray refusing =
+            "#!/bin/sh\n[ \"$1\" = restart ] && { echo \"Error response from daemon: Cannot "
+            "restart container: driver failed\" >&2; exit 1; }\nexec \"$(dirname "
+            "\"$0\")/../libexec/docker\" \"$@\"\n";
+    {
+        QFile file(shim);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(refusing), qint64(refusing.size()));
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                    QFile::ReadOther | QFile::ExeOther));
+    }
+    QVERIFY(put(c, "/opt/corvane/xray/xray_uuid.key", "volume-uuid\n"));
+    const QByteArray served =
+            R"({"inbounds":[{"port":443,"settings":{"clients":[{"id":"user-1"},{"id":"user-2"}],"decryption":"none"}}]})";
+    QVERIFY(put(c, "/opt/corvane/xray/server.json", served));
+    QVERIFY(putTable(c, QJsonArray{ named("user-1", "One"), named("user-2", "Two") }));
+    UsersController controller(m_repo.get());
+    QCOMPARE(controller.updateClients(m_serverId, c), ErrorCode::NoError);
+    Recorder recorder(&controller);
+
+    const int restartsBefore =
+            m_server->commandLog().filter(QStringLiteral("docker restart")).size();
+    QCOMPARE(controller.revokeClient(m_serverId, 1, c), ErrorCode::ServerRestartFailed);
+    QCOMPARE(get(c, "/opt/corvane/xray/server.json"), served);
+    QCOMPARE(namesOf(fileTable(c)), (QStringList{ "user-1=One", "user-2=Two" }));
+    QVERIFY(!recorder.names().contains(QStringLiteral("clientRevoked")));
+    // The revocation's restart and the one after the file was put back.
+    QCOMPARE(m_server->commandLog().filter(QStringLiteral("docker restart")).size(),
+             restartsBefore + 2);
 }
 
 // An easy-rsa CA in the OpenVPN container, laid out as the container's run

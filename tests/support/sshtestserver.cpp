@@ -35,6 +35,10 @@ const QString kSshd = QStringLiteral("/usr/sbin/sshd");
 const QStringList kAllShims = { QStringLiteral("sudo"), QStringLiteral("docker"),
                                 QStringLiteral("curl"), QStringLiteral("cwg"),
                                 QStringLiteral("xray") };
+// The programs of the proxy containers, stood in for inside every container.
+const QStringList kProxyPrograms = { QStringLiteral("mtproto-proxy"), QStringLiteral("telemt"),
+                                     QStringLiteral("3proxy"), QStringLiteral("caddy"),
+                                     QStringLiteral("tproxy-server") };
 // Shims that also make sense inside the fake containers.
 const QStringList kContainerShims = { QStringLiteral("curl"), QStringLiteral("cwg"),
                                       QStringLiteral("cwg-quick"), QStringLiteral("xray") };
@@ -377,12 +381,13 @@ bool SshTestServer::Private::installShims()
     // same test binaries.
     const QString source =
             qEnvironmentVariable("SSHTESTSERVER_SHIM_DIR", QStringLiteral(SSHTESTSERVER_SHIM_DIR));
-    const QStringList helpers =
-            kAllShims + QStringList{ QStringLiteral("nsinit"),        QStringLiteral("sshwrap"),
-                                     QStringLiteral("containerinit"), QStringLiteral("cwg-quick"),
-                                     QStringLiteral("cwg-filter"),    QStringLiteral("sleep"),
-                                     QStringLiteral("openssl"),       QStringLiteral("easyrsa"),
-                                     QStringLiteral("fakedocker.py") };
+    const QStringList helpers = kAllShims +
+            QStringList{ QStringLiteral("nsinit"),        QStringLiteral("sshwrap"),
+                         QStringLiteral("containerinit"), QStringLiteral("cwg-quick"),
+                         QStringLiteral("cwg-filter"),    QStringLiteral("sleep"),
+                         QStringLiteral("openssl"),       QStringLiteral("easyrsa"),
+                         QStringLiteral("fakedocker.py"), QStringLiteral("proxystandin"),
+                         QStringLiteral("wg-quick") };
     for (const QString &name : helpers) {
         const QString target = path(QStringLiteral("libexec/") + name);
         QFile::remove(target);
@@ -418,6 +423,20 @@ bool SshTestServer::Private::installShims()
     // The xray shim's engine: a process whose name is xray.
     QDir().mkpath(path(QStringLiteral("libexec/engine")));
     QFile::link(QStringLiteral("/bin/sleep"), path(QStringLiteral("libexec/engine/xray")));
+    // Inside containers wg-quick reads the older CWG image's files too.
+    if (!QFile::link(QStringLiteral("../libexec/wg-quick"),
+                     path(QStringLiteral("containershims/wg-quick"))))
+        return fail(QStringLiteral("cannot link the shim wg-quick"));
+    // The proxies' programs inside containers: processes of their names,
+    // listening where the real ones would.
+    for (const QString &name : kProxyPrograms) {
+        if (!QFile::link(QStringLiteral("../libexec/proxystandin"),
+                         path(QStringLiteral("containershims/") + name)))
+            return fail(QStringLiteral("cannot link the stand-in %1").arg(name));
+        QFile::link(name == QLatin1String("tproxy-server") ? QStringLiteral("/bin/sleep")
+                                                           : QStringLiteral("/usr/bin/socat"),
+                    path(QStringLiteral("libexec/engine/") + name));
+    }
     writeFile(path(QStringLiteral("libexec/xray-key-form")),
               options.xrayKeyForm == XrayKeyForm::Old                      ? "old\n"
                       : options.xrayKeyForm == XrayKeyForm::Unrecognisable ? "unrecognisable\n"

@@ -54,6 +54,10 @@ Popup {
 
     parent: Overlay.overlay
     width: Math.min(520, (parent ? parent.width : 380) - 32)
+    // Never taller than the room above its offset: a popup that does not fit
+    // is placed again and again and holds the window.
+    height: Math.min(implicitHeight, parent ? parent.height - 32 - bottomOffset - keyboardHeight
+                                            : implicitHeight)
     x: (parent ? (parent.width - width) / 2 : 0) + swipeX
     y: parent ? parent.height - height - 16 - bottomOffset - keyboardHeight : 0
     padding: 12
@@ -121,29 +125,45 @@ Popup {
             y: root.swipeY
         }
 
-        SmallTextType {
-            id: message
+        // A message taller than the room the window leaves (a service's log
+        // lines) scrolls inside the popup, which keeps its place.
+        Flickable {
+            id: messageView
 
-            objectName: root.objectName !== "" ? root.objectName + "Text" : ""
             Layout.fillWidth: true
-            // Rich text can lay out taller than its fixed line heights add up
-            // to (Burmese marks above and below): the box holds what is drawn.
-            Layout.preferredHeight: Math.max(implicitHeight, contentHeight)
-            text: root.richText(root.text)
-            // Styled rather than rich: the link and line breaks are all it
-            // holds, and Qt reports styled lines, so a Burmese message is
-            // fitted to end its lines between syllables and never inside a
-            // number or an address.
-            textFormat: Text.StyledText
-            // A long token (a key, a path) breaks where it must rather than
-            // running under the button beside it.
-            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-            color: CorvaneStyle.color.textInverted
-            linkColor: CorvaneStyle.color.textInfoInverse
-            Accessible.role: Accessible.AlertMessage
-            onLinkActivated: link => {
-                if (typeof LanguageUiController !== "undefined" && LanguageUiController)
-                    GC.openLink(LanguageUiController.getCurrentDocsUrl(link))
+            Layout.fillHeight: true
+            Layout.preferredHeight: message.height
+            implicitHeight: message.height
+            contentWidth: width
+            contentHeight: message.height
+            clip: true
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+
+            SmallTextType {
+                id: message
+
+                objectName: root.objectName !== "" ? root.objectName + "Text" : ""
+                width: messageView.width
+                // Rich text can lay out taller than its fixed line heights add up
+                // to (Burmese marks above and below): the box holds what is drawn.
+                height: Math.max(implicitHeight, contentHeight)
+                text: root.richText(root.text)
+                // Styled rather than rich: the link and line breaks are all it
+                // holds, and Qt reports styled lines, so a Burmese message is
+                // fitted to end its lines between syllables and never inside a
+                // number or an address.
+                textFormat: Text.StyledText
+                // A long token (a key, a path) breaks where it must rather than
+                // running under the button beside it.
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                color: CorvaneStyle.color.textInverted
+                linkColor: CorvaneStyle.color.textInfoInverse
+                Accessible.role: Accessible.AlertMessage
+                onLinkActivated: link => {
+                    if (typeof LanguageUiController !== "undefined" && LanguageUiController)
+                        GC.openLink(LanguageUiController.getCurrentDocsUrl(link))
+                }
             }
         }
 
