@@ -34,10 +34,11 @@ struct BaselinePair
     const char *statistic = nullptr;
 };
 
-// A counter a benchmark reports and the most it may be (a bar stated in
-// figures, such as 50 ms on the window's thread): a higher value is marked
-// and makes the run fail, and so does a ceiling whose benchmark ended in an
-// error or that no benchmark of an unfiltered run reported.
+// A counter a benchmark reports, or with no `figure` its real time per
+// iteration in seconds, and the most it may be (a bar stated in figures, such
+// as 50 ms on the window's thread): a higher value is marked and makes the
+// run fail, and so does a ceiling whose benchmark ended in an error or that
+// no benchmark of an unfiltered run reported.
 struct FigureCeiling
 {
     const char *name;
@@ -72,7 +73,8 @@ public:
 
     void bound(const FigureCeiling &ceiling)
     {
-        m_ceilings.push_back({ ceiling.name, ceiling.figure, ceiling.maximum });
+        m_ceilings.push_back(
+                { ceiling.name, ceiling.figure ? ceiling.figure : "", ceiling.maximum });
     }
 
     // Every other benchmark of the run against `baseline` (the window
@@ -176,8 +178,10 @@ public:
             out << '\n';
         }
         for (const Ceiling &ceiling : m_ceilings) {
-            const auto measured = m_medians.find(ceiling.name + '\n' + ceiling.figure);
-            out << "ceiling " << ceiling.name << ' ' << ceiling.figure << ": ";
+            const bool time = ceiling.figure.empty();
+            const auto measured =
+                    m_medians.find(time ? ceiling.name : ceiling.name + '\n' + ceiling.figure);
+            out << "ceiling " << ceiling.name << ' ' << (time ? "seconds" : ceiling.figure) << ": ";
             if (measured == m_medians.end()) {
                 const Pair unmeasured{ ceiling.name, ceiling.name, 0, {}, {}, {} };
                 const std::string why = uncompared(unmeasured, true, false);

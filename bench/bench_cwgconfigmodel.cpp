@@ -108,5 +108,6 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     return runWithBaselines(argc, argv,
                             { { "BM_CwgEditorLoadAndSave", "BM_CopyConfigTwice" },
-                              { "BM_CwgEditorLoadRepointSave", "BM_CopyConfigTwice" } });
+                              { "BM_CwgEditorLoadRepointSave", "BM_CopyConfigTwice" } },
+                            { { "BM_CwgEditorLoadAndSave", nullptr, 50e-6 } });
 }

@@ -85,7 +85,8 @@ int main(int argc, char **argv)
     const int exitCode =
             runWithBaselines(argc, argv,
                              { { "BM_BuildEnvelope_RSA4096_2KB", "BM_RsaEncrypt140_RSA4096" },
-                               { "BM_BuildEnvelope_RSA4096_2KB", "BM_AesEncrypt_2KB" } });
+                               { "BM_BuildEnvelope_RSA4096_2KB", "BM_AesEncrypt_2KB" } },
+                             { { "BM_BuildEnvelope_RSA4096_2KB", nullptr, 0.3e-3 } });
     EVP_PKEY_free(g_key);
     return exitCode;
 }

@@ -148,9 +148,11 @@ BENCHMARK(BM_BareWaitsAllRefusing)->UseManualTime()->Unit(benchmark::kMillisecon
 int main(int argc, char **argv)
 {
     // The hanging post ends within the sum of its limits plus 5 %.
-    return runWithBaselines(argc, argv,
-                            { { "BM_FailoverAllHanging/iterations:5/manual_time",
-                                "BM_BareWaitsAllHanging/iterations:3/manual_time", 1.05 },
-                              { "BM_FailoverAllRefusing/iterations:50/manual_time",
-                                "BM_BareWaitsAllRefusing/iterations:50/manual_time" } });
+    return runWithBaselines(
+            argc, argv,
+            { { "BM_FailoverAllHanging/iterations:5/manual_time",
+                "BM_BareWaitsAllHanging/iterations:3/manual_time", 1.05 },
+              { "BM_FailoverAllRefusing/iterations:50/manual_time",
+                "BM_BareWaitsAllRefusing/iterations:50/manual_time" } },
+            { { "BM_FailoverAllRefusing/iterations:50/manual_time", nullptr, 0.05 } });
 }

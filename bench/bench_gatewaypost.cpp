@@ -95,7 +95,7 @@ int main(int argc, char **argv)
 
     BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     reporter.compare("BM_Post1000_Library/min_time:2.000/real_time",
-                     "BM_Post1000_CurlProgram/min_time:2.000/real_time");
+                     "BM_Post1000_CurlProgram/min_time:2.000/real_time", 1.3);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     g_nginx = nullptr;

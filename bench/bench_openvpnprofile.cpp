@@ -75,5 +75,6 @@ BENCHMARK(BM_SplitLines)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    return runWithBaselines(argc, argv, { { "BM_RewriteProfile", "BM_SplitLines" } });
+    return runWithBaselines(argc, argv, { { "BM_RewriteProfile", "BM_SplitLines" } },
+                            { { "BM_RewriteProfile", nullptr, 1e-3 } });
 }

@@ -94,7 +94,8 @@ void emptyPagePush(benchmark::State &state)
     pagebench::emptyPagePushOn(state, runner);
 }
 
-void printTable()
+// Prints the table; returns how many pages were over the limit at worst.
+int printTable()
 {
     std::printf("\n%-40s %10s %10s  %s\n", "page (push to first frame)", "median ms", "worst ms",
                 "within 150 ms");
@@ -110,6 +111,7 @@ void printTable()
                     worst <= kLimitMs ? "yes" : "NO");
     }
     std::printf("%zu pages, %d over %.0f ms\n", window->times.size(), over, kLimitMs);
+    return over;
 }
 
 } // namespace
@@ -152,8 +154,8 @@ int main(int argc, char **argv)
     reporter.compareAllWith("BM_EmptyPagePush/iterations:20/manual_time");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    printTable();
+    const int over = printTable();
     w.runner.reset();
     window = nullptr;
-    return reporter.limitMissed() ? 1 : 0;
+    return reporter.limitMissed() || over > 0 ? 1 : 0;
 }

@@ -81,5 +81,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     return runWithBaselines(argc, argv,
                             { { "BM_PublicHostInputAllowed253", "BM_CharacterSetMatch253" },
-                              { "BM_NormalizeFakeTlsDomainInput", "BM_UrlHost" } });
+                              { "BM_NormalizeFakeTlsDomainInput", "BM_UrlHost" } },
+                            { { "BM_PublicHostInputAllowed253", nullptr, 20e-6 },
+                              { "BM_NormalizeFakeTlsDomainInput", nullptr, 10e-6 } });
 }

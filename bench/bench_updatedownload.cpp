@@ -285,9 +285,13 @@ int main(int argc, char **argv)
                      "BM_VerifyInstaller_OpensslProgram/iterations:5/real_time");
     reporter.compare("BM_DownloadAndVerify/iterations:3/real_time",
                      "BM_Download_CurlProgram/iterations:3/real_time");
+    // At least 300 MB/s: the installer's bytes in at most this many seconds.
+    reporter.bound({ "BM_VerifyInstaller/iterations:5/real_time", nullptr,
+                     double(kInstallerBytes) / 300e6 });
+    reporter.bound({ "BM_DownloadAndVerify/iterations:3/real_time", "peak_growth_MiB", 16 });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     GatewayController::shutdown();
     QFile::remove(UpdateController::installerPath());
-    return 0;
+    return reporter.limitMissed() ? 1 : 0;
 }

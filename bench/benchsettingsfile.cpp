@@ -108,7 +108,7 @@ QList<Sample> samples()
                             "H1 = 1\nH2 = 2\nH3 = 3\nH4 = 4\n"),
           "office.conf" },
         { "openvpn profile",
-          "client\ndev tun\nproto udp\nremote 203.0.113.4 1194\nnobind\n"
+          "client\ndev tun\nproto udp\nremote 203.0.113.4 1194\nnobind\nauth-user-pass\n"
           "<ca>\n-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n</ca>\n",
           "travel.ovpn" },
         { "xray configuration",

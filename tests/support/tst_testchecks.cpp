@@ -1,8 +1,8 @@
 // The checks other tests and the benchmarks lean on, each shown to fail where
 // it should: durations in texts within bounds, the frozen-window judgement,
-// the benchmark pairs whose limit cannot be checked, the judge of the texts a
-// window shows (cut, left in English, rows apart), and the loopback ports
-// handed to tests.
+// the benchmark pairs whose limit cannot be checked, the start-up benchmark's
+// reading of how a start ended, the judge of the texts a window shows (cut,
+// left in English, rows apart), and the loopback ports handed to tests.
 #include "../../app/rundelaymeter.h"
 #include "../../bench/baselinereporter.h"
 #include "crowdedcore.h"
@@ -12,12 +12,15 @@
 #include "testports.h"
 #include "textfaults.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <QTest>
 
@@ -83,6 +86,8 @@ private slots:
     void benchmarkPairs();
     void benchmarkCeilings_data();
     void benchmarkCeilings();
+    void startupBenchReadsTheEnd_data();
+    void startupBenchReadsTheEnd();
 
     void shownTextJudgement_data();
     void shownTextJudgement();
@@ -385,21 +390,35 @@ void TestChecks::benchmarkPairs()
 void TestChecks::benchmarkCeilings_data()
 {
     QTest::addColumn<QString>("name");
+    // A counter; empty: the time of an iteration, in seconds.
+    QTest::addColumn<QString>("figure");
     QTest::addColumn<double>("maximum");
     QTest::addColumn<bool>("fails");
     QTest::addColumn<QString>("reported");
 
-    QTest::newRow("under its ceiling") << "BM_Counting" << 50.0 << false << "(at most 50)";
-    QTest::newRow("over its ceiling") << "BM_Counting" << 10.0 << true << "CEILING MISSED";
+    QTest::newRow("under its ceiling") << "BM_Counting"
+                                       << "max_ms" << 50.0 << false << "(at most 50)";
+    QTest::newRow("over its ceiling") << "BM_Counting"
+                                      << "max_ms" << 10.0 << true << "CEILING MISSED";
     QTest::newRow("misspelt name")
-            << "BM_Cuonting" << 50.0 << true << "NOT CHECKED (BM_Cuonting was not reported)";
+            << "BM_Cuonting"
+            << "max_ms" << 50.0 << true << "NOT CHECKED (BM_Cuonting was not reported)";
     QTest::newRow("a failed benchmark")
-            << "BM_Fails" << 50.0 << true << "NOT CHECKED (BM_Fails failed: no peer)";
+            << "BM_Fails"
+            << "max_ms" << 50.0 << true << "NOT CHECKED (BM_Fails failed: no peer)";
+    // BM_Long sleeps 20 ms an iteration.
+    QTest::newRow("time under its ceiling")
+            << "BM_Long" << QString() << 10.0 << false << "(at most 10)";
+    QTest::newRow("time over its ceiling")
+            << "BM_Long" << QString() << 0.001 << true << "CEILING MISSED, at most 0.001";
+    QTest::newRow("time of a failed benchmark")
+            << "BM_Fails" << QString() << 10.0 << true << "NOT CHECKED (BM_Fails failed: no peer)";
 }
 
 void TestChecks::benchmarkCeilings()
 {
     QFETCH(QString, name);
+    QFETCH(QString, figure);
     QFETCH(double, maximum);
     QFETCH(bool, fails);
     QFETCH(QString, reported);
@@ -410,12 +429,84 @@ void TestChecks::benchmarkCeilings()
     reporter.SetOutputStream(&out);
     reporter.SetErrorStream(&errors);
     const std::string benchmarkName = name.toStdString();
-    reporter.bound({ benchmarkName.c_str(), "max_ms", maximum });
+    const std::string figureName = figure.toStdString();
+    reporter.bound(
+            { benchmarkName.c_str(), figure.isEmpty() ? nullptr : figureName.c_str(), maximum });
     benchmark::SetBenchmarkFilter(".");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const QString text = QString::fromStdString(out.str());
     QVERIFY2(reporter.limitMissed() == fails, qPrintable(text));
     QVERIFY2(text.contains(reported), qPrintable(text));
+}
+
+// bench/bench_startup.sh over stand-ins of the programs it starts
+// (startupbenchstandin.py), one start of each: a program or bare window that
+// ends otherwise than the SIGTERM asked fails the run, naming how it ended.
+// Whether the stand-ins' ratios meet the limits is not judged here.
+void TestChecks::startupBenchReadsTheEnd_data()
+{
+    QTest::addColumn<QString>("programEnd");
+    QTest::addColumn<QString>("bareEnd");
+    // What the run's failure says; empty: no start ended wrong.
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("as asked") << "exit 0"
+                              << "signal" << QString();
+    QTest::newRow("program crashes at shutdown")
+            << "crash"
+            << "signal"
+            << "vadevodive ended on SIGTERM with signal 11, not exit 0";
+    QTest::newRow("program exits 3") << "exit 3"
+                                     << "signal"
+                                     << "vadevodive ended on SIGTERM with exit 3, not exit 0";
+    QTest::newRow("program without a handler")
+            << "signal"
+            << "signal"
+            << "vadevodive ended on SIGTERM with signal 15, not exit 0";
+    QTest::newRow("bare window quits")
+            << "exit 0"
+            << "exit 0"
+            << "barequickwindow ended on SIGTERM with exit 0, not signal 15";
+}
+
+void TestChecks::startupBenchReadsTheEnd()
+{
+    QFETCH(QString, programEnd);
+    QFETCH(QString, bareEnd);
+    QFETCH(QString, verdict);
+
+    const QString sources = qEnvironmentVariable("CORVANE_TEST_SOURCE_DIR");
+    QTemporaryDir build;
+    QVERIFY(build.isValid());
+    for (const char *place : { "app/vadevodive", "bench/barequickwindow",
+                               "bench/support/fakeprivilegedservice", "bench/benchsettingsfile" }) {
+        const QString path = build.filePath(QString::fromLatin1(place));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY(QFile::copy(sources + QStringLiteral("/startupbenchstandin.py"), path));
+        QVERIFY(QFile::setPermissions(path,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    QProcess bench;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("STANDIN_PROGRAM_END"), programEnd);
+    environment.insert(QStringLiteral("STANDIN_BARE_END"), bareEnd);
+    environment.insert(QStringLiteral("BENCH_STARTUP_RUNS"), QStringLiteral("1"));
+    bench.setProcessEnvironment(environment);
+    bench.setProcessChannelMode(QProcess::MergedChannels);
+    bench.start(QStringLiteral("bash"),
+                { sources + QStringLiteral("/../../bench/bench_startup.sh"), build.path() });
+    QVERIFY(bench.waitForFinished(600000));
+    const QString output = QString::fromUtf8(bench.readAll());
+    if (verdict.isEmpty()) {
+        QVERIFY2(!output.contains(QLatin1String("ended on SIGTERM")), qPrintable(output));
+        // Every start made: the run came to its ratios.
+        QVERIFY2(output.contains(QLatin1String("bench_startup: every limit met")) ||
+                         output.contains(QLatin1String("limit(s) missed")),
+                 qPrintable(output));
+    } else {
+        QCOMPARE(bench.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(bench.exitCode(), 1);
+        QVERIFY2(output.contains(verdict), qPrintable(output));
+    }
 }
 
 namespace {
