@@ -517,14 +517,14 @@ private:
     // The file at `path`, checked as `material` and written to `block` as the
     // inline block `blockName`; refusals name the directive `owner`.
     std::optional<Refusal> readFileBlock(const QString &owner, const QString &blockName,
-                                         Material material, const QString &path,
-                                         QString &block) const;
+                                         Material material, const QString &path, QString &block);
     void drop(const QString &name) { m_dropped << name; }
 
     LineReader m_reader;
     const QString m_ownScript;
     QString m_out;
     QStringList m_dropped;
+    QList<Result::ReadFile> m_read;
     bool m_inConnection = false;
     bool m_dnsScriptAsked = false;
     QStringList m_scriptSecurityLevels;
@@ -649,6 +649,7 @@ std::optional<Refusal> Rewriter::run(Result &result)
     }
     result.profile = m_out;
     result.dropped = m_dropped;
+    result.readFiles = m_read;
     return std::nullopt;
 }
 
@@ -823,7 +824,7 @@ std::optional<Refusal> Rewriter::httpProxy(const QStringList &args)
 
 std::optional<Refusal> Rewriter::readFileBlock(const QString &owner, const QString &blockName,
                                                Material material, const QString &path,
-                                               QString &block) const
+                                               QString &block)
 {
     const QString &name = owner;
     if (!path.startsWith(QLatin1Char('/')))
@@ -858,6 +859,7 @@ std::optional<Refusal> Rewriter::readFileBlock(const QString &owner, const QStri
         return refuse(RefusalKind::WrongContent,
                       QStringLiteral("the file of \"%1\" holds %2").arg(name, reason), name);
     block += QStringLiteral("</") + blockName + QStringLiteral(">\n");
+    m_read.append({ name, read.resolvedPath });
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/errorcode.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -69,6 +70,14 @@ struct Result
     QString profile;
     // Names of the directives left out, in order (names only: values may be private).
     QStringList dropped;
+    // The files read into the profile (a revocation list), by directive and
+    // by the path read, every link resolved: what the user is shown.
+    struct ReadFile
+    {
+        QString directive;
+        QString path;
+    };
+    QList<ReadFile> readFiles;
     // Refused because the profile names a file other than a revocation list:
     // a profile stored before the import inlined every file.
     bool importAgain = false;

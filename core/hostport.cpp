@@ -1,6 +1,7 @@
 #include "core/hostport.h"
 
 #include "core/addressliteral.h"
+#include "core/serveraddress.h"
 
 namespace corvane::HostPort {
 
@@ -65,10 +66,17 @@ Parsed parse(QStringView text)
         parsed.host = AddressLiteral::canonical(*address);
         return parsed;
     }
+    // The host is read as every other server address is: the one the
+    // connection later sends on is the one the field accepted.
     const qsizetype colon = text.indexOf(u':');
-    if (colon < 0)
-        return withPort(text.toString(), {});
-    return withPort(text.left(colon).toString(), text.mid(colon));
+    const QStringView host = colon < 0 ? text : text.left(colon);
+    const QStringView rest = colon < 0 ? QStringView() : text.mid(colon);
+    if (host.isEmpty())
+        return withPort(QString(), rest);
+    const std::optional<QString> typed = ServerAddress::canonical(host);
+    if (!typed)
+        return fault(text, Fault::Host);
+    return withPort(*typed, rest);
 }
 
 } // namespace corvane::HostPort

@@ -16,11 +16,15 @@ enum class Fault {
     Brackets,
     // A port was typed but is not a number from 1 to 65535.
     Port,
+    // The host is neither an IP address nor a host name as ServerAddress
+    // reads them (blanks, "1.1.1", a character no name holds).
+    Host,
 };
 
 struct Parsed
 {
-    // A name as typed, or an address literal in the program's one form.
+    // The host in ServerAddress's stored form (a name in lower case, a
+    // literal in the program's one form); as typed when it has a fault.
     QString host;
     // 1-65535; 0 when no port was typed (or the text has a fault).
     int port = 0;

@@ -964,12 +964,11 @@ ErrorCode ImportController::processCorvaneConfig(QJsonObject &config, QString &e
             }
             if (dropped)
                 *dropped += rewritten.dropped;
-            // The one file such a profile may name, read at every connection.
-            static const QRegularExpression crl(QStringLiteral("^[ \\t]*crl-verify[ \\t]+(/\\S*)"),
-                                                QRegularExpression::MultilineOption);
-            for (QRegularExpressionMatchIterator it = crl.globalMatch(openVpn.clientConfig->config);
-                 files && it.hasNext();)
-                files->append({ QStringLiteral("crl-verify"), it.next().captured(1) });
+            // The one kind of file such a profile may name, read at every
+            // connection: listed as the rewrite read it.
+            if (files)
+                for (const OpenVpnProfileSanitizer::Result::ReadFile &read : rewritten.readFiles)
+                    files->append({ read.directive, read.path });
             continue;
         }
         if (container == DockerContainer::Xray || container == DockerContainer::SSXray) {

@@ -1,6 +1,6 @@
 #include "connectionnetworksetup.h"
 
-#include "core/networkutilities.h"
+#include "configs/wireguardclientvalues.h"
 #include "core/protocolenum.h"
 #include "core/protocolutils.h"
 #include "settings/secureappsettingsrepository.h"
@@ -198,17 +198,23 @@ void ConnectionNetworkSetup::addSitesRoutes(const QString &gateway, corvane::Rou
         return;
     }
 
+    // A stored site reaches the service's routes only as an IPv4 range in its
+    // one canonical text, however the settings file writes it.
+    const auto ipv4Range = [](const QString &text) {
+        const std::optional<corvane::AddressPrefix> range = corvane::AddressPrefix::parse(text);
+        return range && !range->isIpv6() ? range->toString() : QString();
+    };
     QStringList addresses;
     QStringList names;
     const QVariantMap sites = m_appSettingsRepository->vpnSites(mode);
     for (auto it = sites.cbegin(); it != sites.cend(); ++it) {
-        if (NetworkUtilities::checkIpSubnetFormat(it.key())) {
-            addresses << it.key();
+        if (const QString range = ipv4Range(it.key()); !range.isEmpty()) {
+            addresses << range;
             continue;
         }
         for (const QString &ip : SecureAppSettingsRepository::siteIpList(it.value())) {
-            if (NetworkUtilities::checkIpSubnetFormat(ip))
-                addresses << ip;
+            if (const QString range = ipv4Range(ip); !range.isEmpty())
+                addresses << range;
         }
         names << it.key();
     }

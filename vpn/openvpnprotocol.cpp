@@ -90,14 +90,20 @@ void OpenVpnProtocol::readOpenVpnConfiguration(const QJsonObject &configuration)
     m_profileDir.reset();
     m_configFileName.clear();
     m_profileError = ErrorCode::OpenVpnConfigMissing;
+    m_profileErrorDetail.clear();
     const OpenVpnProfileSanitizer::Result rewritten = OpenVpnProfileSanitizer::rewrite(
             openVpn.value(configKey::config).toString(),
             OpenVpnProfileSanitizer::ownDnsScript(QCoreApplication::applicationDirPath()));
     if (!rewritten.ok()) {
         // The sanitizer has logged why; a profile stored before the import
-        // read its files tells the user to import it again.
-        if (rewritten.importAgain)
+        // read its files tells the user to import it again, and which line
+        // names a file (the connection's edit keeps the user's lines where
+        // they were).
+        if (rewritten.importAgain) {
             m_profileError = ErrorCode::OpenVpnProfileImportAgain;
+            m_profileErrorDetail =
+                    tr("directive %1, line %2").arg(rewritten.directive).arg(rewritten.line);
+        }
         return;
     }
     if (!rewritten.dropped.isEmpty())
@@ -181,6 +187,8 @@ ErrorCode OpenVpnProtocol::start()
         return ErrorCode::NoError; // stopped during the clean-up's waits
 
     if (m_configFileName.isEmpty() || !QFile::exists(m_configFileName)) {
+        if (m_configFileName.isEmpty())
+            m_lastErrorDetail = m_profileErrorDetail;
         setLastError(m_configFileName.isEmpty() ? m_profileError : ErrorCode::OpenVpnConfigMissing);
         return lastError();
     }

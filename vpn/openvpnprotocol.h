@@ -89,8 +89,10 @@ private:
     enum class Peer { Unknown, EchoAsked, SecretSeen, Trusted };
     Peer m_peer = Peer::Unknown;
     unsigned int m_activePort = 0;
-    // What start reports when there is no profile to run.
+    // What start reports when there is no profile to run, and the line of
+    // the profile it is about.
     corvane::ErrorCode m_profileError = corvane::ErrorCode::OpenVpnConfigMissing;
+    QString m_profileErrorDetail;
     QJsonObject m_configData;
     // The server's address as resolved at start: the one literal the
     // privileged service is given for it.

@@ -182,7 +182,7 @@ void VpnConnection::startAttempt(quint64 attempt, DockerContainer container,
     if (!hostName.isEmpty() && !corvane::ServerAddress::canonical(hostName)) {
         qWarning().noquote() << "VpnConnection::connectToVpn: the stored server address is refused:"
                              << corvane::ServerAddress::problem(hostName);
-        failAttempt(ErrorCode::ServerAddressRefused);
+        failAttempt(ErrorCode::ServerAddressRefused, corvane::ServerAddress::problem(hostName));
         return;
     }
     if (m_remoteAddress.isEmpty() && !hostName.isEmpty()) {
@@ -341,7 +341,8 @@ void VpnConnection::setConnectionState(Vpn::ConnectionState state)
         const bool own =
                 state == Vpn::Error && m_vpnProtocol && m_vpnProtocol->lastError() == lastError();
         QMutexLocker lock(&m_detailMutex);
-        m_lastErrorDetail = own ? m_vpnProtocol->lastErrorDetail() : QString();
+        m_lastErrorDetail = own ? m_vpnProtocol->lastErrorDetail()
+                                : (state == Vpn::Error ? m_failDetail : QString());
     }
     m_state = state;
     // An end reaches the window first: its clean-up may wait on a hung
@@ -429,7 +430,7 @@ void VpnConnection::onRunnerStateChanged(quint64 attempt, Vpn::ConnectionState s
     setConnectionState(state);
 }
 
-void VpnConnection::failAttempt(ErrorCode error)
+void VpnConnection::failAttempt(ErrorCode error, const QString &detail)
 {
     // Telling the window, the network clean-up and the runner's own share
     // one limit.
@@ -439,7 +440,9 @@ void VpnConnection::failAttempt(ErrorCode error)
     // clean-up does not replace it.
     if (m_state != Vpn::Error) {
         m_lastError = error;
+        m_failDetail = detail;
         setConnectionState(Vpn::Error);
+        m_failDetail.clear();
         emit vpnProtocolError(lastError());
     }
     // The failed runner gives back what it was given (a kill-switch

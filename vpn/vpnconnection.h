@@ -100,8 +100,9 @@ private:
     void onRunnerStateChanged(quint64 attempt, Vpn::ConnectionState state);
     void onServiceLost();
     // Ends the current attempt in Error with `error`, which reaches the window
-    // unless the attempt is in Error already, then stops its runner.
-    void failAttempt(corvane::ErrorCode error);
+    // (with `detail`, what more it has to say where no runner says it) unless
+    // the attempt is in Error already, then stops its runner.
+    void failAttempt(corvane::ErrorCode error, const QString &detail = QString());
     void releaseRunner();
 
     QSharedPointer<VpnProtocol> m_vpnProtocol;
@@ -118,6 +119,7 @@ private:
     std::atomic<int> m_lastError{ corvane::ErrorCode::InternalError };
     mutable QMutex m_detailMutex;
     QString m_lastErrorDetail; // guarded by m_detailMutex
+    QString m_failDetail; // the detail of the Error failAttempt is setting
     RunnerFactory m_runnerFactory;
     // Every connect, disconnect and quit starts a new attempt number; a wait
     // that returns to an older number gives up what it was doing.

@@ -146,6 +146,9 @@ QString InstallUiController::hostFieldError(const QString &hostName) const
     case corvane::HostPort::Fault::Brackets:
         return tr("The server IP address in brackets must be an IPv6 address, written as [address] "
                   "or [address]:port");
+    case corvane::HostPort::Fault::Host:
+        return tr("The server IP address is neither an IP address written in full nor a host name "
+                  "of letters, digits, hyphens and dots");
     }
     return QString();
 }

@@ -84,6 +84,25 @@ private slots:
                                                       << "2001:db8::1" << 0 << F::Port;
         QTest::newRow("IPv6 in brackets, port too high") << "[2001:db8::1]:65536"
                                                          << "2001:db8::1" << 0 << F::Port;
+
+        // The host is a server address as every import door reads one: a
+        // name in lower case, a literal written in full, nothing else.
+        QTest::newRow("name in capitals") << "VPS.Example.org:22"
+                                          << "vps.example.org" << 22 << F::None;
+        QTest::newRow("leading blank") << " 192.0.2.10"
+                                       << " 192.0.2.10" << 0 << F::Host;
+        QTest::newRow("short IPv4 form") << "1.1.1:22"
+                                         << "1.1.1:22" << 0 << F::Host;
+        QTest::newRow("IPv4 with a leading zero") << "192.0.2.010"
+                                                  << "192.0.2.010" << 0 << F::Host;
+        QTest::newRow("shell text") << "host;touch${IFS}marker"
+                                    << "host;touch${IFS}marker" << 0 << F::Host;
+        QTest::newRow("underscore") << "my_host.example"
+                                    << "my_host.example" << 0 << F::Host;
+        QTest::newRow("label ending in a hyphen") << "vps-.example.org"
+                                                  << "vps-.example.org" << 0 << F::Host;
+        QTest::newRow("name outside ASCII") << QString::fromUtf8("bücher.example")
+                                            << QString::fromUtf8("bücher.example") << 0 << F::Host;
     }
     void parse()
     {

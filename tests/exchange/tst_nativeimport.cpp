@@ -3,6 +3,7 @@
 #include "configs/wireguardclientvalues.h"
 #include "exchange/exportcontroller.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -789,6 +790,38 @@ private slots:
                          where + ": " + result.maliciousWarningText.toUtf8());
         }
         QCOMPARE(importer.servers().serversCount(), 0);
+    }
+
+    // The revocation list a key's profile names is read at every connection:
+    // the notice names the file that is read, however the profile writes its
+    // path (in quotes, with a blank, through "..").
+    void ownKeyRevocationListListedAsRead()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir(folder.path()).mkdir("sub"));
+        QFile crl(folder.filePath("revocation list.pem"));
+        QVERIFY(crl.open(QIODevice::WriteOnly));
+        crl.write("-----BEGIN X509 CRL-----\n"
+                  "MIIBmjCBgwIBATANBgkqhkiG9w0BAQsFADASMRAwDgYDVQQDDAdUZXN0IENB\n"
+                  "-----END X509 CRL-----\n");
+        crl.close();
+        const QString profile = "client\ndev tun\nproto udp\nremote 198.51.100.7 1194\n"
+                                "crl-verify \"" +
+                folder.path() + "/sub/../revocation list.pem\"\n";
+        const QJsonObject entry{ { "hostName", "198.51.100.7" },
+                                 { "containers", QJsonArray{ openVpnContainer(profile) } } };
+        Importer importer;
+        const ImportController::ImportResult result =
+                importer.controller().extractConfigFromData(QString::fromUtf8(indented(entry)), {});
+        QCOMPARE(result.errorCode, ErrorCode::NoError);
+        QCOMPARE(result.maliciousWarningText,
+                 kFirstSentence +
+                         QStringLiteral("<br>The profile reads these files of this computer into "
+                                        "the configuration:<br><i>%1/revocation list.pem</i> "
+                                        "(certificate revocation list, read again at every "
+                                        "connection)")
+                                 .arg(folder.path()));
     }
 
     void cwgFile()

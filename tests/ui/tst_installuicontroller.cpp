@@ -178,6 +178,8 @@ private slots:
         QTest::newRow("IPv6 address, port too high") << "[2001:db8::1]:99999" << true;
         QTest::newRow("two port separators") << "127.0.0.1:22:99999" << true;
         QTest::newRow("IPv4 in brackets") << "[192.0.2.10]:22" << true;
+        QTest::newRow("short IPv4 form") << "1.1.1" << true;
+        QTest::newRow("shell text in the name") << "vps;id:22" << true;
     }
     void hostFieldError()
     {

@@ -104,6 +104,7 @@ private slots:
     void repositoriesMissing();
     void lookupsExtendTheSiteMap();
     void onlyAddressesNeedNoLookup();
+    void storedSitesLeaveInTheirOneForm();
     void knownAddressAddsNothing();
     void lookupsAfterDisconnectAddNoRoutes();
     void removedSiteIsNotBroughtBack();
@@ -381,6 +382,33 @@ void tst_ConnectionNetworkSetup::onlyAddressesNeedNoLookup()
     m_service->clearCalls();
     m_setup->addSitesRoutes(S, corvane::RouteMode::VpnOnlyForwardSites);
     QTRY_COMPARE(calls(), QStringList{ QStringLiteral("routeAddList(%1,[])").arg(S) });
+}
+
+// A settings file may hold any text as a site or its addresses: only an IPv4
+// range in its canonical text reaches the service; a key that is none is a
+// name for the resolver, never a route.
+void tst_ConnectionNetworkSetup::storedSitesLeaveInTheirOneForm()
+{
+    const auto mode = corvane::RouteMode::VpnAllExceptSites;
+    setSites(mode,
+             { { " 192.0.2.1", QStringList() },
+               { "192.0.2.0/24", QStringList() },
+               { "192.0.2.64/032", QStringList() },
+               { "1.1.1", QStringList() },
+               { "name.example.test",
+                 QStringList{ " 198.51.100.1", "010.0.0.1", "198.51.100.2/24", "2001:db8::1",
+                              "198.51.100.3" } } });
+    m_setup->addSitesRoutes(S, mode);
+    const QStringList expected{
+        QStringLiteral("routeAddList(%1,[192.0.2.0/24,192.0.2.64/32,198.51.100.2/24,"
+                       "198.51.100.3])")
+                .arg(S)
+    };
+    QTRY_COMPARE(calls(), expected);
+    QTRY_COMPARE(m_resolver->asked.size(), 3);
+    QCOMPARE(m_resolver->asked, (QStringList{ " 192.0.2.1", "1.1.1", "name.example.test" }));
+    QTest::qWait(50); // nothing more follows
+    QCOMPARE(calls(), expected);
 }
 
 void tst_ConnectionNetworkSetup::knownAddressAddsNothing()

@@ -508,6 +508,9 @@ void TestConnectionScenarios::roads_data()
             << int(ErrorCode::CorvaneServiceConnectionFailed);
     QTest::newRow("OpenVPN, FATAL line")
             << "ovpn fatal" << States{ Connecting, Error } << int(ErrorCode::OpenVpnUnknownError);
+    QTest::newRow("OpenVPN, stored profile naming a file")
+            << "ovpn names a file" << States{ Connecting, Error }
+            << int(ErrorCode::OpenVpnProfileImportAgain);
     QTest::newRow("OpenVPN, never connects") << "ovpn silent" << States{ Connecting, Error }
                                              << int(ErrorCode::ConnectionTimeoutError);
     QTest::newRow("OpenVPN, service killed while connecting")
@@ -759,6 +762,22 @@ void TestConnectionScenarios::roads()
         QCOMPARE(m_errors.value(0), ErrorCode::OpenVpnUnknownError);
         // OpenVPN's own words reach the message beside the code.
         QVERIFY(m_connection->lastErrorDetail().contains("Cannot open TUN/TAP dev"));
+    } else if (road == "ovpn names a file") {
+        // Stored before the import read the files a profile names: refused
+        // before the service hears of the server or starts OpenVPN, and the
+        // message names the line to mend.
+        QJsonObject configuration = openVpn();
+        configuration["openvpn_config_data"] = QJsonObject{
+            { "config",
+              "client\n# provider login\ndev null\nremote 127.0.0.1 1194\n"
+              "<connection>\nremote 127.0.0.2 1194\n</connection>\n"
+              "auth-user-pass /srv/drop/provider-login.txt\nca /etc/ssl/certs/ca.pem\n" }
+        };
+        connectTo(configuration, DockerContainer::OpenVpn);
+        settle();
+        QCOMPARE(m_connection->lastErrorDetail(), QString("directive auth-user-pass, line 8"));
+        QVERIFY(!serviceCalls().contains("addKillSwitchAllowedRange"));
+        QVERIFY(!serviceCalls().contains("createPrivilegedProcess"));
     } else if (road == "ovpn silent") {
         m_service->setProgramScript(kOpenVpnProgram, FakeProgramScript{});
         connectTo(openVpn(), DockerContainer::OpenVpn);

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using corvane::ErrorCode;
 
 namespace {
@@ -94,6 +96,9 @@ void tst_OpenVpnProfileSanitizer::initTestCase()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
+    // Put where a revocation list was named: read at every connection, it
+    // must neither block the open nor be read.
+    QCOMPARE(::mkfifo(QFile::encodeName(m_dir.filePath("fifo.crl")).constData(), 0600), 0);
 }
 
 void tst_OpenVpnProfileSanitizer::rewrite_data()
@@ -329,6 +334,14 @@ void tst_OpenVpnProfileSanitizer::rewrite()
     QCOMPARE(result.profile, written);
     QCOMPARE(result.dropped, dropped);
     QCOMPARE(result.dnsScript, expected.contains(ownLines));
+    // A file read is listed by the path read, for the import's notice.
+    QStringList read;
+    for (const OpenVpnProfileSanitizer::Result::ReadFile &file : result.readFiles)
+        read << file.directive + QLatin1Char(' ') + file.path;
+    QCOMPARE(read,
+             profile.contains(QLatin1String("crl-verify /"))
+                     ? QStringList{ QStringLiteral("crl-verify ") + m_dir.filePath("revoked.crl") }
+                     : QStringList());
     // The canonical form reads back as itself.
     const OpenVpnProfileSanitizer::Result again =
             OpenVpnProfileSanitizer::rewrite(result.profile, ownScript);
@@ -496,6 +509,9 @@ void tst_OpenVpnProfileSanitizer::refused_data()
                                              << "\"crl-verify\" names a file that cannot be read";
     QTest::newRow("revocation list folder")
             << withDir(basic + "crl-verify %DIR%/ dir\n") << "\"crl-verify\" with 2 arguments";
+    QTest::newRow("revocation list that is a FIFO")
+            << withDir(basic + "crl-verify %DIR%/fifo.crl\n")
+            << "\"crl-verify\" names a file that cannot be read";
     QTest::newRow("revocation list that is a certificate")
             << withDir(basic + "crl-verify %DIR%/client.crt\n")
             << "the file of \"crl-verify\" holds key material of the wrong kind";

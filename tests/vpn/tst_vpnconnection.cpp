@@ -541,16 +541,21 @@ void TestVpnConnection::startErrorIsReported()
 void TestVpnConnection::storedServerAddressRefused_data()
 {
     QTest::addColumn<QString>("hostName");
-    QTest::newRow("shell in the scope") << "fe80::1%;touch${IFS}marker;";
-    QTest::newRow("command in the scope") << "fe80::1%$(id)";
-    QTest::newRow("leading blank") << " 1.1.1.1";
-    QTest::newRow("short form") << "1.1.1";
-    QTest::newRow("an option") << "--up";
+    // What the message adds, as the import says it of the field.
+    QTest::addColumn<QString>("why");
+    const QString scope = "an IPv6 address may name only a plain interface name or number after";
+    const QString neither = "it is neither an IP address written in full nor a host name";
+    QTest::newRow("shell in the scope") << "fe80::1%;touch${IFS}marker;" << scope;
+    QTest::newRow("command in the scope") << "fe80::1%$(id)" << scope;
+    QTest::newRow("leading blank") << " 1.1.1.1" << neither;
+    QTest::newRow("short form") << "1.1.1" << neither;
+    QTest::newRow("an option") << "--up" << neither;
 }
 
 void TestVpnConnection::storedServerAddressRefused()
 {
     QFETCH(QString, hostName);
+    QFETCH(QString, why);
     QVERIFY(startService());
     ScriptedRunner::Counters counters;
     VpnThread vpn(m_repo.get(), counters);
@@ -559,6 +564,10 @@ void TestVpnConnection::storedServerAddressRefused()
     vpn.connectTo(entry, DockerContainer::OpenVpn);
     QTRY_COMPARE(vpn.errors, QList<ErrorCode>{ ErrorCode::ServerAddressRefused });
     QCOMPARE(counters.made.load(), 0);
+    // The reason follows the message, never the stored text itself.
+    const QString detail = vpn.connection->lastErrorDetail();
+    QVERIFY2(detail.startsWith(why), qPrintable(detail));
+    QVERIFY2(!detail.contains(hostName.trimmed()), qPrintable(detail));
     for (const FakeCall &call : m_service->calls())
         QVERIFY2(call.slot != QLatin1String("addKillSwitchAllowedRange") &&
                          call.slot != QLatin1String("enableKillSwitch") &&
