@@ -358,7 +358,7 @@ void CoreController::initSettingsProblemMessages()
     // copied aside) is shown once the window's event loop runs; later
     // problems may be met on the connection's thread.
     const auto show = [page = m_pageController](const QString &message) {
-        emit page->showErrorMessage(message);
+        emit page->showLastingMessage(message);
     };
     connect(m_settings, &SecureQSettings::problemFound, m_pageController, show,
             Qt::QueuedConnection);

@@ -157,6 +157,10 @@ CheckedBackup check(const QByteArray &data)
     }
     if (servers.size() > maxServers)
         return { ErrorCode::RestoreBackupTooLargeError, {}, {} };
+    // An entry that is no object is no server of any version: such a list
+    // would replace the user's servers and list none.
+    if (!allOf(servers, &QJsonValue::isObject))
+        return { ErrorCode::RestoreBackupInvalidError, {}, {} };
 
     bool cut = false;
     for (qsizetype i = 0; i < servers.size(); ++i) {

@@ -87,6 +87,10 @@ signals:
     void showErrorMessage(corvane::ErrorCode errorCode);
     void showErrorMessage(const QString &errorMessage);
     void showNotificationMessage(const QString &message);
+    // Shown as an error that stays until the user closes it, and comes back
+    // when a message shown over it goes: the store's word on a damaged file,
+    // which names the only place the user's data survives.
+    void showLastingMessage(const QString &message);
 
     void showBusyIndicator(bool visible);
     void disableControls(bool disabled);

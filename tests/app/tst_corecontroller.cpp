@@ -337,8 +337,7 @@ void TestCoreController::settingsProblemsReachTheWindow()
 {
     m_settings->setValue(QStringLiteral("Servers/serversList"), QByteArray("[{\"cut"));
     auto root = std::make_unique<CoreController>(nullptr, m_settings.get(), nullptr);
-    QSignalSpy shown(root->pageController(),
-                     qOverload<const QString &>(&PageController::showErrorMessage));
+    QSignalSpy shown(root->pageController(), &PageController::showLastingMessage);
     QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 30000);
     const QString message = shown.at(0).at(0).toString();
     QVERIFY2(message.contains(QStringLiteral(".damaged-")), qPrintable(message));

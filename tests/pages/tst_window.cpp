@@ -21,15 +21,18 @@
 #include "urlrecorder.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QJsonArray>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QUuid>
 
 #include <functional>
 #include <memory>
@@ -150,6 +153,7 @@ private slots:
     void escape();
     void navigationRequests();
     void messages();
+    void damageMessageStays();
     void linkRefusalsReadable_data();
     void linkRefusalsReadable();
     void installationErrorClosesItsPage_data();
@@ -558,6 +562,65 @@ void TestWindow::messages()
     QTRY_COMPARE(w.text("errorSnackbar"),
                  PageController::errorMessageText(corvane::ErrorCode::ImportOpenConfigError));
     QCOMPARE(w.runner.problems(), QStringList{});
+}
+
+// The store's word on a damaged file names where the user's data survives:
+// it stays until the user closes it, whatever is shown over it meanwhile.
+void TestWindow::damageMessageStays()
+{
+    Window w(QStringLiteral("damage-message"));
+    // Damage of this run alone: a copy an earlier run left holds other bytes.
+    w.runner.settings()->setValue(QStringLiteral("Servers/serversList"),
+                                  "[{\"" + QUuid::createUuid().toByteArray());
+    QVERIFY(w.load());
+    PageController *pages = w.pages();
+    QTRY_VERIFY_WITH_TIMEOUT(w.text("errorSnackbar").contains(QStringLiteral(".damaged-")), 30000);
+    QTRY_VERIFY(w.isOpen("errorSnackbar"));
+    const QString damage = w.text("errorSnackbar");
+
+    // A notification's whole time passes over it.
+    emit pages->showNotificationMessage(QStringLiteral("Saved"));
+    QTRY_VERIFY(w.isOpen("notificationSnackbar"));
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isShown("notificationSnackbar"), 10000);
+    QVERIFY(w.isOpen("errorSnackbar"));
+    QCOMPARE(w.text("errorSnackbar"), damage);
+
+    // An error replaces it; closed by its button or by Escape, the damage
+    // is back.
+    const std::function<void()> closes[] = {
+        [&] { QVERIFY(w.runner.click(QStringLiteral("errorSnackbarAction"))); },
+        [&] { w.runner.pressKey(Qt::Key_Escape); },
+    };
+    for (const auto &close : closes) {
+        emit pages->showErrorMessage(QStringLiteral("Name refused"));
+        QTRY_COMPARE(w.text("errorSnackbar"), QStringLiteral("Name refused"));
+        QTRY_VERIFY(w.isOpen("errorSnackbar"));
+        close();
+        QTRY_COMPARE(w.text("errorSnackbar"), damage);
+        QTRY_VERIFY(w.isOpen("errorSnackbar"));
+    }
+
+    // A later word of the store joins it rather than replacing it.
+    emit w.runner.settings()->problemFound(QStringLiteral("Later damage"));
+    QTRY_COMPARE(w.text("errorSnackbar"), damage + QStringLiteral("\nLater damage"));
+
+    // Closed by the user, it does not come back when the next message goes.
+    QTRY_VERIFY(w.isOpen("errorSnackbar"));
+    QVERIFY(w.runner.click(QStringLiteral("errorSnackbarAction")));
+    QTRY_VERIFY(!w.isShown("errorSnackbar"));
+    emit pages->showErrorMessage(QStringLiteral("Plain text"));
+    QTRY_VERIFY(w.isOpen("errorSnackbar"));
+    QVERIFY(w.runner.click(QStringLiteral("errorSnackbarAction")));
+    QTRY_VERIFY(!w.isShown("errorSnackbar"));
+    emit pages->showNotificationMessage(QStringLiteral("Saved"));
+    QTRY_VERIFY(w.isOpen("notificationSnackbar"));
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isShown("notificationSnackbar"), 10000);
+    QVERIFY(!w.isShown("errorSnackbar"));
+    QCOMPARE(w.runner.problems(), QStringList{});
+    const QRegularExpressionMatch copy =
+            QRegularExpression(QStringLiteral("kept at (\\S+\\.damaged-\\S+);")).match(damage);
+    QVERIFY(copy.hasMatch());
+    QVERIFY(QFile::remove(copy.captured(1)));
 }
 
 void TestWindow::linkRefusalsReadable_data()

@@ -898,6 +898,10 @@ void tst_SettingsFileFaults::restoreOfAWrongFormIsRefused_data()
             << QStringLiteral("Conf/appsRouteMode") << QJsonValue(QJsonArray{ 1 });
     QTest::newRow("server list as an object")
             << QStringLiteral("Servers/serversList") << QJsonValue(QJsonObject{ { "a", 1 } });
+    QTest::newRow("server list of bare values")
+            << QStringLiteral("Servers/serversList") << QJsonValue(QJsonArray{ 1, "s" });
+    QTest::newRow("server list text of bare values")
+            << QStringLiteral("Servers/serversList") << QJsonValue("[1, \"s\"]");
     QTest::newRow("default server as a number")
             << QStringLiteral("Servers/defaultServerId") << QJsonValue(2);
     QTest::newRow("a flag as an object")

@@ -112,6 +112,10 @@ ApplicationWindow {
             shared.errorSnackbar.show(errorMessage)
         }
 
+        function onShowLastingMessage(message) {
+            root.overlay().showLasting(message)
+        }
+
         function onShowNotificationMessage(message) {
             root.overlay().notificationSnackbar.show(message)
         }

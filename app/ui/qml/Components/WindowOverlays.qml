@@ -22,6 +22,19 @@ Item {
     readonly property alias questionDrawer: questionDrawer
     readonly property alias subscriptionExpiredDrawer: subscriptionExpiredDrawer
 
+    // The error that stays until the user closes it (PageController's
+    // lasting message): an error shown over it gives way to it again when
+    // closed, and a notification is drawn over it for its time.
+    property string lastingMessage: ""
+
+    function showLasting(message) {
+        if (lastingMessage !== "" && lastingMessage !== message)
+            message = lastingMessage + "\n" + message
+        lastingMessage = message
+        notificationSnackbar.close()
+        errorSnackbar.show(message)
+    }
+
     SnackbarType {
         id: notificationSnackbar
 
@@ -38,6 +51,15 @@ Item {
         closable: true
         closePolicy: Popup.CloseOnEscape
         bottomOffset: root.snackbarBottomOffset
+        // Nothing but the user closes this one (its button, Escape, a swipe).
+        onAboutToHide: {
+            if (errorSnackbar.text === root.lastingMessage)
+                root.lastingMessage = ""
+        }
+        onClosed: {
+            if (root.lastingMessage !== "")
+                errorSnackbar.show(root.lastingMessage)
+        }
     }
 
     LoadingOverlayType {
