@@ -595,6 +595,14 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
     </message>
 </context>
 <context>
+    <name>ExportController</name>
+    <message>
+        <location filename="../exchange/exportcontroller.cpp" line="+304"/>
+        <source>The config string leaves out the mKCP settings %1: whoever imports it runs the engine&apos;s defaults for them.</source>
+        <translation>تُسقط سلسلة التكوين إعدادات mKCP التالية: %1، ومن يستوردها يستخدم القيم الافتراضية للمحرك بدلاً منها.</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteButton</name>
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
@@ -695,7 +703,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+360"/>
+        <location filename="../exchange/importcontroller.cpp" line="+361"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>يحتوي النص على مسافات قبل مخطط الرابط %1.</translation>
     </message>
@@ -705,7 +713,7 @@ Can&apos;t be disabled for current server</source>
         <translation>يجب كتابة مخطط الرابط %1 بأحرف صغيرة.</translation>
     </message>
     <message>
-        <location line="+946"/>
+        <location line="+960"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>إعداد %1 في الملف غير مدعوم وتم تجاهله.</translation>
     </message>
@@ -730,7 +738,7 @@ Can&apos;t be disabled for current server</source>
         <translation>ينقص الملف أحد الحقول PrivateKey أو Address أو PublicKey.</translation>
     </message>
     <message>
-        <location line="-1213"/>
+        <location line="-1227"/>
         <source>The value is not text.</source>
         <translation>القيمة ليست نصًا.</translation>
     </message>
@@ -890,7 +898,7 @@ Can&apos;t be disabled for current server</source>
         <translation>لا يحدد ملف التعريف أي طريقة لمصادقة العميل: استخدم cert وkey أو pkcs12 أو auth-user-pass.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+153"/>
         <source>The server address in %1 is refused: %2.</source>
         <translation>عنوان الخادم في %1 مرفوض: %2.</translation>
     </message>
@@ -900,12 +908,12 @@ Can&apos;t be disabled for current server</source>
         <translation>لم يُستورد الخادم %1 من الاشتراك: يُستورد خادمه الأول فقط.</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+118"/>
         <source>remote (line %1)</source>
         <translation>remote (السطر %1)</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+192"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>%1 الخاص بالاتصال: %2</translation>
     </message>
@@ -1024,6 +1032,11 @@ Can&apos;t be disabled for current server</source>
         <location line="+3"/>
         <source>The server IP address in brackets must be an IPv6 address, written as [address] or [address]:port</source>
         <translation>يجب أن يكون عنوان IP للخادم بين القوسين عنوان IPv6، مكتوبًا بالشكل [العنوان] أو [العنوان]:المنفذ</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server IP address is neither an IP address written in full nor a host name of letters, digits, hyphens and dots</source>
+        <translation>عنوان IP للخادم ليس عنوان IP مكتوبًا كاملًا ولا اسم مضيف من حروف وأرقام وشرطات ونقاط</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -1238,6 +1251,14 @@ Already installed containers were found on the server. All installed containers 
         <location line="+9"/>
         <source>VPN Disconnected</source>
         <translation>تم قطع الاتصال بـ VPN</translation>
+    </message>
+</context>
+<context>
+    <name>OpenVpnProtocol</name>
+    <message>
+        <location filename="../vpn/openvpnprotocol.cpp" line="+105"/>
+        <source>directive %1, line %2</source>
+        <translation>التوجيه %1، السطر %2</translation>
     </message>
 </context>
 <context>
@@ -6030,7 +6051,7 @@ Create one from the current settings.</source>
         <translation>نسخ سلسلة التكوين</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+23"/>
         <source>Show connection settings</source>
         <translation>عرض إعدادات الاتصال</translation>
     </message>
@@ -7277,20 +7298,20 @@ For more detailed information, you can
         <translation>خدمة SFTP</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+101"/>
+        <location filename="../exchange/ss.cpp" line="+103"/>
         <source>SS URI is too short</source>
         <translation>رابط SS URI قصير جدًا</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+63"/>
-        <location line="+176"/>
-        <location line="+54"/>
+        <location line="+220"/>
+        <location line="+56"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>إضافة ss غير مدعومة: %1</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-331"/>
         <source>%1 over Shadowsocks</source>
         <translation>%1 عبر Shadowsocks</translation>
     </message>
@@ -7316,17 +7337,17 @@ For more detailed information, you can
         <translation>تعذّر العثور على النقطتين الفاصلتين بين اسم المضيف والمنفذ</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-726"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-729"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location line="+222"/>
+        <location line="+268"/>
         <location filename="../exchange/trojan.cpp" line="+247"/>
         <location filename="../exchange/vmess.cpp" line="+191"/>
-        <location line="+266"/>
+        <location line="+295"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>يجب أن يكون المنفذ بين 1 و65535</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="-218"/>
+        <location filename="../exchange/ss.cpp" line="-264"/>
         <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -7339,13 +7360,13 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+5"/>
-        <location line="+108"/>
-        <location line="+80"/>
+        <location line="+152"/>
+        <location line="+82"/>
         <source>the cipher %1</source>
         <translation>التشفير %1</translation>
     </message>
     <message>
-        <location line="-141"/>
+        <location line="-157"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>رابط ssd غير صالح: يجب أن يبدأ بـ ssd://</translation>
     </message>
@@ -7360,7 +7381,7 @@ For more detailed information, you can
         <translation>رابط ssd غير صالح: فشل تحليل JSON</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+22"/>
         <source>Invalid ssd link: json: field %1 must exist</source>
         <translation>رابط ssd غير صالح: json: يجب أن يوجد الحقل %1</translation>
     </message>
@@ -7385,7 +7406,7 @@ For more detailed information, you can
         <translation>رابط ssd غير صالح: json: لا توجد طريقة تشفير أو كلمة مرور</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
         <translation>رابط ssd غير صالح: json: يجب أن يكون الحقل %1 مصفوفة</translation>
     </message>
@@ -7405,7 +7426,7 @@ For more detailed information, you can
         <translation>تخطي خادم ssd غير صالح: يجب أن يكون الحقل %1 من النوع &apos;string&apos;</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The subscription&apos;s server %1 was skipped: %2</source>
         <translation>تم تخطي الخادم %1 من الاشتراك: %2</translation>
     </message>
@@ -7420,7 +7441,7 @@ For more detailed information, you can
         <translation>لا يوجد عنوان أو منفذ.</translation>
     </message>
     <message>
-        <location filename="../exchange/vmess.cpp" line="-315"/>
+        <location filename="../exchange/vmess.cpp" line="-344"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>يجب أن تبدأ سلسلة VMess بـ &apos;vmess://&apos;</translation>
     </message>
@@ -7441,17 +7462,17 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+2"/>
-        <location line="+273"/>
+        <location line="+302"/>
         <source>id does not exist.</source>
         <translation>الحقل id غير موجود.</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-290"/>
         <source>The security %1 is not supported</source>
         <translation>نوع الأمان %1 غير مدعوم</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+247"/>
         <source>vmess:// url is invalid</source>
         <translation>رابط vmess:// غير صالح</translation>
     </message>
@@ -7473,7 +7494,7 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-243"/>
+        <location filename="../exchange/vmess.cpp" line="-272"/>
         <source>The transport %1 is not supported</source>
         <translation>نوع النقل %1 غير مدعوم</translation>
     </message>
@@ -7483,7 +7504,7 @@ For more detailed information, you can
         <translation>الأمان %1</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="-302"/>
+        <location filename="../exchange/ss.cpp" line="-348"/>
         <location filename="../exchange/trojan.cpp" line="+7"/>
         <source>a camouflage header on raw TCP (headerType=%1)</source>
         <translation>ترويسة تمويه على TCP الخام (headerType=%1)</translation>
@@ -7534,7 +7555,7 @@ For more detailed information, you can
         <translation>سيُرفض العملاء بدءًا من %1.</translation>
     </message>
     <message>
-        <location filename="../server/servicecheck.cpp" line="+101"/>
+        <location filename="../server/servicecheck.cpp" line="+141"/>
         <source>%1 did not start in its container.</source>
         <translation>لم يبدأ %1 في حاويته.</translation>
     </message>
@@ -7830,7 +7851,7 @@ For more detailed information, you can
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+155"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+175"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
@@ -8224,12 +8245,12 @@ For more detailed information, you can
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+405"/>
+        <location filename="../exchange/vless.cpp" line="+430"/>
         <source>VLESS link should start with vless://</source>
         <translation>يجب أن يبدأ رابط VLESS بـ vless://</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-286"/>
         <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
         <translation>إعدادات XHTTP في الرابط (extra) ليست كائن JSON.</translation>
     </message>
@@ -8245,13 +8266,13 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+153"/>
-        <location line="+91"/>
+        <location line="+116"/>
         <source>empty host</source>
         <translation>المضيف فارغ</translation>
     </message>
     <message>
-        <location line="-87"/>
-        <location line="+96"/>
+        <location line="-112"/>
+        <location line="+121"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>يجب أن يكون المنفذ بين 1 و65535</translation>
     </message>
@@ -8286,9 +8307,9 @@ For more detailed information, you can
         <translation>لا يحدد الرابط مفتاح REALITY العام (pbk)</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-191"/>
         <location line="+20"/>
-        <location line="+99"/>
+        <location line="+124"/>
         <source>missing uuid</source>
         <translation>المعرّف uuid مفقود</translation>
     </message>

@@ -595,6 +595,14 @@ Compárala con la que muestra el servidor (ssh-keygen -l -f %3). Continúa solo 
     </message>
 </context>
 <context>
+    <name>ExportController</name>
+    <message>
+        <location filename="../exchange/exportcontroller.cpp" line="+304"/>
+        <source>The config string leaves out the mKCP settings %1: whoever imports it runs the engine&apos;s defaults for them.</source>
+        <translation>La cadena de configuración omite los ajustes de mKCP %1: quien la importe usará los valores predeterminados del motor para ellos.</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteButton</name>
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
@@ -695,7 +703,7 @@ No se puede desactivar para el servidor actual</translation>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+360"/>
+        <location filename="../exchange/importcontroller.cpp" line="+361"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>El texto tiene espacios antes del esquema del enlace %1.</translation>
     </message>
@@ -705,7 +713,7 @@ No se puede desactivar para el servidor actual</translation>
         <translation>El esquema del enlace debe escribirse %1, en minúsculas.</translation>
     </message>
     <message>
-        <location line="+946"/>
+        <location line="+960"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>El ajuste %1 del archivo no es compatible y se ha omitido.</translation>
     </message>
@@ -730,7 +738,7 @@ No se puede desactivar para el servidor actual</translation>
         <translation>Al archivo le falta PrivateKey, Address o PublicKey.</translation>
     </message>
     <message>
-        <location line="-1213"/>
+        <location line="-1227"/>
         <source>The value is not text.</source>
         <translation>El valor no es texto.</translation>
     </message>
@@ -890,7 +898,7 @@ No se puede desactivar para el servidor actual</translation>
         <translation>El perfil no indica ninguna forma de autenticar al cliente: usa cert y key, pkcs12 o auth-user-pass.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+153"/>
         <source>The server address in %1 is refused: %2.</source>
         <translation>Se rechaza la dirección del servidor en %1: %2.</translation>
     </message>
@@ -900,12 +908,12 @@ No se puede desactivar para el servidor actual</translation>
         <translation>El servidor %1 de la suscripción no se importó: solo se importa su primer servidor.</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+118"/>
         <source>remote (line %1)</source>
         <translation>remote (línea %1)</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+192"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>Conexión, %1: %2</translation>
     </message>
@@ -1024,6 +1032,11 @@ No se puede desactivar para el servidor actual</translation>
         <location line="+3"/>
         <source>The server IP address in brackets must be an IPv6 address, written as [address] or [address]:port</source>
         <translation>La dirección IP del servidor entre corchetes debe ser una dirección IPv6, escrita como [dirección] o [dirección]:puerto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server IP address is neither an IP address written in full nor a host name of letters, digits, hyphens and dots</source>
+        <translation>La dirección IP del servidor no es ni una dirección IP completa ni un nombre de host de letras, dígitos, guiones y puntos</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -1238,6 +1251,14 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
         <location line="+9"/>
         <source>VPN Disconnected</source>
         <translation>VPN desconectada</translation>
+    </message>
+</context>
+<context>
+    <name>OpenVpnProtocol</name>
+    <message>
+        <location filename="../vpn/openvpnprotocol.cpp" line="+105"/>
+        <source>directive %1, line %2</source>
+        <translation>directiva %1, línea %2</translation>
     </message>
 </context>
 <context>
@@ -6022,7 +6043,7 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>Copiar cadena de configuración</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+23"/>
         <source>Show connection settings</source>
         <translation>Mostrar ajustes de conexión</translation>
     </message>
@@ -7269,20 +7290,20 @@ Encontrarás información más detallada
         <translation>Servicio SFTP</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+101"/>
+        <location filename="../exchange/ss.cpp" line="+103"/>
         <source>SS URI is too short</source>
         <translation>El URI SS es demasiado corto</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+63"/>
-        <location line="+176"/>
-        <location line="+54"/>
+        <location line="+220"/>
+        <location line="+56"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>El plugin ss %1 no es compatible</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-331"/>
         <source>%1 over Shadowsocks</source>
         <translation>%1 sobre Shadowsocks</translation>
     </message>
@@ -7308,17 +7329,17 @@ Encontrarás información más detallada
         <translation>No se encuentra el separador de dos puntos entre el nombre de host y el puerto</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-726"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-729"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location line="+222"/>
+        <location line="+268"/>
         <location filename="../exchange/trojan.cpp" line="+247"/>
         <location filename="../exchange/vmess.cpp" line="+191"/>
-        <location line="+266"/>
+        <location line="+295"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>El puerto debe estar entre 1 y 65535</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="-218"/>
+        <location filename="../exchange/ss.cpp" line="-264"/>
         <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -7331,13 +7352,13 @@ Encontrarás información más detallada
     </message>
     <message>
         <location line="+5"/>
-        <location line="+108"/>
-        <location line="+80"/>
+        <location line="+152"/>
+        <location line="+82"/>
         <source>the cipher %1</source>
         <translation>el cifrado %1</translation>
     </message>
     <message>
-        <location line="-141"/>
+        <location line="-157"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>Enlace ssd no válido: debe empezar por ssd://</translation>
     </message>
@@ -7352,7 +7373,7 @@ Encontrarás información más detallada
         <translation>Enlace ssd no válido: error al analizar JSON</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+22"/>
         <source>Invalid ssd link: json: field %1 must exist</source>
         <translation>Enlace ssd no válido: JSON: el campo %1 debe existir</translation>
     </message>
@@ -7377,7 +7398,7 @@ Encontrarás información más detallada
         <translation>Enlace ssd no válido: JSON: falta el método o la contraseña</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
         <translation>Enlace ssd no válido: JSON: el campo %1 debe ser una matriz</translation>
     </message>
@@ -7397,7 +7418,7 @@ Encontrarás información más detallada
         <translation>Se omite un servidor ssd no válido: el campo %1 debe ser de tipo «string»</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The subscription&apos;s server %1 was skipped: %2</source>
         <translation>Se omitió el servidor %1 de la suscripción: %2</translation>
     </message>
@@ -7412,7 +7433,7 @@ Encontrarás información más detallada
         <translation>falta la dirección o el puerto.</translation>
     </message>
     <message>
-        <location filename="../exchange/vmess.cpp" line="-315"/>
+        <location filename="../exchange/vmess.cpp" line="-344"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>La cadena VMess debe empezar por «vmess://»</translation>
     </message>
@@ -7433,17 +7454,17 @@ Encontrarás información más detallada
     </message>
     <message>
         <location line="+2"/>
-        <location line="+273"/>
+        <location line="+302"/>
         <source>id does not exist.</source>
         <translation>«id» no existe.</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-290"/>
         <source>The security %1 is not supported</source>
         <translation>La seguridad %1 no es compatible</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+247"/>
         <source>vmess:// url is invalid</source>
         <translation>La URL vmess:// no es válida</translation>
     </message>
@@ -7465,7 +7486,7 @@ Encontrarás información más detallada
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-243"/>
+        <location filename="../exchange/vmess.cpp" line="-272"/>
         <source>The transport %1 is not supported</source>
         <translation>El transporte %1 no es compatible</translation>
     </message>
@@ -7475,7 +7496,7 @@ Encontrarás información más detallada
         <translation>la seguridad %1</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="-302"/>
+        <location filename="../exchange/ss.cpp" line="-348"/>
         <location filename="../exchange/trojan.cpp" line="+7"/>
         <source>a camouflage header on raw TCP (headerType=%1)</source>
         <translation>un encabezado de camuflaje sobre TCP sin procesar (headerType=%1)</translation>
@@ -7526,7 +7547,7 @@ Encontrarás información más detallada
         <translation>Se rechazará a los clientes a partir del %1.</translation>
     </message>
     <message>
-        <location filename="../server/servicecheck.cpp" line="+101"/>
+        <location filename="../server/servicecheck.cpp" line="+141"/>
         <source>%1 did not start in its container.</source>
         <translation>%1 no se inició en su contenedor.</translation>
     </message>
@@ -7822,7 +7843,7 @@ Encontrarás información más detallada
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+155"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+175"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -8216,12 +8237,12 @@ Encontrarás información más detallada
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+405"/>
+        <location filename="../exchange/vless.cpp" line="+430"/>
         <source>VLESS link should start with vless://</source>
         <translation>El enlace VLESS debe empezar por vless://</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-286"/>
         <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
         <translation>Los ajustes XHTTP del enlace (extra) no son un objeto JSON.</translation>
     </message>
@@ -8237,13 +8258,13 @@ Encontrarás información más detallada
     </message>
     <message>
         <location line="+153"/>
-        <location line="+91"/>
+        <location line="+116"/>
         <source>empty host</source>
         <translation>host vacío</translation>
     </message>
     <message>
-        <location line="-87"/>
-        <location line="+96"/>
+        <location line="-112"/>
+        <location line="+121"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>El puerto debe estar entre 1 y 65535</translation>
     </message>
@@ -8278,9 +8299,9 @@ Encontrarás información más detallada
         <translation>El enlace no indica la clave pública de REALITY (pbk)</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-191"/>
         <location line="+20"/>
-        <location line="+99"/>
+        <location line="+124"/>
         <source>missing uuid</source>
         <translation>falta el uuid</translation>
     </message>

@@ -595,6 +595,14 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
     </message>
 </context>
 <context>
+    <name>ExportController</name>
+    <message>
+        <location filename="../exchange/exportcontroller.cpp" line="+304"/>
+        <source>The config string leaves out the mKCP settings %1: whoever imports it runs the engine&apos;s defaults for them.</source>
+        <translation>رشتهٔ پیکربندی تنظیمات mKCP ‏%1 را در بر ندارد: هر کس آن را وارد کند، مقادیر پیش‌فرض موتور را برای آن‌ها به کار می‌برد.</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteButton</name>
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
@@ -695,7 +703,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+360"/>
+        <location filename="../exchange/importcontroller.cpp" line="+361"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>متن پیش از طرح پیوند %1 فاصله دارد.</translation>
     </message>
@@ -705,7 +713,7 @@ Can&apos;t be disabled for current server</source>
         <translation>طرح پیوند باید به‌صورت %1 و با حروف کوچک نوشته شود.</translation>
     </message>
     <message>
-        <location line="+946"/>
+        <location line="+960"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>تنظیم %1 فایل پشتیبانی نمی‌شود و کنار گذاشته شد.</translation>
     </message>
@@ -730,7 +738,7 @@ Can&apos;t be disabled for current server</source>
         <translation>یکی از موارد PrivateKey، Address یا PublicKey در فایل وجود ندارد.</translation>
     </message>
     <message>
-        <location line="-1213"/>
+        <location line="-1227"/>
         <source>The value is not text.</source>
         <translation>مقدار متن نیست.</translation>
     </message>
@@ -890,7 +898,7 @@ Can&apos;t be disabled for current server</source>
         <translation>نمایه هیچ روشی برای احراز هویت کلاینت مشخص نکرده است: از cert و key، pkcs12 یا auth-user-pass استفاده کنید.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+153"/>
         <source>The server address in %1 is refused: %2.</source>
         <translation>آدرس سرور در %1 رد شد: %2.</translation>
     </message>
@@ -900,12 +908,12 @@ Can&apos;t be disabled for current server</source>
         <translation>سرور %1 اشتراک وارد نشد: فقط نخستین سرور آن وارد می‌شود.</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+118"/>
         <source>remote (line %1)</source>
         <translation>remote (خط %1)</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+192"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>%1 اتصال: %2</translation>
     </message>
@@ -1024,6 +1032,11 @@ Can&apos;t be disabled for current server</source>
         <location line="+3"/>
         <source>The server IP address in brackets must be an IPv6 address, written as [address] or [address]:port</source>
         <translation>نشانی IP سرور درون کروشه باید نشانی IPv6 باشد، به شکل [نشانی] یا [نشانی]:پورت</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server IP address is neither an IP address written in full nor a host name of letters, digits, hyphens and dots</source>
+        <translation>نشانی IP سرور نه آدرس IP کامل نوشته‌شده است و نه نام میزبانی از حروف، ارقام، خط تیره و نقطه</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -1238,6 +1251,14 @@ Already installed containers were found on the server. All installed containers 
         <location line="+9"/>
         <source>VPN Disconnected</source>
         <translation>اتصال VPN قطع شد</translation>
+    </message>
+</context>
+<context>
+    <name>OpenVpnProtocol</name>
+    <message>
+        <location filename="../vpn/openvpnprotocol.cpp" line="+105"/>
+        <source>directive %1, line %2</source>
+        <translation>دستور %1، خط %2</translation>
     </message>
 </context>
 <context>
@@ -6020,7 +6041,7 @@ Create one from the current settings.</source>
         <translation>کپی رشتهٔ پیکربندی</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+23"/>
         <source>Show connection settings</source>
         <translation>نمایش تنظیمات اتصال</translation>
     </message>
@@ -7267,20 +7288,20 @@ For more detailed information, you can
         <translation>سرویس SFTP</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+101"/>
+        <location filename="../exchange/ss.cpp" line="+103"/>
         <source>SS URI is too short</source>
         <translation>SS URI بیش از حد کوتاه است</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+63"/>
-        <location line="+176"/>
-        <location line="+54"/>
+        <location line="+220"/>
+        <location line="+56"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>افزونهٔ ss با نام %1 پشتیبانی نمی‌شود</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-331"/>
         <source>%1 over Shadowsocks</source>
         <translation>%1 روی Shadowsocks</translation>
     </message>
@@ -7306,17 +7327,17 @@ For more detailed information, you can
         <translation>جداکنندهٔ دونقطه میان نام میزبان و پورت پیدا نشد</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-726"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-729"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location line="+222"/>
+        <location line="+268"/>
         <location filename="../exchange/trojan.cpp" line="+247"/>
         <location filename="../exchange/vmess.cpp" line="+191"/>
-        <location line="+266"/>
+        <location line="+295"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>پورت باید بین 1 تا 65535 باشد</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="-218"/>
+        <location filename="../exchange/ss.cpp" line="-264"/>
         <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -7329,13 +7350,13 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+5"/>
-        <location line="+108"/>
-        <location line="+80"/>
+        <location line="+152"/>
+        <location line="+82"/>
         <source>the cipher %1</source>
         <translation>رمز %1</translation>
     </message>
     <message>
-        <location line="-141"/>
+        <location line="-157"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>لینک ssd نامعتبر: باید با ssd:// شروع شود</translation>
     </message>
@@ -7350,7 +7371,7 @@ For more detailed information, you can
         <translation>لینک ssd نامعتبر: تجزیهٔ JSON ناموفق بود</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+22"/>
         <source>Invalid ssd link: json: field %1 must exist</source>
         <translation>لینک ssd نامعتبر: json: فیلد %1 باید وجود داشته باشد</translation>
     </message>
@@ -7375,7 +7396,7 @@ For more detailed information, you can
         <translation>لینک ssd نامعتبر: json: روش رمزگذاری یا رمز عبور وجود ندارد</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
         <translation>لینک ssd نامعتبر: json: فیلد %1 باید آرایه باشد</translation>
     </message>
@@ -7395,7 +7416,7 @@ For more detailed information, you can
         <translation>رد کردن سرور ssd نامعتبر: فیلد %1 باید از نوع &apos;string&apos; باشد</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The subscription&apos;s server %1 was skipped: %2</source>
         <translation>سرور %1 اشتراک رد شد: %2</translation>
     </message>
@@ -7410,7 +7431,7 @@ For more detailed information, you can
         <translation>آدرس یا پورت ندارد.</translation>
     </message>
     <message>
-        <location filename="../exchange/vmess.cpp" line="-315"/>
+        <location filename="../exchange/vmess.cpp" line="-344"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>رشتهٔ VMess باید با &apos;vmess://&apos; شروع شود</translation>
     </message>
@@ -7431,17 +7452,17 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+2"/>
-        <location line="+273"/>
+        <location line="+302"/>
         <source>id does not exist.</source>
         <translation>فیلد id وجود ندارد.</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-290"/>
         <source>The security %1 is not supported</source>
         <translation>امنیت %1 پشتیبانی نمی‌شود</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+247"/>
         <source>vmess:// url is invalid</source>
         <translation>آدرس vmess:// نامعتبر است</translation>
     </message>
@@ -7463,7 +7484,7 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-243"/>
+        <location filename="../exchange/vmess.cpp" line="-272"/>
         <source>The transport %1 is not supported</source>
         <translation>انتقال %1 پشتیبانی نمی‌شود</translation>
     </message>
@@ -7473,7 +7494,7 @@ For more detailed information, you can
         <translation>امنیت %1</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="-302"/>
+        <location filename="../exchange/ss.cpp" line="-348"/>
         <location filename="../exchange/trojan.cpp" line="+7"/>
         <source>a camouflage header on raw TCP (headerType=%1)</source>
         <translation>سرآیند استتار روی TCP خام (headerType=%1)</translation>
@@ -7524,7 +7545,7 @@ For more detailed information, you can
         <translation>از %1 کلاینت‌ها رد خواهند شد.</translation>
     </message>
     <message>
-        <location filename="../server/servicecheck.cpp" line="+101"/>
+        <location filename="../server/servicecheck.cpp" line="+141"/>
         <source>%1 did not start in its container.</source>
         <translation>%1 در کانتینر خود اجرا نشد.</translation>
     </message>
@@ -7820,7 +7841,7 @@ For more detailed information, you can
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+155"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+175"/>
         <source>Close</source>
         <translation>بستن</translation>
     </message>
@@ -8214,12 +8235,12 @@ For more detailed information, you can
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+405"/>
+        <location filename="../exchange/vless.cpp" line="+430"/>
         <source>VLESS link should start with vless://</source>
         <translation>لینک VLESS باید با vless:// شروع شود</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-286"/>
         <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
         <translation>تنظیمات XHTTP پیوند (extra) یک شیء JSON نیست.</translation>
     </message>
@@ -8235,13 +8256,13 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+153"/>
-        <location line="+91"/>
+        <location line="+116"/>
         <source>empty host</source>
         <translation>میزبان خالی است</translation>
     </message>
     <message>
-        <location line="-87"/>
-        <location line="+96"/>
+        <location line="-112"/>
+        <location line="+121"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>پورت باید بین 1 و 65535 باشد</translation>
     </message>
@@ -8276,9 +8297,9 @@ For more detailed information, you can
         <translation>لینک کلید عمومی REALITY (pbk) ندارد</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-191"/>
         <location line="+20"/>
-        <location line="+99"/>
+        <location line="+124"/>
         <source>missing uuid</source>
         <translation>uuid وجود ندارد</translation>
     </message>

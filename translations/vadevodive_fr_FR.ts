@@ -19,32 +19,32 @@
     <message>
         <location line="+4"/>
         <source>New DNS server added: %1</source>
-        <translation>Serveur DNS ajouté&#xa0;: %1</translation>
+        <translation>Serveur DNS ajouté : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DNS server already exists: %1</source>
-        <translation>Le serveur DNS existe déjà&#xa0;: %1</translation>
+        <translation>Le serveur DNS existe déjà : %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>DNS server removed: %1</source>
-        <translation>Serveur DNS supprimé&#xa0;: %1</translation>
+        <translation>Serveur DNS supprimé : %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t open file: %1</source>
-        <translation>Impossible d’ouvrir le fichier&#xa0;: %1</translation>
+        <translation>Impossible d’ouvrir le fichier : %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Failed to parse JSON data from file: %1</source>
-        <translation>Impossible d’analyser les données JSON du fichier&#xa0;: %1</translation>
+        <translation>Impossible d’analyser les données JSON du fichier : %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The JSON data is not an array in file: %1</source>
-        <translation>Les données JSON du fichier ne sont pas un tableau&#xa0;: %1</translation>
+        <translation>Les données JSON du fichier ne sont pas un tableau : %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -59,7 +59,7 @@
     <message>
         <location line="+8"/>
         <source>Can&apos;t save file: %1</source>
-        <translation>Impossible d’enregistrer le fichier&#xa0;: %1</translation>
+        <translation>Impossible d’enregistrer le fichier : %1</translation>
     </message>
 </context>
 <context>
@@ -93,7 +93,7 @@
     <message>
         <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+53"/>
         <source>Application added: %1</source>
-        <translation>Application ajoutée&#xa0;: %1</translation>
+        <translation>Application ajoutée : %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -108,7 +108,7 @@
     <message>
         <location line="+14"/>
         <source>Application removed: %1</source>
-        <translation>Application supprimée&#xa0;: %1</translation>
+        <translation>Application supprimée : %1</translation>
     </message>
 </context>
 <context>
@@ -261,7 +261,7 @@
     <message>
         <location filename="../app/ui/qml/Components/CountriesEmptyState.qml" line="+14"/>
         <source>Nothing found in &quot;%1&quot;</source>
-        <translation>Aucun résultat pour «&#xa0;%1&#xa0;»</translation>
+        <translation>Aucun résultat pour « %1 »</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -563,7 +563,7 @@
     <message>
         <location filename="../app/ui/qml/Config/Dialogs.qml" line="+20"/>
         <source>Is this your server?</source>
-        <translation>Est-ce votre serveur&#xa0;?</translation>
+        <translation>Est-ce votre serveur ?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -592,6 +592,14 @@ Comparez-la avec celle qu’affiche le serveur (ssh-keygen -l -f %3). Ne continu
         <location line="+0"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ExportController</name>
+    <message>
+        <location filename="../exchange/exportcontroller.cpp" line="+304"/>
+        <source>The config string leaves out the mKCP settings %1: whoever imports it runs the engine&apos;s defaults for them.</source>
+        <translation>La chaîne de configuration omet les réglages mKCP %1 : la personne qui l’importe utilise les valeurs par défaut du moteur pour ceux-ci.</translation>
     </message>
 </context>
 <context>
@@ -695,7 +703,7 @@ Impossible à désactiver pour le serveur actuel</translation>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+360"/>
+        <location filename="../exchange/importcontroller.cpp" line="+361"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>Le texte contient des espaces avant le schéma du lien %1.</translation>
     </message>
@@ -705,7 +713,7 @@ Impossible à désactiver pour le serveur actuel</translation>
         <translation>Le schéma du lien doit s’écrire %1, en minuscules.</translation>
     </message>
     <message>
-        <location line="+946"/>
+        <location line="+960"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>Le paramètre %1 du fichier n’est pas pris en charge et a été ignoré.</translation>
     </message>
@@ -730,7 +738,7 @@ Impossible à désactiver pour le serveur actuel</translation>
         <translation>Il manque au fichier PrivateKey, Address ou PublicKey.</translation>
     </message>
     <message>
-        <location line="-1213"/>
+        <location line="-1227"/>
         <source>The value is not text.</source>
         <translation>La valeur n’est pas du texte.</translation>
     </message>
@@ -862,7 +870,7 @@ Impossible à désactiver pour le serveur actuel</translation>
     <message>
         <location line="+46"/>
         <source>The connection refuses this Xray document: %1.</source>
-        <translation>La connexion refuse ce document Xray&#xa0;: %1.</translation>
+        <translation>La connexion refuse ce document Xray : %1.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -887,32 +895,32 @@ Impossible à désactiver pour le serveur actuel</translation>
     <message>
         <location line="+15"/>
         <source>The profile names no way for the client to authenticate: use cert and key, pkcs12 or auth-user-pass.</source>
-        <translation>Le profil n’indique aucun moyen d’authentification pour le client&#xa0;: utilisez cert et key, pkcs12 ou auth-user-pass.</translation>
+        <translation>Le profil n’indique aucun moyen d’authentification pour le client : utilisez cert et key, pkcs12 ou auth-user-pass.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+153"/>
         <source>The server address in %1 is refused: %2.</source>
-        <translation>L’adresse du serveur dans %1 est refusée&#xa0;: %2.</translation>
+        <translation>L’adresse du serveur dans %1 est refusée : %2.</translation>
     </message>
     <message>
         <location line="+121"/>
         <source>The subscription&apos;s server %1 was not imported: only its first server is.</source>
-        <translation>Le serveur %1 de l’abonnement n’a pas été importé&#xa0;: seul son premier serveur l’est.</translation>
+        <translation>Le serveur %1 de l’abonnement n’a pas été importé : seul son premier serveur l’est.</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+118"/>
         <source>remote (line %1)</source>
         <translation>remote (ligne %1)</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+192"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>Connexion, %1 : %2</translation>
     </message>
     <message>
         <location line="+265"/>
         <source>Line %1: WireGuard knows no section [%2].</source>
-        <translation>Ligne %1&#xa0;: WireGuard ne connaît pas de section [%2].</translation>
+        <translation>Ligne %1 : WireGuard ne connaît pas de section [%2].</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -927,7 +935,7 @@ Impossible à désactiver pour le serveur actuel</translation>
     <message>
         <location line="+16"/>
         <source>The file has no [Peer] section: it names no server to connect to.</source>
-        <translation>Le fichier n’a pas de section [Peer]&#xa0;: il n’indique aucun serveur auquel se connecter.</translation>
+        <translation>Le fichier n’a pas de section [Peer] : il n’indique aucun serveur auquel se connecter.</translation>
     </message>
     <message>
         <location line="+73"/>
@@ -942,7 +950,7 @@ Impossible à désactiver pour le serveur actuel</translation>
     <message>
         <location line="+2"/>
         <source>Only two DNS servers are carried: %1 was left out.</source>
-        <translation>Seuls deux serveurs DNS sont pris en charge&#xa0;: %1 a été ignoré.</translation>
+        <translation>Seuls deux serveurs DNS sont pris en charge : %1 a été ignoré.</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -952,12 +960,12 @@ Impossible à désactiver pour le serveur actuel</translation>
     <message>
         <location line="+46"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
-        <translation>Cette configuration contient des paramètres OpenVPN. Les configurations OpenVPN peuvent inclure des scripts malveillants&#xa0;: ne l’ajoutez que si vous faites entièrement confiance à son fournisseur. </translation>
+        <translation>Cette configuration contient des paramètres OpenVPN. Les configurations OpenVPN peuvent inclure des scripts malveillants : ne l’ajoutez que si vous faites entièrement confiance à son fournisseur. </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;br&gt;In the imported configuration, potentially dangerous lines were found:</source>
-        <translation>&lt;br&gt;Des lignes potentiellement dangereuses ont été trouvées dans la configuration importée&#xa0;:</translation>
+        <translation>&lt;br&gt;Des lignes potentiellement dangereuses ont été trouvées dans la configuration importée :</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -992,12 +1000,12 @@ Impossible à désactiver pour le serveur actuel</translation>
     <message>
         <location line="+4"/>
         <source>&lt;br&gt;The profile reads these files of this computer into the configuration:</source>
-        <translation>&lt;br&gt;Le profil intègre à la configuration les fichiers suivants de cet ordinateur&#xa0;:</translation>
+        <translation>&lt;br&gt;Le profil intègre à la configuration les fichiers suivants de cet ordinateur :</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&lt;br&gt;These lines of the profile are left out when connecting: %1</source>
-        <translation>&lt;br&gt;Ces lignes du profil sont ignorées lors de la connexion&#xa0;: %1</translation>
+        <translation>&lt;br&gt;Ces lignes du profil sont ignorées lors de la connexion : %1</translation>
     </message>
 </context>
 <context>
@@ -1005,7 +1013,7 @@ Impossible à désactiver pour le serveur actuel</translation>
     <message>
         <location filename="../server/installcontrollerupdate.cpp" line="+413"/>
         <source>The previous settings were restored on the server; the stored settings did not change.</source>
-        <translation>Les paramètres précédents ont été restaurés sur le serveur&#xa0;; les paramètres enregistrés n’ont pas changé.</translation>
+        <translation>Les paramètres précédents ont été restaurés sur le serveur ; les paramètres enregistrés n’ont pas changé.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1026,9 +1034,14 @@ Impossible à désactiver pour le serveur actuel</translation>
         <translation>L’adresse IP du serveur entre crochets doit être une adresse IPv6, écrite sous la forme [adresse] ou [adresse]:port</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>The server IP address is neither an IP address written in full nor a host name of letters, digits, hyphens and dots</source>
+        <translation>L’adresse IP du serveur n’est ni une adresse IP écrite en entier ni un nom d’hôte fait de lettres, chiffres, tirets et points</translation>
+    </message>
+    <message>
         <location line="+75"/>
         <source>%1 was found on the server but not added: %2 Remove it on the server&apos;s page or install it again.</source>
-        <translation>%1 a été trouvé sur le serveur mais n’a pas été ajouté&#xa0;: %2 Supprimez-le sur la page du serveur ou installez-le à nouveau.</translation>
+        <translation>%1 a été trouvé sur le serveur mais n’a pas été ajouté : %2 Supprimez-le sur la page du serveur ou installez-le à nouveau.</translation>
     </message>
     <message>
         <location line="+120"/>
@@ -1064,28 +1077,28 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location line="+38"/>
         <source>Server &apos;%1&apos; was rebooted</source>
-        <translation>Le serveur «&#xa0;%1&#xa0;» a été redémarré</translation>
+        <translation>Le serveur « %1 » a été redémarré</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Packages on server &apos;%1&apos; were updated</source>
-        <translation>Les paquets du serveur «&#xa0;%1&#xa0;» ont été mis à jour</translation>
+        <translation>Les paquets du serveur « %1 » ont été mis à jour</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>All containers from server &apos;%1&apos; have been removed</source>
-        <translation>Tous les conteneurs du serveur «&#xa0;%1&#xa0;» ont été supprimés</translation>
+        <translation>Tous les conteneurs du serveur « %1 » ont été supprimés</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Server &apos;%1&apos; was removed</source>
-        <translation>Le serveur «&#xa0;%1&#xa0;» a été supprimé</translation>
+        <translation>Le serveur « %1 » a été supprimé</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+19"/>
         <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
-        <translation>La clé enregistrée de «&#xa0;%1&#xa0;» a été oubliée. La clé présentée par le serveur à la prochaine connexion sera enregistrée.</translation>
+        <translation>La clé enregistrée de « %1 » a été oubliée. La clé présentée par le serveur à la prochaine connexion sera enregistrée.</translation>
     </message>
     <message>
         <location line="+303"/>
@@ -1100,7 +1113,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location line="+36"/>
         <source>%1 has been removed from the server &apos;%2&apos;</source>
-        <translation>%1 a été supprimé du serveur «&#xa0;%2&#xa0;»</translation>
+        <translation>%1 a été supprimé du serveur « %2 »</translation>
     </message>
 </context>
 <context>
@@ -1108,7 +1121,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+272"/>
         <source>Failed to parse JSON data: %1</source>
-        <translation>Impossible d’analyser les données JSON&#xa0;: %1</translation>
+        <translation>Impossible d’analyser les données JSON : %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1121,22 +1134,22 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+56"/>
         <source>New site added: %1</source>
-        <translation>Site ajouté&#xa0;: %1</translation>
+        <translation>Site ajouté : %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Site removed: %1</source>
-        <translation>Site supprimé&#xa0;: %1</translation>
+        <translation>Site supprimé : %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Site list cleared!</source>
-        <translation>Liste des sites effacée&#xa0;!</translation>
+        <translation>Liste des sites effacée !</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t open file: %1</source>
-        <translation>Impossible d’ouvrir le fichier&#xa0;: %1</translation>
+        <translation>Impossible d’ouvrir le fichier : %1</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1151,7 +1164,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location line="+9"/>
         <source>Can&apos;t save file: %1</source>
-        <translation>Impossible d’enregistrer le fichier&#xa0;: %1</translation>
+        <translation>Impossible d’enregistrer le fichier : %1</translation>
     </message>
 </context>
 <context>
@@ -1221,7 +1234,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location line="+1"/>
         <source>Unsecured network detected: </source>
-        <translation>Réseau non sécurisé détecté&#xa0;: </translation>
+        <translation>Réseau non sécurisé détecté : </translation>
     </message>
     <message>
         <location line="+23"/>
@@ -1238,6 +1251,14 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
         <location line="+9"/>
         <source>VPN Disconnected</source>
         <translation>VPN déconnecté</translation>
+    </message>
+</context>
+<context>
+    <name>OpenVpnProtocol</name>
+    <message>
+        <location filename="../vpn/openvpnprotocol.cpp" line="+105"/>
+        <source>directive %1, line %2</source>
+        <translation>directive %1, ligne %2</translation>
     </message>
 </context>
 <context>
@@ -1324,72 +1345,72 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolCwgClientSettings.qml" line="+13"/>
         <source>Jc - Junk packet count</source>
-        <translation>Jc&#xa0;: nombre de paquets parasites</translation>
+        <translation>Jc : nombre de paquets parasites</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmin - Junk packet minimum size</source>
-        <translation>Jmin&#xa0;: taille minimale des paquets parasites</translation>
+        <translation>Jmin : taille minimale des paquets parasites</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmax - Junk packet maximum size</source>
-        <translation>Jmax&#xa0;: taille maximale des paquets parasites</translation>
+        <translation>Jmax : taille maximale des paquets parasites</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I1 - First special junk packet</source>
-        <translation>I1&#xa0;: premier paquet parasite spécial</translation>
+        <translation>I1 : premier paquet parasite spécial</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I2 - Second special junk packet</source>
-        <translation>I2&#xa0;: deuxième paquet parasite spécial</translation>
+        <translation>I2 : deuxième paquet parasite spécial</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I3 - Third special junk packet</source>
-        <translation>I3&#xa0;: troisième paquet parasite spécial</translation>
+        <translation>I3 : troisième paquet parasite spécial</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I4 - Fourth special junk packet</source>
-        <translation>I4&#xa0;: quatrième paquet parasite spécial</translation>
+        <translation>I4 : quatrième paquet parasite spécial</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I5 - Fifth special junk packet</source>
-        <translation>I5&#xa0;: cinquième paquet parasite spécial</translation>
+        <translation>I5 : cinquième paquet parasite spécial</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ContentPaddingAddition - Content padding addition</source>
-        <translation>ContentPaddingAddition&#xa0;: remplissage supplémentaire du contenu</translation>
+        <translation>ContentPaddingAddition : remplissage supplémentaire du contenu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyAfterTime - Rekey after time</source>
-        <translation>RekeyAfterTime&#xa0;: délai avant renouvellement de clé</translation>
+        <translation>RekeyAfterTime : délai avant renouvellement de clé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyTimeout - Rekey timeout</source>
-        <translation>RekeyTimeout&#xa0;: délai d’attente du renouvellement de clé</translation>
+        <translation>RekeyTimeout : délai d’attente du renouvellement de clé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RejectAfterTime - Reject after time</source>
-        <translation>RejectAfterTime&#xa0;: délai avant rejet</translation>
+        <translation>RejectAfterTime : délai avant rejet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KeepaliveTimeout - Keepalive timeout</source>
-        <translation>KeepaliveTimeout&#xa0;: délai d’attente du keepalive</translation>
+        <translation>KeepaliveTimeout : délai d’attente du keepalive</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MaxHandshakeAttempts - Max handshake attempts</source>
-        <translation>MaxHandshakeAttempts&#xa0;: nombre max. de tentatives de handshake</translation>
+        <translation>MaxHandshakeAttempts : nombre max. de tentatives de handshake</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1399,42 +1420,42 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location line="+1"/>
         <source>S1 - Init packet junk size</source>
-        <translation>S1&#xa0;: taille parasite du paquet d’initiation</translation>
+        <translation>S1 : taille parasite du paquet d’initiation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S2 - Response packet junk size</source>
-        <translation>S2&#xa0;: taille parasite du paquet de réponse</translation>
+        <translation>S2 : taille parasite du paquet de réponse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S3 - Cookie Reply packet junk size</source>
-        <translation>S3&#xa0;: taille parasite du paquet Cookie Reply</translation>
+        <translation>S3 : taille parasite du paquet Cookie Reply</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S4 - Transport packet junk size</source>
-        <translation>S4&#xa0;: taille parasite du paquet de transport</translation>
+        <translation>S4 : taille parasite du paquet de transport</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H1 - Init packet magic header</source>
-        <translation>H1&#xa0;: en-tête magique du paquet d’initiation</translation>
+        <translation>H1 : en-tête magique du paquet d’initiation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H2 - Response packet magic header</source>
-        <translation>H2&#xa0;: en-tête magique du paquet de réponse</translation>
+        <translation>H2 : en-tête magique du paquet de réponse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H3 - Underload packet magic header</source>
-        <translation>H3&#xa0;: en-tête magique du paquet Underload</translation>
+        <translation>H3 : en-tête magique du paquet Underload</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H4 - Transport packet magic header</source>
-        <translation>H4&#xa0;: en-tête magique du paquet de transport</translation>
+        <translation>H4 : en-tête magique du paquet de transport</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -1482,112 +1503,112 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolCwgSettings.qml" line="+16"/>
         <source>Jc - Junk packet count</source>
-        <translation>Jc&#xa0;: nombre de paquets parasites</translation>
+        <translation>Jc : nombre de paquets parasites</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmin - Junk packet minimum size</source>
-        <translation>Jmin&#xa0;: taille minimale des paquets parasites</translation>
+        <translation>Jmin : taille minimale des paquets parasites</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmax - Junk packet maximum size</source>
-        <translation>Jmax&#xa0;: taille maximale des paquets parasites</translation>
+        <translation>Jmax : taille maximale des paquets parasites</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S1 - Init packet junk size</source>
-        <translation>S1&#xa0;: taille parasite du paquet d’initiation</translation>
+        <translation>S1 : taille parasite du paquet d’initiation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S2 - Response packet junk size</source>
-        <translation>S2&#xa0;: taille parasite du paquet de réponse</translation>
+        <translation>S2 : taille parasite du paquet de réponse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S3 - Cookie reply packet junk size</source>
-        <translation>S3&#xa0;: taille parasite du paquet Cookie Reply</translation>
+        <translation>S3 : taille parasite du paquet Cookie Reply</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S4 - Transport packet junk size</source>
-        <translation>S4&#xa0;: taille parasite du paquet de transport</translation>
+        <translation>S4 : taille parasite du paquet de transport</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H1 - Init packet magic header</source>
-        <translation>H1&#xa0;: en-tête magique du paquet d’initiation</translation>
+        <translation>H1 : en-tête magique du paquet d’initiation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H2 - Response packet magic header</source>
-        <translation>H2&#xa0;: en-tête magique du paquet de réponse</translation>
+        <translation>H2 : en-tête magique du paquet de réponse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H3 - Underload packet magic header</source>
-        <translation>H3&#xa0;: en-tête magique du paquet Underload</translation>
+        <translation>H3 : en-tête magique du paquet Underload</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H4 - Transport packet magic header</source>
-        <translation>H4&#xa0;: en-tête magique du paquet de transport</translation>
+        <translation>H4 : en-tête magique du paquet de transport</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I1 - Special junk 1</source>
-        <translation>I1&#xa0;: parasite spécial 1</translation>
+        <translation>I1 : parasite spécial 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I2 - Special junk 2</source>
-        <translation>I2&#xa0;: parasite spécial 2</translation>
+        <translation>I2 : parasite spécial 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I3 - Special junk 3</source>
-        <translation>I3&#xa0;: parasite spécial 3</translation>
+        <translation>I3 : parasite spécial 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I4 - Special junk 4</source>
-        <translation>I4&#xa0;: parasite spécial 4</translation>
+        <translation>I4 : parasite spécial 4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I5 - Special junk 5</source>
-        <translation>I5&#xa0;: parasite spécial 5</translation>
+        <translation>I5 : parasite spécial 5</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ContentPaddingAddition - Content padding addition</source>
-        <translation>ContentPaddingAddition&#xa0;: remplissage supplémentaire du contenu</translation>
+        <translation>ContentPaddingAddition : remplissage supplémentaire du contenu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyAfterTime - Rekey after time</source>
-        <translation>RekeyAfterTime&#xa0;: délai avant renouvellement de clé</translation>
+        <translation>RekeyAfterTime : délai avant renouvellement de clé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyTimeout - Rekey timeout</source>
-        <translation>RekeyTimeout&#xa0;: délai d’attente du renouvellement de clé</translation>
+        <translation>RekeyTimeout : délai d’attente du renouvellement de clé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RejectAfterTime - Reject after time</source>
-        <translation>RejectAfterTime&#xa0;: délai avant rejet</translation>
+        <translation>RejectAfterTime : délai avant rejet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KeepaliveTimeout - Keepalive timeout</source>
-        <translation>KeepaliveTimeout&#xa0;: délai d’attente du keepalive</translation>
+        <translation>KeepaliveTimeout : délai d’attente du keepalive</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MaxHandshakeAttempts - Max handshake attempts</source>
-        <translation>MaxHandshakeAttempts&#xa0;: nombre max. de tentatives de handshake</translation>
+        <translation>MaxHandshakeAttempts : nombre max. de tentatives de handshake</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -1713,7 +1734,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
         <location line="+9"/>
         <location line="+19"/>
         <source>Commands:</source>
-        <translation>Commandes&#xa0;:</translation>
+        <translation>Commandes :</translation>
     </message>
     <message>
         <location line="-9"/>
@@ -1731,7 +1752,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolRaw.qml" line="+23"/>
         <source>Remove %1 from server?</source>
-        <translation>Supprimer %1 du serveur&#xa0;?</translation>
+        <translation>Supprimer %1 du serveur ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1912,7 +1933,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXraySettings.qml" line="+29"/>
         <source>Recreate XRay with new keys?</source>
-        <translation>Recréer XRay avec de nouvelles clés&#xa0;?</translation>
+        <translation>Recréer XRay avec de nouvelles clés ?</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1968,7 +1989,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location line="+1"/>
         <source>Reset settings?</source>
-        <translation>Réinitialiser les paramètres&#xa0;?</translation>
+        <translation>Réinitialiser les paramètres ?</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2074,7 +2095,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+4"/>
         <source>Delete configuration?</source>
-        <translation>Supprimer la configuration&#xa0;?</translation>
+        <translation>Supprimer la configuration ?</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2132,7 +2153,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+2"/>
         <source>Transmission time interval (ms). Valid range: 10–100.</source>
-        <translation>Intervalle de transmission (ms). Plage valide&#xa0;: 10–100.</translation>
+        <translation>Intervalle de transmission (ms). Plage valide : 10–100.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2142,7 +2163,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+2"/>
         <source>Uplink capacity (MB/s). Maximum: 2147483647.</source>
-        <translation>Capacité montante (Mo/s). Maximum&#xa0;: 2147483647.</translation>
+        <translation>Capacité montante (Mo/s). Maximum : 2147483647.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2152,7 +2173,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+2"/>
         <source>Downlink capacity (MB/s). Maximum: 2147483647.</source>
-        <translation>Capacité descendante (Mo/s). Maximum&#xa0;: 2147483647.</translation>
+        <translation>Capacité descendante (Mo/s). Maximum : 2147483647.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2162,7 +2183,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+2"/>
         <source>Maximum packet size in bytes. Range: 576–1460.</source>
-        <translation>Taille maximale des paquets en octets. Plage&#xa0;: 576–1460.</translation>
+        <translation>Taille maximale des paquets en octets. Plage : 576–1460.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -2172,7 +2193,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+2"/>
         <source>Congestion window multiplier. Minimum: 1.</source>
-        <translation>Multiplicateur de la fenêtre de congestion. Minimum&#xa0;: 1.</translation>
+        <translation>Multiplicateur de la fenêtre de congestion. Minimum : 1.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2287,7 +2308,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+2"/>
         <source>Uplink chunk size in bytes. Maximum: 2147483647. 0 = off.</source>
-        <translation>Taille des fragments montants en octets. Maximum&#xa0;: 2147483647. 0 = désactivé.</translation>
+        <translation>Taille des fragments montants en octets. Maximum : 2147483647. 0 = désactivé.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2297,7 +2318,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>Max buffered POSTs. Range: 0–2147483647.</source>
-        <translation>Nombre max. de POST en mémoire tampon. Plage&#xa0;: 0–2147483647.</translation>
+        <translation>Nombre max. de POST en mémoire tampon. Plage : 0–2147483647.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2425,7 +2446,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceDnsSettings.qml" line="+44"/>
         <source>A DNS service is installed on your server, and it is only accessible via VPN.</source>
-        <translation>Un service DNS est installé sur votre serveur&#xa0;; il n’est accessible que via le VPN.</translation>
+        <translation>Un service DNS est installé sur votre serveur ; il n’est accessible que via le VPN.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2440,7 +2461,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>Remove %1 from server?</source>
-        <translation>Supprimer %1 du serveur&#xa0;?</translation>
+        <translation>Supprimer %1 du serveur ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2463,7 +2484,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location filename="../app/ui/qml/Components/PageServiceMtProtoSettingsBase.qml" line="+40"/>
         <source>Settings locked: connection timed out (error code %1). Re-open the page to retry.</source>
-        <translation>Paramètres verrouillés&#xa0;: délai de connexion dépassé (code d’erreur %1). Rouvrez la page pour réessayer.</translation>
+        <translation>Paramètres verrouillés : délai de connexion dépassé (code d’erreur %1). Rouvrez la page pour réessayer.</translation>
     </message>
     <message>
         <location line="+230"/>
@@ -2490,7 +2511,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="-789"/>
         <source>NAT internal IP: enter a valid IPv4 address</source>
-        <translation>IP interne NAT&#xa0;: saisissez une adresse IPv4 valide</translation>
+        <translation>IP interne NAT : saisissez une adresse IPv4 valide</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -2571,7 +2592,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+10"/>
         <source>Remove %1 from server?</source>
-        <translation>Supprimer %1 du serveur&#xa0;?</translation>
+        <translation>Supprimer %1 du serveur ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2592,7 +2613,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="-28"/>
         <source>Cannot reach the server — settings are unavailable</source>
-        <translation>Serveur injoignable&#xa0;: paramètres indisponibles</translation>
+        <translation>Serveur injoignable : paramètres indisponibles</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2612,7 +2633,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+3"/>
         <source>Generate new secret?</source>
-        <translation>Générer un nouveau secret&#xa0;?</translation>
+        <translation>Générer un nouveau secret ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2657,7 +2678,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+13"/>
         <source>Choose the promoted channel with %1; the tag is the 32 hexadecimal characters from the bot&apos;s message, or empty.</source>
-        <translation>Choisissez la chaîne promue avec %1&#xa0;; l’identifiant correspond aux 32 caractères hexadécimaux du message du bot, ou reste vide.</translation>
+        <translation>Choisissez la chaîne promue avec %1 ; l’identifiant correspond aux 32 caractères hexadécimaux du message du bot, ou reste vide.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2920,7 +2941,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>NAT external IP: enter a valid IPv4 address</source>
-        <translation>IP externe NAT&#xa0;: saisissez une adresse IPv4 valide</translation>
+        <translation>IP externe NAT : saisissez une adresse IPv4 valide</translation>
     </message>
 </context>
 <context>
@@ -2929,7 +2950,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <location filename="../app/ui/qml/Pages2/PageServiceSftpSettings.qml" line="+18"/>
         <location line="+3"/>
         <source>In order to mount remote SFTP folder as local drive, perform following steps: &lt;br&gt;</source>
-        <translation>Pour monter un dossier SFTP distant comme lecteur local, procédez comme suit&#xa0;: &lt;br&gt;</translation>
+        <translation>Pour monter un dossier SFTP distant comme lecteur local, procédez comme suit : &lt;br&gt;</translation>
     </message>
     <message>
         <location line="-2"/>
@@ -3037,7 +3058,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceTProxySettings.qml" line="+20"/>
         <source>Settings locked: connection timed out (error code %1). Re-open the page to retry.</source>
-        <translation>Paramètres verrouillés&#xa0;: délai de connexion dépassé (code d’erreur %1). Rouvrez la page pour réessayer.</translation>
+        <translation>Paramètres verrouillés : délai de connexion dépassé (code d’erreur %1). Rouvrez la page pour réessayer.</translation>
     </message>
     <message>
         <location line="+118"/>
@@ -3154,7 +3175,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>Remove %1 from server?</source>
-        <translation>Supprimer %1 du serveur&#xa0;?</translation>
+        <translation>Supprimer %1 du serveur ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3184,7 +3205,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+2"/>
         <source>Cannot reach the server — settings are unavailable</source>
-        <translation>Serveur injoignable&#xa0;: paramètres indisponibles</translation>
+        <translation>Serveur injoignable : paramètres indisponibles</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -3298,7 +3319,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>Public IP: enter a valid IPv4 address</source>
-        <translation>IP publique&#xa0;: saisissez une adresse IPv4 valide</translation>
+        <translation>IP publique : saisissez une adresse IPv4 valide</translation>
     </message>
 </context>
 <context>
@@ -3544,7 +3565,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to unlink this device?</source>
-        <translation>Voulez-vous vraiment dissocier cet appareil&#xa0;?</translation>
+        <translation>Voulez-vous vraiment dissocier cet appareil ?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3579,7 +3600,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+5"/>
         <source>You can find the identifier on the Support tab or, for older versions of the app, by tapping &apos;+&apos; and then the three dots at the top of the page.</source>
-        <translation>Vous trouverez l’identifiant dans l’onglet Assistance ou, dans les anciennes versions de l’application, en appuyant sur «&#xa0;+&#xa0;» puis sur les trois points en haut de la page.</translation>
+        <translation>Vous trouverez l’identifiant dans l’onglet Assistance ou, dans les anciennes versions de l’application, en appuyant sur « + » puis sur les trois points en haut de la page.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -3589,12 +3610,12 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>Support tag: </source>
-        <translation>Identifiant d’assistance&#xa0;: </translation>
+        <translation>Identifiant d’assistance : </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last updated: </source>
-        <translation>Dernière mise à jour&#xa0;: </translation>
+        <translation>Dernière mise à jour : </translation>
     </message>
 </context>
 <context>
@@ -3705,7 +3726,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+4"/>
         <source>Generate a new %1 configuration file?</source>
-        <translation>Générer un nouveau fichier de configuration %1&#xa0;?</translation>
+        <translation>Générer un nouveau fichier de configuration %1 ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3727,7 +3748,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="-2"/>
         <source>Revoke the current %1 configuration file?</source>
-        <translation>Révoquer le fichier de configuration %1 actuel&#xa0;?</translation>
+        <translation>Révoquer le fichier de configuration %1 actuel ?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3810,12 +3831,12 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>Running: 127.0.0.1:%1</source>
-        <translation>Actif&#xa0;: 127.0.0.1:%1</translation>
+        <translation>Actif : 127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reload API config?</source>
-        <translation>Recharger la configuration API&#xa0;?</translation>
+        <translation>Recharger la configuration API ?</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -3839,7 +3860,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+10"/>
         <source>Are you sure you want to unlink this device?</source>
-        <translation>Voulez-vous vraiment dissocier cet appareil&#xa0;?</translation>
+        <translation>Voulez-vous vraiment dissocier cet appareil ?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3865,7 +3886,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+11"/>
         <source>Remove from application?</source>
-        <translation>Supprimer de l’application&#xa0;?</translation>
+        <translation>Supprimer de l’application ?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4019,7 +4040,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+44"/>
         <source>To read the QR code in the Corvane app, tap + in the main menu → &apos;QR code&apos;</source>
-        <translation>Pour lire le code QR dans l’application Corvane, appuyez sur + dans le menu principal → «&#xa0;Code QR&#xa0;»</translation>
+        <translation>Pour lire le code QR dans l’application Corvane, appuyez sur + dans le menu principal → « Code QR »</translation>
     </message>
 </context>
 <context>
@@ -4111,7 +4132,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+0"/>
         <source>Remove %1?</source>
-        <translation>Supprimer %1&#xa0;?</translation>
+        <translation>Supprimer %1 ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4209,7 +4230,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+10"/>
         <source>Reset settings and remove all data from the application?</source>
-        <translation>Réinitialiser les paramètres et supprimer toutes les données de l’application&#xa0;?</translation>
+        <translation>Réinitialiser les paramètres et supprimer toutes les données de l’application ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4257,7 +4278,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+6"/>
         <source>Import settings from a backup file?</source>
-        <translation>Importer les paramètres depuis une sauvegarde&#xa0;?</translation>
+        <translation>Importer les paramètres depuis une sauvegarde ?</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4368,7 +4389,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+4"/>
         <source>Restore default DNS settings?</source>
-        <translation>Rétablir les paramètres DNS par défaut&#xa0;?</translation>
+        <translation>Rétablir les paramètres DNS par défaut ?</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4500,7 +4521,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+0"/>
         <source>Delete %1?</source>
-        <translation>Supprimer %1&#xa0;?</translation>
+        <translation>Supprimer %1 ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4556,7 +4577,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="-36"/>
         <source>Port saved: %1</source>
-        <translation>Port enregistré&#xa0;: %1</translation>
+        <translation>Port enregistré : %1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4586,17 +4607,17 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+17"/>
         <source>Port %1 is in use — selected free port %2</source>
-        <translation>Le port %1 est utilisé&#xa0;: port libre %2 sélectionné</translation>
+        <translation>Le port %1 est utilisé : port libre %2 sélectionné</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>VPN off. Local proxy running: 127.0.0.1:%1</source>
-        <translation>VPN désactivé. Proxy local actif&#xa0;: 127.0.0.1:%1</translation>
+        <translation>VPN désactivé. Proxy local actif : 127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Local proxy running: 127.0.0.1:%1</source>
-        <translation>Proxy local actif&#xa0;: 127.0.0.1:%1</translation>
+        <translation>Proxy local actif : 127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+66"/>
@@ -4612,7 +4633,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+10"/>
         <source>Local proxy is already running for &quot;%1&quot;. Turn it off there to use it with this server</source>
-        <translation>Le proxy local est déjà actif pour «&#xa0;%1&#xa0;». Désactivez-le là-bas pour l’utiliser avec ce serveur</translation>
+        <translation>Le proxy local est déjà actif pour « %1 ». Désactivez-le là-bas pour l’utiliser avec ce serveur</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4627,7 +4648,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+11"/>
         <source>Copied: 127.0.0.1:%1</source>
-        <translation>Copié&#xa0;: 127.0.0.1:%1</translation>
+        <translation>Copié : 127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -4709,7 +4730,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+10"/>
         <source>Clear all logs?</source>
-        <translation>Effacer tous les journaux&#xa0;?</translation>
+        <translation>Effacer tous les journaux ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4830,7 +4851,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+14"/>
         <source>Some updates, such as a new kernel, take effect only after a reboot. Do you want to reboot the server now?</source>
-        <translation>Certaines mises à jour, comme un nouveau noyau, ne prennent effet qu’après un redémarrage. Voulez-vous redémarrer le serveur maintenant&#xa0;?</translation>
+        <translation>Certaines mises à jour, comme un nouveau noyau, ne prennent effet qu’après un redémarrage. Voulez-vous redémarrer le serveur maintenant ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4865,7 +4886,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>Do you want to update packages on the server?</source>
-        <translation>Voulez-vous mettre à jour les paquets du serveur&#xa0;?</translation>
+        <translation>Voulez-vous mettre à jour les paquets du serveur ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4907,12 +4928,12 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>Do you want to reboot the server?</source>
-        <translation>Voulez-vous redémarrer le serveur&#xa0;?</translation>
+        <translation>Voulez-vous redémarrer le serveur ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The reboot process may take approximately 30 seconds. Are you sure you wish to proceed?</source>
-        <translation>Le redémarrage peut prendre environ 30 secondes. Voulez-vous vraiment continuer&#xa0;?</translation>
+        <translation>Le redémarrage peut prendre environ 30 secondes. Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -4922,7 +4943,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>Do you want to remove the server from application?</source>
-        <translation>Voulez-vous supprimer le serveur de l’application&#xa0;?</translation>
+        <translation>Voulez-vous supprimer le serveur de l’application ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4942,7 +4963,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>Do you want to clear server from Corvane software?</source>
-        <translation>Voulez-vous effacer les logiciels Corvane du serveur&#xa0;?</translation>
+        <translation>Voulez-vous effacer les logiciels Corvane du serveur ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4967,7 +4988,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>Do you want to forget the saved server key?</source>
-        <translation>Voulez-vous oublier la clé enregistrée du serveur&#xa0;?</translation>
+        <translation>Voulez-vous oublier la clé enregistrée du serveur ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5033,7 +5054,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+4"/>
         <source>Click the &quot;connect&quot; button to create a connection configuration</source>
-        <translation>Appuyez sur le bouton «&#xa0;Se connecter&#xa0;» pour créer une configuration de connexion</translation>
+        <translation>Appuyez sur le bouton « Se connecter » pour créer une configuration de connexion</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -5048,7 +5069,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>Clear %1 profile?</source>
-        <translation>Effacer le profil %1&#xa0;?</translation>
+        <translation>Effacer le profil %1 ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5080,7 +5101,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>Remove %1 from server?</source>
-        <translation>Supprimer %1 du serveur&#xa0;?</translation>
+        <translation>Supprimer %1 du serveur ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5168,7 +5189,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="-64"/>
         <source>Remove %1?</source>
-        <translation>Supprimer %1&#xa0;?</translation>
+        <translation>Supprimer %1 ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5209,7 +5230,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+3"/>
         <source>Clear site list?</source>
-        <translation>Effacer la liste des sites&#xa0;?</translation>
+        <translation>Effacer la liste des sites ?</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5248,7 +5269,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>Subscribe — %1 for %2</source>
-        <translation>S’abonner&#xa0;: %1 pour %2</translation>
+        <translation>S’abonner : %1 pour %2</translation>
     </message>
     <message numerus="yes">
         <location line="+63"/>
@@ -5520,17 +5541,17 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+8"/>
         <source>SSH key requirements: supported key types are ED25519 and RSA in PEM format. Paste the private key, including the BEGIN/END lines. If your key doesn’t work, generate a compatible one</source>
-        <translation>Exigences de la clé SSH&#xa0;: les types ED25519 et RSA au format PEM sont pris en charge. Collez la clé privée, lignes BEGIN/END comprises. Si votre clé ne fonctionne pas, générez-en une compatible</translation>
+        <translation>Exigences de la clé SSH : les types ED25519 et RSA au format PEM sont pris en charge. Collez la clé privée, lignes BEGIN/END comprises. Si votre clé ne fonctionne pas, générez-en une compatible</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Don&apos;t have a server?</source>
-        <translation>Vous n’avez pas de serveur&#xa0;?</translation>
+        <translation>Vous n’avez pas de serveur ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corvane Hosting - VPN servers without complicated settings</source>
-        <translation>Corvane Hosting&#xa0;: des serveurs VPN sans réglages compliqués</translation>
+        <translation>Corvane Hosting : des serveurs VPN sans réglages compliqués</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -5779,27 +5800,27 @@ Créez-en une à partir des paramètres actuels.</translation>
         <location filename="../app/ui/qml/Components/ShareClientInfoSheet.qml" line="+39"/>
         <location filename="../app/ui/qml/Pages2/PageShare.qml" line="+540"/>
         <source>Creation date: %1</source>
-        <translation>Date de création&#xa0;: %1</translation>
+        <translation>Date de création : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Latest handshake: %1</source>
-        <translation>Dernier handshake&#xa0;: %1</translation>
+        <translation>Dernier handshake : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data received: %1</source>
-        <translation>Données reçues&#xa0;: %1</translation>
+        <translation>Données reçues : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data sent: %1</source>
-        <translation>Données envoyées&#xa0;: %1</translation>
+        <translation>Données envoyées : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allowed IPs: %1</source>
-        <translation>IP autorisées&#xa0;: %1</translation>
+        <translation>IP autorisées : %1</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -5880,7 +5901,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+84"/>
         <source>Revoke the config for a user - %1?</source>
-        <translation>Révoquer la configuration de l’utilisateur %1&#xa0;?</translation>
+        <translation>Révoquer la configuration de l’utilisateur %1 ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6022,14 +6043,14 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Copier la chaîne de configuration</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+23"/>
         <source>Show connection settings</source>
         <translation>Afficher les paramètres de connexion</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>To read the QR code in the Corvane app, tap + in the main menu → &apos;QR code&apos;</source>
-        <translation>Pour lire le code QR dans l’application Corvane, appuyez sur + dans le menu principal → «&#xa0;Code QR&#xa0;»</translation>
+        <translation>Pour lire le code QR dans l’application Corvane, appuyez sur + dans le menu principal → « Code QR »</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6083,7 +6104,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+214"/>
         <source>Do you want to forget the saved server key?</source>
-        <translation>Voulez-vous oublier la clé enregistrée du serveur&#xa0;?</translation>
+        <translation>Voulez-vous oublier la clé enregistrée du serveur ?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6218,7 +6239,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <location line="+6"/>
         <location line="+14"/>
         <source>Save settings?</source>
-        <translation>Enregistrer les paramètres&#xa0;?</translation>
+        <translation>Enregistrer les paramètres ?</translation>
     </message>
     <message>
         <location line="-13"/>
@@ -6249,7 +6270,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <location filename="../app/services/pagecontroller.cpp" line="+39"/>
         <location filename="../core/errorcode.cpp" line="+488"/>
         <source>ErrorCode: %1. </source>
-        <translation>Code d’erreur&#xa0;: %1. </translation>
+        <translation>Code d’erreur : %1. </translation>
     </message>
     <message>
         <location filename="../configs/cwgprotocolconfig.cpp" line="+242"/>
@@ -6278,9 +6299,9 @@ Features:
 * Minimal battery consumption on devices
 * Operates over TCP protocol</source>
         <translation>REALITY est un protocole innovant développé par les créateurs de XRay, conçu spécialement pour contrer les niveaux élevés de censure sur Internet. REALITY identifie les systèmes de censure lors du handshake TLS et redirige de façon transparente le trafic suspect vers des sites légitimes comme www.wikipedia.org, avec de véritables certificats TLS. Le trafic VPN se fond ainsi dans le trafic web ordinaire, sans configuration particulière.
-Contrairement aux protocoles plus anciens comme VMess, VLESS et XTLS-Vision, REALITY intègre un mécanisme avancé de détection «&#xa0;ami ou ennemi&#xa0;» qui protège efficacement contre le DPI et les autres méthodes d’analyse du trafic.
+Contrairement aux protocoles plus anciens comme VMess, VLESS et XTLS-Vision, REALITY intègre un mécanisme avancé de détection « ami ou ennemi » qui protège efficacement contre le DPI et les autres méthodes d’analyse du trafic.
 
-Caractéristiques&#xa0;:
+Caractéristiques :
 * Résiste au sondage actif et à la détection DPI
 * Aucune configuration particulière pour camoufler le trafic
 * Très efficace dans les régions fortement censurées
@@ -6352,7 +6373,7 @@ Caractéristiques&#xa0;:
     <message>
         <location line="+6"/>
         <source>WireGuard - popular VPN protocol with high performance, high speed and low power consumption.</source>
-        <translation>WireGuard&#xa0;: protocole VPN populaire, performant, rapide et peu gourmand en énergie.</translation>
+        <translation>WireGuard : protocole VPN populaire, performant, rapide et peu gourmand en énergie.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6368,7 +6389,7 @@ Caractéristiques&#xa0;:
     <message>
         <location line="+2"/>
         <source>IKEv2/IPsec -  Modern stable protocol, a bit faster than others, restores connection after signal loss. It has native support on the latest versions of Android and iOS.</source>
-        <translation>IKEv2/IPsec&#xa0;: protocole moderne et stable, un peu plus rapide que les autres, qui rétablit la connexion après une perte de signal. Il est pris en charge nativement par les dernières versions d’Android et d’iOS.</translation>
+        <translation>IKEv2/IPsec : protocole moderne et stable, un peu plus rapide que les autres, qui rétablit la connexion après une perte de signal. Il est pris en charge nativement par les dernières versions d’Android et d’iOS.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -6416,7 +6437,7 @@ Features:
 * Operates over both TCP and UDP protocols</source>
         <translation>OpenVPN est l’un des protocoles VPN les plus populaires et fiables. Il utilise le chiffrement SSL/TLS, prend en charge une grande variété d’appareils et de systèmes d’exploitation, et il est sans cesse amélioré par la communauté grâce à son code ouvert. Il offre un bon équilibre entre vitesse et sécurité, mais il est facilement reconnu par les systèmes DPI, ce qui le rend vulnérable au blocage.
 
-Caractéristiques&#xa0;:
+Caractéristiques :
 * Disponible sur toutes les plateformes VadevodIVE
 * Consommation de batterie normale sur les appareils mobiles
 * Personnalisation flexible selon les appareils et les systèmes
@@ -6434,7 +6455,7 @@ Features:
 * Operates over UDP protocol</source>
         <translation>WireGuard est un protocole VPN moderne et épuré qui offre une connectivité stable et d’excellentes performances sur tous les appareils. Ses paramètres de chiffrement fixes lui assurent une latence plus faible et des débits plus élevés qu’OpenVPN. Cependant, WireGuard est facilement identifiable par les systèmes DPI en raison des signatures caractéristiques de ses paquets, ce qui le rend vulnérable au blocage.
 
-Caractéristiques&#xa0;:
+Caractéristiques :
 * Disponible sur toutes les plateformes VadevodIVE
 * Faible consommation d’énergie sur les appareils mobiles
 * Configuration minimale requise
@@ -6457,7 +6478,7 @@ Features:
 
 CorvaneWG est un excellent choix pour qui recherche une connexion VPN rapide et discrète.
 
-Caractéristiques&#xa0;:
+Caractéristiques :
 * Disponible sur toutes les plateformes VadevodIVE
 * Faible consommation de batterie sur les appareils mobiles
 * Réglages minimaux requis
@@ -6476,7 +6497,7 @@ Features:
 * Operates over UDP protocol(ports 500 and 4500)</source>
         <translation>IKEv2, associé au chiffrement IPSec, est un protocole VPN moderne et fiable. Il se reconnecte rapidement lors d’un changement de réseau ou d’appareil, ce qui le rend idéal pour les environnements réseau changeants. Bien qu’il offre une bonne sécurité et une bonne vitesse, il est facilement reconnu par les systèmes DPI et vulnérable au blocage.
 
-Caractéristiques&#xa0;:
+Caractéristiques :
 * Dans VadevodIVE, disponible uniquement sous Windows
 * Faible consommation de batterie sur les appareils mobiles
 * Configuration minimale requise
@@ -6505,7 +6526,7 @@ For more detailed information, you can
  directement depuis votre appareil.
 
 Vous trouverez des informations plus détaillées
- dans la section d’assistance, sous «&#xa0;Créer un stockage de fichiers SFTP&#xa0;». </translation>
+ dans la section d’assistance, sous « Créer un stockage de fichiers SFTP ». </translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6520,7 +6541,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+5"/>
         <source>Telegram WEB proxy. Clients connect over HTTPS to a hostname; the server relays traffic to official MTProxy. Requires a domain, ports 80 and 443, and a WEB-capable Telegram app.</source>
-        <translation>Proxy WEB pour Telegram. Les clients se connectent en HTTPS à un nom d’hôte&#xa0;; le serveur relaie le trafic vers le MTProxy officiel. Nécessite un domaine, les ports 80 et 443 et une application Telegram compatible WEB.</translation>
+        <translation>Proxy WEB pour Telegram. Les clients se connectent en HTTPS à un nom d’hôte ; le serveur relaie le trafic vers le MTProxy officiel. Nécessite un domaine, les ports 80 et 443 et une application Telegram compatible WEB.</translation>
     </message>
     <message>
         <location filename="../core/errorcode.cpp" line="-473"/>
@@ -6560,12 +6581,12 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+2"/>
         <source>Server error: Docker container missing</source>
-        <translation>Erreur du serveur&#xa0;: conteneur Docker manquant</translation>
+        <translation>Erreur du serveur : conteneur Docker manquant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: Docker failed</source>
-        <translation>Erreur du serveur&#xa0;: échec de Docker</translation>
+        <translation>Erreur du serveur : échec de Docker</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6580,7 +6601,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+2"/>
         <source>Server error: Package manager error</source>
-        <translation>Erreur du serveur&#xa0;: erreur du gestionnaire de paquets</translation>
+        <translation>Erreur du serveur : erreur du gestionnaire de paquets</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6605,211 +6626,211 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+2"/>
         <source>Docker error: runc doesn&apos;t work on cgroups v2</source>
-        <translation>Erreur Docker&#xa0;: runc ne fonctionne pas avec cgroups v2</translation>
+        <translation>Erreur Docker : runc ne fonctionne pas avec cgroups v2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: cgroup mountpoint does not exist</source>
-        <translation>Erreur du serveur&#xa0;: le point de montage cgroup n’existe pas</translation>
+        <translation>Erreur du serveur : le point de montage cgroup n’existe pas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Docker error: The pull rate limit has been reached</source>
-        <translation>Erreur Docker&#xa0;: la limite de téléchargements (pull rate limit) est atteinte</translation>
+        <translation>Erreur Docker : la limite de téléchargements (pull rate limit) est atteinte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: Linux kernel is too old</source>
-        <translation>Erreur du serveur&#xa0;: le noyau Linux est trop ancien</translation>
+        <translation>Erreur du serveur : le noyau Linux est trop ancien</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: invalid or unreadable XRay server configuration</source>
-        <translation>Erreur du serveur&#xa0;: configuration du serveur XRay non valide ou illisible</translation>
+        <translation>Erreur du serveur : configuration du serveur XRay non valide ou illisible</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server error: XRay server has no VLESS clients</source>
-        <translation>Erreur du serveur&#xa0;: le serveur XRay n’a aucun client VLESS</translation>
+        <translation>Erreur du serveur : le serveur XRay n’a aucun client VLESS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: failed to read XRay Reality keys from the server</source>
-        <translation>Erreur du serveur&#xa0;: impossible de lire les clés Reality de XRay sur le serveur</translation>
+        <translation>Erreur du serveur : impossible de lire les clés Reality de XRay sur le serveur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server error: The default container runtime available for installation on this server is not supported.
  Install Docker Engine on the server manually and try again.</source>
-        <translation>Erreur du serveur&#xa0;: l’environnement de conteneurs proposé par défaut pour ce serveur n’est pas pris en charge.
+        <translation>Erreur du serveur : l’environnement de conteneurs proposé par défaut pour ce serveur n’est pas pris en charge.
  Installez Docker Engine manuellement sur le serveur, puis réessayez.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Container runtime error: The container runtime service is not running.
  Check the container runtime service on the server, or wait about a minute and try again.</source>
-        <translation>Erreur de l’environnement de conteneurs&#xa0;: le service de l’environnement de conteneurs n’est pas actif.
+        <translation>Erreur de l’environnement de conteneurs : le service de l’environnement de conteneurs n’est pas actif.
  Vérifiez-le sur le serveur ou patientez environ une minute, puis réessayez.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: could not preserve the XRay keys stored on the server. The settings were not changed, so the existing configurations keep working. Check that the server is reachable and try again.</source>
-        <translation>Erreur du serveur&#xa0;: impossible de conserver les clés XRay stockées sur le serveur. Les paramètres n’ont pas été modifiés et les configurations existantes fonctionnent toujours. Vérifiez que le serveur est joignable, puis réessayez.</translation>
+        <translation>Erreur du serveur : impossible de conserver les clés XRay stockées sur le serveur. Les paramètres n’ont pas été modifiés et les configurations existantes fonctionnent toujours. Vérifiez que le serveur est joignable, puis réessayez.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server error: could not create a TLS certificate on the XRay server. The previous settings were left unchanged. Try again, or use Reality.</source>
-        <translation>Erreur du serveur&#xa0;: impossible de créer un certificat TLS sur le serveur XRay. Les paramètres précédents sont conservés. Réessayez ou utilisez Reality.</translation>
+        <translation>Erreur du serveur : impossible de créer un certificat TLS sur le serveur XRay. Les paramètres précédents sont conservés. Réessayez ou utilisez Reality.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: XRay rejected the new configuration. Nothing was changed, the server keeps running with the previous settings.</source>
-        <translation>Erreur du serveur&#xa0;: XRay a refusé la nouvelle configuration. Rien n’a été modifié&#xa0;; le serveur fonctionne toujours avec les paramètres précédents.</translation>
+        <translation>Erreur du serveur : XRay a refusé la nouvelle configuration. Rien n’a été modifié ; le serveur fonctionne toujours avec les paramètres précédents.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Server error: XRay did not start with the new configuration. The previous settings were restored and the server is running again.</source>
-        <translation>Erreur du serveur&#xa0;: XRay n’a pas démarré avec la nouvelle configuration. Les paramètres précédents ont été restaurés et le serveur fonctionne de nouveau.</translation>
+        <translation>Erreur du serveur : XRay n’a pas démarré avec la nouvelle configuration. Les paramètres précédents ont été restaurés et le serveur fonctionne de nouveau.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: XRay is not accepting connections and the previous configuration could not be restored. The server needs attention: check it over SSH, or reinstall the protocol.</source>
-        <translation>Erreur du serveur&#xa0;: XRay n’accepte pas les connexions et la configuration précédente n’a pas pu être restaurée. Le serveur nécessite une intervention&#xa0;: vérifiez-le via SSH ou réinstallez le protocole.</translation>
+        <translation>Erreur du serveur : XRay n’accepte pas les connexions et la configuration précédente n’a pas pu être restaurée. Le serveur nécessite une intervention : vérifiez-le via SSH ou réinstallez le protocole.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: the previous data volume could not be removed. Installing on top of it would reuse the old keys, so the configurations you expected to revoke would keep working. Check the server and try again.</source>
-        <translation>Erreur du serveur&#xa0;: impossible de supprimer l’ancien volume de données. Une installation par-dessus réutiliserait les anciennes clés, et les configurations que vous pensiez révoquer continueraient de fonctionner. Vérifiez le serveur, puis réessayez.</translation>
+        <translation>Erreur du serveur : impossible de supprimer l’ancien volume de données. Une installation par-dessus réutiliserait les anciennes clés, et les configurations que vous pensiez révoquer continueraient de fonctionner. Vérifiez le serveur, puis réessayez.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server error: XRay could not generate its keys on the server. Check the server and try again.</source>
-        <translation>Erreur du serveur&#xa0;: XRay n’a pas pu générer ses clés sur le serveur. Vérifiez le serveur, puis réessayez.</translation>
+        <translation>Erreur du serveur : XRay n’a pas pu générer ses clés sur le serveur. Vérifiez le serveur, puis réessayez.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The old XRay container will not start, so its keys cannot be preserved. Applying these settings will recreate it with new keys, and all existing configurations will stop working.</source>
-        <translation>L’ancien conteneur XRay ne démarre pas&#xa0;: ses clés ne peuvent donc pas être conservées. Appliquer ces paramètres le recréera avec de nouvelles clés et toutes les configurations existantes cesseront de fonctionner.</translation>
+        <translation>L’ancien conteneur XRay ne démarre pas : ses clés ne peuvent donc pas être conservées. Appliquer ces paramètres le recréera avec de nouvelles clés et toutes les configurations existantes cesseront de fonctionner.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Settings not sent: the port must be a number between 1 and 65535</source>
-        <translation>Paramètres non envoyés&#xa0;: le port doit être un nombre compris entre 1 et 65535</translation>
+        <translation>Paramètres non envoyés : le port doit être un nombre compris entre 1 et 65535</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Settings not sent: the VPN address subnet must be an IPv4 address</source>
-        <translation>Paramètres non envoyés&#xa0;: le sous-réseau des adresses VPN doit être une adresse IPv4</translation>
+        <translation>Paramètres non envoyés : le sous-réseau des adresses VPN doit être une adresse IPv4</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Settings not sent: the host or domain name must be letters, digits, hyphens and dots</source>
-        <translation>Paramètres non envoyés&#xa0;: le nom d’hôte ou de domaine ne peut contenir que des lettres, des chiffres, des tirets et des points</translation>
+        <translation>Paramètres non envoyés : le nom d’hôte ou de domaine ne peut contenir que des lettres, des chiffres, des tirets et des points</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: the public host must be a host name or an IP address other devices can reach</source>
-        <translation>Paramètres non envoyés&#xa0;: l’hôte public doit être un nom d’hôte ou une adresse IP joignable par les autres appareils</translation>
+        <translation>Paramètres non envoyés : l’hôte public doit être un nom d’hôte ou une adresse IP joignable par les autres appareils</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: a junk packet or magic header parameter must be a number or a range such as 100-200</source>
-        <translation>Paramètres non envoyés&#xa0;: un paramètre de paquet parasite ou d’en-tête magique doit être un nombre ou une plage, par exemple 100-200</translation>
+        <translation>Paramètres non envoyés : un paramètre de paquet parasite ou d’en-tête magique doit être un nombre ou une plage, par exemple 100-200</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: the e-mail address is not valid</source>
-        <translation>Paramètres non envoyés&#xa0;: l’adresse e-mail n’est pas valide</translation>
+        <translation>Paramètres non envoyés : l’adresse e-mail n’est pas valide</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: the running VPN service did not take the change. Nothing was issued; check the server and try again.</source>
-        <translation>Erreur du serveur&#xa0;: le service VPN en cours d’exécution n’a pas accepté la modification. Rien n’a été émis&#xa0;; vérifiez le serveur, puis réessayez.</translation>
+        <translation>Erreur du serveur : le service VPN en cours d’exécution n’a pas accepté la modification. Rien n’a été émis ; vérifiez le serveur, puis réessayez.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Server error: not every container could be removed. The program&apos;s list was not changed; check the server and try again.</source>
-        <translation>Erreur du serveur&#xa0;: certains conteneurs n’ont pas pu être supprimés. La liste de l’application n’a pas été modifiée&#xa0;; vérifiez le serveur, puis réessayez.</translation>
+        <translation>Erreur du serveur : certains conteneurs n’ont pas pu être supprimés. La liste de l’application n’a pas été modifiée ; vérifiez le serveur, puis réessayez.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: the container could not be removed. The program&apos;s list was not changed; check the server and try again.</source>
-        <translation>Erreur du serveur&#xa0;: le conteneur n’a pas pu être supprimé. La liste de l’application n’a pas été modifiée&#xa0;; vérifiez le serveur, puis réessayez.</translation>
+        <translation>Erreur du serveur : le conteneur n’a pas pu être supprimé. La liste de l’application n’a pas été modifiée ; vérifiez le serveur, puis réessayez.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: the server did not accept the restart command.</source>
-        <translation>Erreur du serveur&#xa0;: le serveur n’a pas accepté la commande de redémarrage.</translation>
+        <translation>Erreur du serveur : le serveur n’a pas accepté la commande de redémarrage.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server error: the service could not be started or stopped. Its state in the program was not changed.</source>
-        <translation>Erreur du serveur&#xa0;: le service n’a pas pu être démarré ou arrêté. Son état dans l’application n’a pas été modifié.</translation>
+        <translation>Erreur du serveur : le service n’a pas pu être démarré ou arrêté. Son état dans l’application n’a pas été modifié.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: the container does not stay running (it stopped or keeps restarting). Check the server and try again.</source>
-        <translation>Erreur du serveur&#xa0;: le conteneur ne reste pas en cours d’exécution (il s’est arrêté ou redémarre sans cesse). Vérifiez le serveur, puis réessayez.</translation>
+        <translation>Erreur du serveur : le conteneur ne reste pas en cours d’exécution (il s’est arrêté ou redémarre sans cesse). Vérifiez le serveur, puis réessayez.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: a file sent to the server did not arrive whole (is its disk full or read-only?). Nothing was reloaded.</source>
-        <translation>Erreur du serveur&#xa0;: un fichier envoyé au serveur n’est pas arrivé en entier (le disque du serveur est-il plein ou en lecture seule&#xa0;?). Rien n’a été rechargé.</translation>
+        <translation>Erreur du serveur : un fichier envoyé au serveur n’est pas arrivé en entier (le disque du serveur est-il plein ou en lecture seule ?). Rien n’a été rechargé.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: the VPN service could not be restarted after the change. Check the server and try again.</source>
-        <translation>Erreur du serveur&#xa0;: le service VPN n’a pas pu être redémarré après la modification. Vérifiez le serveur, puis réessayez.</translation>
+        <translation>Erreur du serveur : le service VPN n’a pas pu être redémarré après la modification. Vérifiez le serveur, puis réessayez.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: the client certificate could not be made on the server. Nothing was issued.</source>
-        <translation>Erreur du serveur&#xa0;: le certificat client n’a pas pu être créé sur le serveur. Rien n’a été émis.</translation>
+        <translation>Erreur du serveur : le certificat client n’a pas pu être créé sur le serveur. Rien n’a été émis.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: Docker&apos;s container runtime refused to start the container.</source>
-        <translation>Erreur du serveur&#xa0;: l’environnement d’exécution de conteneurs de Docker a refusé de démarrer le conteneur.</translation>
+        <translation>Erreur du serveur : l’environnement d’exécution de conteneurs de Docker a refusé de démarrer le conteneur.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Server error: there is no space left on the server&apos;s disk.</source>
-        <translation>Erreur du serveur&#xa0;: il ne reste plus d’espace sur le disque du serveur.</translation>
+        <translation>Erreur du serveur : il ne reste plus d’espace sur le disque du serveur.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server error: the server&apos;s certificate or revocation list could not be renewed. Clients will be refused once it runs out; check the server and try again.</source>
-        <translation>Erreur du serveur&#xa0;: le certificat du serveur ou la liste de révocation n’a pas pu être renouvelé. Les clients seront refusés dès son expiration&#xa0;; vérifiez le serveur, puis réessayez.</translation>
+        <translation>Erreur du serveur : le certificat du serveur ou la liste de révocation n’a pas pu être renouvelé. Les clients seront refusés dès son expiration ; vérifiez le serveur, puis réessayez.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server error: the service did not start in its container. Settings that were being applied were not kept.</source>
-        <translation>Erreur du serveur&#xa0;: le service n’a pas démarré dans son conteneur. Les paramètres en cours d’application n’ont pas été conservés.</translation>
+        <translation>Erreur du serveur : le service n’a pas démarré dans son conteneur. Les paramètres en cours d’application n’ont pas été conservés.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: installation step &quot;internal network&quot; failed: the container could not join the program&apos;s network on the server. The unfinished container was removed; check Docker on the server and install again.</source>
-        <translation>Erreur du serveur&#xa0;: l’étape d’installation «&#xa0;réseau interne&#xa0;» a échoué&#xa0;: le conteneur n’a pas pu rejoindre le réseau du programme sur le serveur. Le conteneur inachevé a été supprimé&#xa0;; vérifiez Docker sur le serveur et installez à nouveau.</translation>
+        <translation>Erreur du serveur : l’étape d’installation « réseau interne » a échoué : le conteneur n’a pas pu rejoindre le réseau du programme sur le serveur. Le conteneur inachevé a été supprimé ; vérifiez Docker sur le serveur et installez à nouveau.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server error: installation step &quot;tunnel device&quot; failed: the container&apos;s tunnel device could not be made. The unfinished container was removed; install again.</source>
-        <translation>Erreur du serveur&#xa0;: l’étape d’installation «&#xa0;périphérique de tunnel&#xa0;» a échoué&#xa0;: le périphérique de tunnel du conteneur n’a pas pu être créé. Le conteneur inachevé a été supprimé&#xa0;; installez à nouveau.</translation>
+        <translation>Erreur du serveur : l’étape d’installation « périphérique de tunnel » a échoué : le périphérique de tunnel du conteneur n’a pas pu être créé. Le conteneur inachevé a été supprimé ; installez à nouveau.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server error: installation step &quot;certificate authority&quot; failed: the server&apos;s authority and keys could not be made. The unfinished container was removed; install again.</source>
-        <translation>Erreur du serveur&#xa0;: l’étape d’installation «&#xa0;autorité de certification&#xa0;» a échoué&#xa0;: l’autorité et les clés du serveur n’ont pas pu être créées. Le conteneur inachevé a été supprimé&#xa0;; installez à nouveau.</translation>
+        <translation>Erreur du serveur : l’étape d’installation « autorité de certification » a échoué : l’autorité et les clés du serveur n’ont pas pu être créées. Le conteneur inachevé a été supprimé ; installez à nouveau.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server error: installation step &quot;configuration&quot; failed: the service&apos;s files were not written in the container. The unfinished container was removed; install again.</source>
-        <translation>Erreur du serveur&#xa0;: l’étape d’installation «&#xa0;configuration&#xa0;» a échoué&#xa0;: les fichiers du service n’ont pas été écrits dans le conteneur. Le conteneur inachevé a été supprimé&#xa0;; installez à nouveau.</translation>
+        <translation>Erreur du serveur : l’étape d’installation « configuration » a échoué : les fichiers du service n’ont pas été écrits dans le conteneur. Le conteneur inachevé a été supprimé ; installez à nouveau.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server warning: the server&apos;s certificate authority is near its end and cannot be renewed. Reinstall the protocol on the server before that date; clients will be refused after it.</source>
-        <translation>Avertissement du serveur&#xa0;: l’autorité de certification du serveur arrive à expiration et ne peut pas être renouvelée. Réinstallez le protocole sur le serveur avant cette date&#xa0;; les clients seront refusés ensuite.</translation>
+        <translation>Avertissement du serveur : l’autorité de certification du serveur arrive à expiration et ne peut pas être renouvelée. Réinstallez le protocole sur le serveur avant cette date ; les clients seront refusés ensuite.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -6834,7 +6855,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+2"/>
         <source>The selected private key format is not supported, use openssh ED25519 key types or PEM key types</source>
-        <translation>Le format de clé privée sélectionné n’est pas pris en charge&#xa0;; utilisez des clés OpenSSH ED25519 ou PEM</translation>
+        <translation>Le format de clé privée sélectionné n’est pas pris en charge ; utilisez des clés OpenSSH ED25519 ou PEM</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6844,17 +6865,17 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+2"/>
         <source>Connection refused: nothing answers on the server&apos;s SSH port</source>
-        <translation>Connexion refusée&#xa0;: rien ne répond sur le port SSH du serveur</translation>
+        <translation>Connexion refusée : rien ne répond sur le port SSH du serveur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Host unreachable: no network route leads to the server</source>
-        <translation>Hôte injoignable&#xa0;: aucune route réseau ne mène au serveur</translation>
+        <translation>Hôte injoignable : aucune route réseau ne mène au serveur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Host name not found: check the server&apos;s address</source>
-        <translation>Nom d’hôte introuvable&#xa0;: vérifiez l’adresse du serveur</translation>
+        <translation>Nom d’hôte introuvable : vérifiez l’adresse du serveur</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6864,7 +6885,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+5"/>
         <source>SCP error: Generic failure</source>
-        <translation>Erreur SCP&#xa0;: échec générique</translation>
+        <translation>Erreur SCP : échec générique</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6889,22 +6910,22 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+2"/>
         <source>The tunnel daemon did not answer: check that it is installed and running</source>
-        <translation>Le service de tunnel n’a pas répondu&#xa0;: vérifiez qu’il est installé et en cours d’exécution</translation>
+        <translation>Le service de tunnel n’a pas répondu : vérifiez qu’il est installé et en cours d’exécution</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The connection was not made in time: the VPN server did not answer</source>
-        <translation>La connexion n’a pas été établie à temps&#xa0;: le serveur VPN n’a pas répondu</translation>
+        <translation>La connexion n’a pas été établie à temps : le serveur VPN n’a pas répondu</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The background service stopped, so the connection was ended</source>
-        <translation>Le service d’arrière-plan s’est arrêté&#xa0;; la connexion a donc pris fin</translation>
+        <translation>Le service d’arrière-plan s’est arrêté ; la connexion a donc pris fin</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The server&apos;s name could not be resolved: check the network connection and the server&apos;s address</source>
-        <translation>Le nom du serveur n’a pas pu être résolu&#xa0;: vérifiez la connexion réseau et l’adresse du serveur</translation>
+        <translation>Le nom du serveur n’a pas pu être résolu : vérifiez la connexion réseau et l’adresse du serveur</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6919,27 +6940,27 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+4"/>
         <source>The kill switch is on but the tunnel&apos;s addresses could not be learned: the connection was ended rather than left unprotected</source>
-        <translation>Le KillSwitch est activé mais les adresses du tunnel n’ont pas pu être obtenues&#xa0;: la connexion a été interrompue plutôt que laissée sans protection</translation>
+        <translation>Le KillSwitch est activé mais les adresses du tunnel n’ont pas pu être obtenues : la connexion a été interrompue plutôt que laissée sans protection</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The kill switch is on but the background service could not arm it: the connection was ended rather than left unprotected</source>
-        <translation>Le KillSwitch est activé mais le service d’arrière-plan n’a pas pu l’armer&#xa0;: la connexion a été interrompue plutôt que laissée sans protection</translation>
+        <translation>Le KillSwitch est activé mais le service d’arrière-plan n’a pas pu l’armer : la connexion a été interrompue plutôt que laissée sans protection</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The background service did not answer in time, so the connection was ended</source>
-        <translation>Le service d’arrière-plan n’a pas répondu à temps&#xa0;; la connexion a donc pris fin</translation>
+        <translation>Le service d’arrière-plan n’a pas répondu à temps ; la connexion a donc pris fin</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The tunnel&apos;s process did not answer in time, so the connection was ended</source>
-        <translation>Le processus du tunnel n’a pas répondu à temps&#xa0;; la connexion a donc pris fin</translation>
+        <translation>Le processus du tunnel n’a pas répondu à temps ; la connexion a donc pris fin</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OpenVPN stopped, so the connection was ended</source>
-        <translation>OpenVPN s’est arrêté&#xa0;; la connexion a donc pris fin</translation>
+        <translation>OpenVPN s’est arrêté ; la connexion a donc pris fin</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6949,12 +6970,12 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+3"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
-        <translation>Connexion impossible&#xa0;: une autre connexion VPN est active</translation>
+        <translation>Connexion impossible : une autre connexion VPN est active</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OpenVPN stopped with a fatal error; the log has its message</source>
-        <translation>OpenVPN s’est arrêté sur une erreur fatale&#xa0;; le journal contient son message</translation>
+        <translation>OpenVPN s’est arrêté sur une erreur fatale ; le journal contient son message</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6964,7 +6985,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+2"/>
         <source>VPN pool error: no available addresses</source>
-        <translation>Erreur du pool d’adresses VPN&#xa0;: aucune adresse disponible</translation>
+        <translation>Erreur du pool d’adresses VPN : aucune adresse disponible</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7001,7 +7022,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+4"/>
         <source>Backup files cannot be imported here. Use &apos;Restore from backup&apos; instead.</source>
-        <translation>Les sauvegardes ne peuvent pas être importées ici. Utilisez plutôt «&#xa0;Restaurer une sauvegarde&#xa0;».</translation>
+        <translation>Les sauvegardes ne peuvent pas être importées ici. Utilisez plutôt « Restaurer une sauvegarde ».</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7026,12 +7047,12 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+5"/>
         <source>The configuration is larger than 1 MiB and was not imported</source>
-        <translation>La configuration dépasse 1&#xa0;Mio et n’a pas été importée</translation>
+        <translation>La configuration dépasse 1 Mio et n’a pas été importée</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The backup is too large to restore: it may hold at most 10,000 servers in at most 64 MiB</source>
-        <translation>La sauvegarde est trop volumineuse pour être restaurée&#xa0;: elle peut contenir au plus 10&#xa0;000 serveurs et 64&#xa0;Mio</translation>
+        <translation>La sauvegarde est trop volumineuse pour être restaurée : elle peut contenir au plus 10 000 serveurs et 64 Mio</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7041,7 +7062,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+4"/>
         <source>This OpenVPN profile cannot be used: it holds a line that this program does not run</source>
-        <translation>Ce profil OpenVPN ne peut pas être utilisé&#xa0;: il contient une ligne que cette application n’exécute pas</translation>
+        <translation>Ce profil OpenVPN ne peut pas être utilisé : il contient une ligne que cette application n’exécute pas</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7066,12 +7087,12 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+4"/>
         <source>The server&apos;s address is neither an IP address nor a host name: import the server again</source>
-        <translation>L’adresse du serveur n’est ni une adresse IP ni un nom d’hôte&#xa0;: importez à nouveau le serveur</translation>
+        <translation>L’adresse du serveur n’est ni une adresse IP ni un nom d’hôte : importez à nouveau le serveur</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This is an XRay settings file, not a connection config. Import it on the XRay Configurations page using &apos;Import settings&apos;.</source>
-        <translation>Il s’agit d’un fichier de paramètres XRay, pas d’une configuration de connexion. Importez-le sur la page Configurations XRay avec «&#xa0;Importer des paramètres&#xa0;».</translation>
+        <translation>Il s’agit d’un fichier de paramètres XRay, pas d’une configuration de connexion. Importez-le sur la page Configurations XRay avec « Importer des paramètres ».</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7196,32 +7217,32 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+2"/>
         <source>QFile error: The file could not be opened</source>
-        <translation>Erreur QFile&#xa0;: impossible d’ouvrir le fichier</translation>
+        <translation>Erreur QFile : impossible d’ouvrir le fichier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: An error occurred when reading from the file</source>
-        <translation>Erreur QFile&#xa0;: une erreur s’est produite lors de la lecture du fichier</translation>
+        <translation>Erreur QFile : une erreur s’est produite lors de la lecture du fichier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>QFile error: The file could not be accessed</source>
-        <translation>Erreur QFile&#xa0;: impossible d’accéder au fichier</translation>
+        <translation>Erreur QFile : impossible d’accéder au fichier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: An unspecified error occurred</source>
-        <translation>Erreur QFile&#xa0;: une erreur non spécifiée s’est produite</translation>
+        <translation>Erreur QFile : une erreur non spécifiée s’est produite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: A fatal error occurred</source>
-        <translation>Erreur QFile&#xa0;: une erreur fatale s’est produite</translation>
+        <translation>Erreur QFile : une erreur fatale s’est produite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: The operation was aborted</source>
-        <translation>Erreur QFile&#xa0;: l’opération a été interrompue</translation>
+        <translation>Erreur QFile : l’opération a été interrompue</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7236,12 +7257,12 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+2"/>
         <source>Internal Google Play error, please try again later</source>
-        <translation>Erreur interne de Google Play&#xa0;; réessayez plus tard</translation>
+        <translation>Erreur interne de Google Play ; réessayez plus tard</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Billing is unavailable, please try again later</source>
-        <translation>La facturation est indisponible&#xa0;; réessayez plus tard</translation>
+        <translation>La facturation est indisponible ; réessayez plus tard</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7256,7 +7277,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+3"/>
         <source>A network error occurred during the operation, please check the Internet connection</source>
-        <translation>Une erreur réseau s’est produite pendant l’opération&#xa0;; vérifiez la connexion Internet</translation>
+        <translation>Une erreur réseau s’est produite pendant l’opération ; vérifiez la connexion Internet</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7269,20 +7290,20 @@ Vous trouverez des informations plus détaillées
         <translation>Service SFTP</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+101"/>
+        <location filename="../exchange/ss.cpp" line="+103"/>
         <source>SS URI is too short</source>
         <translation>L’URI SS est trop courte</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+63"/>
-        <location line="+176"/>
-        <location line="+54"/>
+        <location line="+220"/>
+        <location line="+56"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>Le plugin ss %1 n’est pas pris en charge</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-331"/>
         <source>%1 over Shadowsocks</source>
         <translation>%1 sur Shadowsocks</translation>
     </message>
@@ -7308,17 +7329,17 @@ Vous trouverez des informations plus détaillées
         <translation>Séparateur deux-points introuvable entre le nom d’hôte et le port</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-726"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-729"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location line="+222"/>
+        <location line="+268"/>
         <location filename="../exchange/trojan.cpp" line="+247"/>
         <location filename="../exchange/vmess.cpp" line="+191"/>
-        <location line="+266"/>
+        <location line="+295"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>Le port doit être compris entre 1 et 65535</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="-218"/>
+        <location filename="../exchange/ss.cpp" line="-264"/>
         <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -7331,75 +7352,75 @@ Vous trouverez des informations plus détaillées
     </message>
     <message>
         <location line="+5"/>
-        <location line="+108"/>
-        <location line="+80"/>
+        <location line="+152"/>
+        <location line="+82"/>
         <source>the cipher %1</source>
         <translation>le chiffrement %1</translation>
     </message>
     <message>
-        <location line="-141"/>
+        <location line="-157"/>
         <source>Invalid ssd link: should begin with ssd://</source>
-        <translation>Lien ssd non valide&#xa0;: il doit commencer par ssd://</translation>
+        <translation>Lien ssd non valide : il doit commencer par ssd://</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid ssd link: base64 parse failed</source>
-        <translation>Lien ssd non valide&#xa0;: échec de l’analyse base64</translation>
+        <translation>Lien ssd non valide : échec de l’analyse base64</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid ssd link: json parse failed</source>
-        <translation>Lien ssd non valide&#xa0;: échec de l’analyse JSON</translation>
+        <translation>Lien ssd non valide : échec de l’analyse JSON</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+22"/>
         <source>Invalid ssd link: json: field %1 must exist</source>
-        <translation>Lien ssd non valide&#xa0;: JSON&#xa0;: le champ %1 doit exister</translation>
+        <translation>Lien ssd non valide : JSON : le champ %1 doit exister</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Invalid ssd link: json: field %1 must be of type &apos;string&apos;</source>
-        <translation>Lien ssd non valide&#xa0;: JSON&#xa0;: le champ %1 doit être de type «&#xa0;string&#xa0;»</translation>
+        <translation>Lien ssd non valide : JSON : le champ %1 doit être de type « string »</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Invalid ssd link: json: field %1 must be valid port number</source>
-        <translation>Lien ssd non valide&#xa0;: JSON&#xa0;: le champ %1 doit être un numéro de port valide</translation>
+        <translation>Lien ssd non valide : JSON : le champ %1 doit être un numéro de port valide</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Invalid ssd link: rc4-md5 encryption is not supported by v2ray-core</source>
-        <translation>Lien ssd non valide&#xa0;: le chiffrement rc4-md5 n’est pas pris en charge par v2ray-core</translation>
+        <translation>Lien ssd non valide : le chiffrement rc4-md5 n’est pas pris en charge par v2ray-core</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Invalid ssd link: json: no method or no password</source>
-        <translation>Lien ssd non valide&#xa0;: JSON&#xa0;: méthode ou mot de passe manquant</translation>
+        <translation>Lien ssd non valide : JSON : méthode ou mot de passe manquant</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
-        <translation>Lien ssd non valide&#xa0;: JSON&#xa0;: le champ %1 doit être un tableau</translation>
+        <translation>Lien ssd non valide : JSON : le champ %1 doit être un tableau</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Skipping invalid ssd server: server must be an object</source>
-        <translation>Serveur ssd non valide ignoré&#xa0;: le serveur doit être un objet</translation>
+        <translation>Serveur ssd non valide ignoré : le serveur doit être un objet</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Skipping invalid ssd server: missing required field %1</source>
-        <translation>Serveur ssd non valide ignoré&#xa0;: champ obligatoire %1 manquant</translation>
+        <translation>Serveur ssd non valide ignoré : champ obligatoire %1 manquant</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Skipping invalid ssd server: field %1 should be of type &apos;string&apos;</source>
-        <translation>Serveur ssd non valide ignoré&#xa0;: le champ %1 doit être de type «&#xa0;string&#xa0;»</translation>
+        <translation>Serveur ssd non valide ignoré : le champ %1 doit être de type « string »</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The subscription&apos;s server %1 was skipped: %2</source>
-        <translation>Le serveur %1 de l’abonnement a été ignoré&#xa0;: %2</translation>
+        <translation>Le serveur %1 de l’abonnement a été ignoré : %2</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -7412,9 +7433,9 @@ Vous trouverez des informations plus détaillées
         <translation>pas d’adresse ou pas de port.</translation>
     </message>
     <message>
-        <location filename="../exchange/vmess.cpp" line="-315"/>
+        <location filename="../exchange/vmess.cpp" line="-344"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
-        <translation>La chaîne VMess doit commencer par «&#xa0;vmess://&#xa0;»</translation>
+        <translation>La chaîne VMess doit commencer par « vmess:// »</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7429,28 +7450,28 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+32"/>
         <source>add does not exist.</source>
-        <translation>«&#xa0;add&#xa0;» n’existe pas.</translation>
+        <translation>« add » n’existe pas.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+273"/>
+        <location line="+302"/>
         <source>id does not exist.</source>
-        <translation>«&#xa0;id&#xa0;» n’existe pas.</translation>
+        <translation>« id » n’existe pas.</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-290"/>
         <source>The security %1 is not supported</source>
         <translation>La sécurité %1 n’est pas prise en charge</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+247"/>
         <source>vmess:// url is invalid</source>
         <translation>L’URL vmess:// n’est pas valide</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Invalid streamSettings protocol: </source>
-        <translation>Protocole streamSettings non valide&#xa0;: </translation>
+        <translation>Protocole streamSettings non valide : </translation>
     </message>
     <message>
         <location filename="../exchange/trojan.cpp" line="-198"/>
@@ -7465,7 +7486,7 @@ Vous trouverez des informations plus détaillées
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-243"/>
+        <location filename="../exchange/vmess.cpp" line="-272"/>
         <source>The transport %1 is not supported</source>
         <translation>Le transport %1 n’est pas pris en charge</translation>
     </message>
@@ -7475,7 +7496,7 @@ Vous trouverez des informations plus détaillées
         <translation>la sécurité %1</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="-302"/>
+        <location filename="../exchange/ss.cpp" line="-348"/>
         <location filename="../exchange/trojan.cpp" line="+7"/>
         <source>a camouflage header on raw TCP (headerType=%1)</source>
         <translation>un en-tête de camouflage sur TCP brut (headerType=%1)</translation>
@@ -7488,12 +7509,12 @@ Vous trouverez des informations plus détaillées
     <message>
         <location filename="../server/knownhosts.cpp" line="+191"/>
         <source>Saved key: %1</source>
-        <translation>Clé enregistrée&#xa0;: %1</translation>
+        <translation>Clé enregistrée : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key the server shows now: %1</source>
-        <translation>Clé actuelle du serveur&#xa0;: %1</translation>
+        <translation>Clé actuelle du serveur : %1</translation>
     </message>
     <message>
         <location filename="../core/utils.cpp" line="+86"/>
@@ -7526,14 +7547,14 @@ Vous trouverez des informations plus détaillées
         <translation>Les clients seront refusés à partir du %1.</translation>
     </message>
     <message>
-        <location filename="../server/servicecheck.cpp" line="+101"/>
+        <location filename="../server/servicecheck.cpp" line="+141"/>
         <source>%1 did not start in its container.</source>
         <translation>%1 n’a pas démarré dans son conteneur.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Its last log lines:</source>
-        <translation>Ses dernières lignes de journal&#xa0;:</translation>
+        <translation>Ses dernières lignes de journal :</translation>
     </message>
 </context>
 <context>
@@ -7589,7 +7610,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+15"/>
         <source>A stored routing mode could not be read; all traffic goes through the VPN until a mode is chosen.</source>
-        <translation>Un mode de routage enregistré n’a pas pu être lu&#xa0;; tout le trafic passe par le VPN jusqu’au choix d’un mode.</translation>
+        <translation>Un mode de routage enregistré n’a pas pu être lu ; tout le trafic passe par le VPN jusqu’au choix d’un mode.</translation>
     </message>
     <message>
         <location line="+221"/>
@@ -7644,7 +7665,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+624"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
-        <translation>%1 Une copie dans son état d’origine est conservée dans %2&#xa0;; le programme continue avec ce qu’il a pu lire.</translation>
+        <translation>%1 Une copie dans son état d’origine est conservée dans %2 ; le programme continue avec ce qu’il a pu lire.</translation>
     </message>
     <message>
         <location line="-521"/>
@@ -7661,12 +7682,12 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+694"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read, and changes nothing of what it could not.</source>
-        <translation>%1 Une copie n’a pas pu en être conservée&#xa0;; le programme continue avec ce qu’il a pu lire et ne modifie rien de ce qu’il n’a pas pu lire.</translation>
+        <translation>%1 Une copie n’a pas pu en être conservée ; le programme continue avec ce qu’il a pu lire et ne modifie rien de ce qu’il n’a pas pu lire.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
-        <translation>Les modifications des paramètres ne peuvent pas être enregistrées dans %1&#xa0;: %2. Elles seront perdues à la fermeture du programme.</translation>
+        <translation>Les modifications des paramètres ne peuvent pas être enregistrées dans %1 : %2. Elles seront perdues à la fermeture du programme.</translation>
     </message>
     <message>
         <location line="+163"/>
@@ -7711,7 +7732,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+2"/>
         <source>an IPv6 address may name only a plain interface name or number after &quot;%&quot;</source>
-        <translation>une adresse IPv6 ne peut indiquer après «&#xa0;%&#xa0;» qu’un simple nom ou numéro d’interface</translation>
+        <translation>une adresse IPv6 ne peut indiquer après « % » qu’un simple nom ou numéro d’interface</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7816,13 +7837,13 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+39"/>
         <source>The file %1 could not be saved: %2</source>
-        <translation>Impossible d’enregistrer le fichier %1&#xa0;: %2</translation>
+        <translation>Impossible d’enregistrer le fichier %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+155"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+175"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -7878,7 +7899,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location filename="../app/ui/subscriptionuicontroller.cpp" line="+143"/>
         <source>This email address has already been used to activate a trial. Like the service? Upgrade to Premium</source>
-        <translation>Cette adresse e-mail a déjà été utilisée pour activer un essai. Le service vous plaît&#xa0;? Passez à Premium</translation>
+        <translation>Cette adresse e-mail a déjà été utilisée pour activer un essai. Le service vous plaît ? Passez à Premium</translation>
     </message>
     <message>
         <location line="+175"/>
@@ -7888,7 +7909,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+7"/>
         <source>Server &apos;%1&apos; was removed</source>
-        <translation>Le serveur «&#xa0;%1&#xa0;» a été supprimé</translation>
+        <translation>Le serveur « %1 » a été supprimé</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -8083,7 +8104,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+4"/>
         <source>The server configuration will be updated. If XRay on the server is outdated, the container will be recreated with the current version; connections that were already shared keep working.</source>
-        <translation>La configuration du serveur sera mise à jour. Si XRay est obsolète sur le serveur, le conteneur sera recréé avec la version actuelle&#xa0;; les connexions déjà partagées continueront de fonctionner.</translation>
+        <translation>La configuration du serveur sera mise à jour. Si XRay est obsolète sur le serveur, le conteneur sera recréé avec la version actuelle ; les connexions déjà partagées continueront de fonctionner.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -8093,17 +8114,17 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+45"/>
         <source>SNI: enter a valid IP address or domain name</source>
-        <translation>SNI&#xa0;: saisissez une adresse IP ou un nom de domaine valide</translation>
+        <translation>SNI : saisissez une adresse IP ou un nom de domaine valide</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Host: enter a valid IP address or domain name</source>
-        <translation>Hôte&#xa0;: saisissez une adresse IP ou un nom de domaine valide</translation>
+        <translation>Hôte : saisissez une adresse IP ou un nom de domaine valide</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>XMux: set either maxConcurrency or maxConnections, not both</source>
-        <translation>XMux&#xa0;: indiquez maxConcurrency ou maxConnections, pas les deux</translation>
+        <translation>XMux : indiquez maxConcurrency ou maxConnections, pas les deux</translation>
     </message>
 </context>
 <context>
@@ -8162,7 +8183,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+11"/>
         <source>Save settings?</source>
-        <translation>Enregistrer les paramètres&#xa0;?</translation>
+        <translation>Enregistrer les paramètres ?</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -8190,7 +8211,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+5"/>
         <source>The link&apos;s setting &quot;%1&quot; was left out.</source>
-        <translation>Le paramètre «&#xa0;%1&#xa0;» du lien a été ignoré.</translation>
+        <translation>Le paramètre « %1 » du lien a été ignoré.</translation>
     </message>
     <message>
         <location line="+60"/>
@@ -8216,34 +8237,34 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+405"/>
+        <location filename="../exchange/vless.cpp" line="+430"/>
         <source>VLESS link should start with vless://</source>
         <translation>Le lien VLESS doit commencer par vless://</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-286"/>
         <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
         <translation>Les paramètres XHTTP du lien (extra) ne sont pas un objet JSON.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the XHTTP setting &quot;%1&quot;</source>
-        <translation>le paramètre XHTTP «&#xa0;%1&#xa0;»</translation>
+        <translation>le paramètre XHTTP « %1 »</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The link&apos;s XHTTP setting &quot;%1&quot; has a value of the wrong kind.</source>
-        <translation>Le paramètre XHTTP «&#xa0;%1&#xa0;» du lien a une valeur du mauvais type.</translation>
+        <translation>Le paramètre XHTTP « %1 » du lien a une valeur du mauvais type.</translation>
     </message>
     <message>
         <location line="+153"/>
-        <location line="+91"/>
+        <location line="+116"/>
         <source>empty host</source>
         <translation>hôte vide</translation>
     </message>
     <message>
-        <location line="-87"/>
-        <location line="+96"/>
+        <location line="-112"/>
+        <location line="+121"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>Le port doit être compris entre 1 et 65535</translation>
     </message>
@@ -8278,9 +8299,9 @@ Vous trouverez des informations plus détaillées
         <translation>Le lien n’indique aucune clé publique REALITY (pbk)</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-191"/>
         <location line="+20"/>
-        <location line="+99"/>
+        <location line="+124"/>
         <source>missing uuid</source>
         <translation>uuid manquant</translation>
     </message>
@@ -8290,7 +8311,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location filename="../models/fieldchecks.cpp" line="+72"/>
         <source>Enter the address without a port: the port has a field of its own</source>
-        <translation>Saisissez l’adresse sans port&#xa0;: le port a son propre champ</translation>
+        <translation>Saisissez l’adresse sans port : le port a son propre champ</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -8415,7 +8436,7 @@ Supprimez le serveur de l’application pour continuer.</translation>
     <message>
         <location line="+6"/>
         <source>The files that the profile names cannot be read: %1</source>
-        <translation>Les fichiers désignés par le profil ne peuvent pas être lus&#xa0;: %1</translation>
+        <translation>Les fichiers désignés par le profil ne peuvent pas être lus : %1</translation>
     </message>
 </context>
 <context>
@@ -8423,7 +8444,7 @@ Supprimez le serveur de l’application pour continuer.</translation>
     <message>
         <location line="-223"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
-        <translation>Le profil désigne le fichier %1 par un chemin relatif&#xa0;: ouvrez le profil depuis son dossier</translation>
+        <translation>Le profil désigne le fichier %1 par un chemin relatif : ouvrez le profil depuis son dossier</translation>
     </message>
     <message>
         <location line="+29"/>

@@ -595,6 +595,14 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
     </message>
 </context>
 <context>
+    <name>ExportController</name>
+    <message>
+        <location filename="../exchange/exportcontroller.cpp" line="+304"/>
+        <source>The config string leaves out the mKCP settings %1: whoever imports it runs the engine&apos;s defaults for them.</source>
+        <translation>कॉन्फ़िगरेशन स्ट्रिंग में mKCP सेटिंग्स %1 शामिल नहीं हैं: इसे इम्पोर्ट करने वाला इनके लिए इंजन के डिफ़ॉल्ट मान इस्तेमाल करेगा।</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteButton</name>
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
@@ -695,7 +703,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+360"/>
+        <location filename="../exchange/importcontroller.cpp" line="+361"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>लिंक की स्कीम %1 से पहले टेक्स्ट में खाली जगह है।</translation>
     </message>
@@ -705,7 +713,7 @@ Can&apos;t be disabled for current server</source>
         <translation>लिंक की स्कीम छोटे अक्षरों में %1 लिखी जानी चाहिए।</translation>
     </message>
     <message>
-        <location line="+946"/>
+        <location line="+960"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>फ़ाइल की %1 सेटिंग समर्थित नहीं है और छोड़ दी गई।</translation>
     </message>
@@ -730,7 +738,7 @@ Can&apos;t be disabled for current server</source>
         <translation>फ़ाइल में PrivateKey, Address या PublicKey में से कोई एक नहीं है।</translation>
     </message>
     <message>
-        <location line="-1213"/>
+        <location line="-1227"/>
         <source>The value is not text.</source>
         <translation>मान टेक्स्ट नहीं है।</translation>
     </message>
@@ -890,7 +898,7 @@ Can&apos;t be disabled for current server</source>
         <translation>प्रोफ़ाइल में क्लाइंट के प्रमाणीकरण का कोई तरीका नहीं है: cert और key, pkcs12 या auth-user-pass का उपयोग करें।</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+153"/>
         <source>The server address in %1 is refused: %2.</source>
         <translation>%1 में सर्वर पता अस्वीकार किया गया: %2।</translation>
     </message>
@@ -900,12 +908,12 @@ Can&apos;t be disabled for current server</source>
         <translation>सदस्यता का सर्वर %1 इंपोर्ट नहीं किया गया: केवल उसका पहला सर्वर इंपोर्ट होता है।</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+118"/>
         <source>remote (line %1)</source>
         <translation>remote (पंक्ति %1)</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+192"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>कनेक्शन का %1: %2</translation>
     </message>
@@ -1024,6 +1032,11 @@ Can&apos;t be disabled for current server</source>
         <location line="+3"/>
         <source>The server IP address in brackets must be an IPv6 address, written as [address] or [address]:port</source>
         <translation>कोष्ठक में सर्वर का IP पता एक IPv6 पता होना चाहिए, जो [पता] या [पता]:पोर्ट के रूप में लिखा हो</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server IP address is neither an IP address written in full nor a host name of letters, digits, hyphens and dots</source>
+        <translation>सर्वर का IP पता न तो पूरा लिखा IP पता है और न ही अक्षरों, अंकों, हाइफ़न और बिंदुओं से बना होस्ट नाम</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -1238,6 +1251,14 @@ Already installed containers were found on the server. All installed containers 
         <location line="+9"/>
         <source>VPN Disconnected</source>
         <translation>VPN डिस्कनेक्ट है</translation>
+    </message>
+</context>
+<context>
+    <name>OpenVpnProtocol</name>
+    <message>
+        <location filename="../vpn/openvpnprotocol.cpp" line="+105"/>
+        <source>directive %1, line %2</source>
+        <translation>निर्देश %1, पंक्ति %2</translation>
     </message>
 </context>
 <context>
@@ -6022,7 +6043,7 @@ Create one from the current settings.</source>
         <translation>कॉन्फ़िगरेशन स्ट्रिंग कॉपी करें</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+23"/>
         <source>Show connection settings</source>
         <translation>कनेक्शन सेटिंग्स दिखाएँ</translation>
     </message>
@@ -7269,20 +7290,20 @@ For more detailed information, you can
         <translation>SFTP सेवा</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+101"/>
+        <location filename="../exchange/ss.cpp" line="+103"/>
         <source>SS URI is too short</source>
         <translation>SS URI बहुत छोटा है</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+63"/>
-        <location line="+176"/>
-        <location line="+54"/>
+        <location line="+220"/>
+        <location line="+56"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>ss प्लगइन %1 समर्थित नहीं है</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-331"/>
         <source>%1 over Shadowsocks</source>
         <translation>Shadowsocks पर %1</translation>
     </message>
@@ -7308,17 +7329,17 @@ For more detailed information, you can
         <translation>होस्टनेम और पोर्ट के बीच कोलन विभाजक नहीं मिला</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-726"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-729"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location line="+222"/>
+        <location line="+268"/>
         <location filename="../exchange/trojan.cpp" line="+247"/>
         <location filename="../exchange/vmess.cpp" line="+191"/>
-        <location line="+266"/>
+        <location line="+295"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>पोर्ट 1 से 65535 के बीच होना चाहिए</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="-218"/>
+        <location filename="../exchange/ss.cpp" line="-264"/>
         <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -7331,13 +7352,13 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+5"/>
-        <location line="+108"/>
-        <location line="+80"/>
+        <location line="+152"/>
+        <location line="+82"/>
         <source>the cipher %1</source>
         <translation>सिफ़र %1</translation>
     </message>
     <message>
-        <location line="-141"/>
+        <location line="-157"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>अमान्य ssd लिंक: यह ssd:// से शुरू होना चाहिए</translation>
     </message>
@@ -7352,7 +7373,7 @@ For more detailed information, you can
         <translation>अमान्य ssd लिंक: json पार्स नहीं हो सका</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+22"/>
         <source>Invalid ssd link: json: field %1 must exist</source>
         <translation>अमान्य ssd लिंक: json: फ़ील्ड %1 मौजूद होना चाहिए</translation>
     </message>
@@ -7377,7 +7398,7 @@ For more detailed information, you can
         <translation>अमान्य ssd लिंक: json: मेथड या पासवर्ड नहीं है</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
         <translation>अमान्य ssd लिंक: json: फ़ील्ड %1 ऐरे होना चाहिए</translation>
     </message>
@@ -7397,7 +7418,7 @@ For more detailed information, you can
         <translation>अमान्य ssd सर्वर छोड़ा जा रहा है: फ़ील्ड %1 &apos;string&apos; प्रकार का होना चाहिए</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The subscription&apos;s server %1 was skipped: %2</source>
         <translation>सदस्यता का सर्वर %1 छोड़ दिया गया: %2</translation>
     </message>
@@ -7412,7 +7433,7 @@ For more detailed information, you can
         <translation>कोई पता या पोर्ट नहीं।</translation>
     </message>
     <message>
-        <location filename="../exchange/vmess.cpp" line="-315"/>
+        <location filename="../exchange/vmess.cpp" line="-344"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>VMess स्ट्रिंग &apos;vmess://&apos; से शुरू होनी चाहिए</translation>
     </message>
@@ -7433,17 +7454,17 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+2"/>
-        <location line="+273"/>
+        <location line="+302"/>
         <source>id does not exist.</source>
         <translation>id मौजूद नहीं है।</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-290"/>
         <source>The security %1 is not supported</source>
         <translation>सुरक्षा %1 समर्थित नहीं है</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+247"/>
         <source>vmess:// url is invalid</source>
         <translation>vmess:// url अमान्य है</translation>
     </message>
@@ -7465,7 +7486,7 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-243"/>
+        <location filename="../exchange/vmess.cpp" line="-272"/>
         <source>The transport %1 is not supported</source>
         <translation>ट्रांसपोर्ट %1 समर्थित नहीं है</translation>
     </message>
@@ -7475,7 +7496,7 @@ For more detailed information, you can
         <translation>सुरक्षा %1</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="-302"/>
+        <location filename="../exchange/ss.cpp" line="-348"/>
         <location filename="../exchange/trojan.cpp" line="+7"/>
         <source>a camouflage header on raw TCP (headerType=%1)</source>
         <translation>रॉ TCP पर छलावरण हेडर (headerType=%1)</translation>
@@ -7526,7 +7547,7 @@ For more detailed information, you can
         <translation>%1 से क्लाइंट अस्वीकार किए जाएँगे।</translation>
     </message>
     <message>
-        <location filename="../server/servicecheck.cpp" line="+101"/>
+        <location filename="../server/servicecheck.cpp" line="+141"/>
         <source>%1 did not start in its container.</source>
         <translation>%1 अपने कंटेनर में शुरू नहीं हुआ।</translation>
     </message>
@@ -7822,7 +7843,7 @@ For more detailed information, you can
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+155"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+175"/>
         <source>Close</source>
         <translation>बंद करें</translation>
     </message>
@@ -8216,12 +8237,12 @@ For more detailed information, you can
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+405"/>
+        <location filename="../exchange/vless.cpp" line="+430"/>
         <source>VLESS link should start with vless://</source>
         <translation>VLESS लिंक vless:// से शुरू होना चाहिए</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-286"/>
         <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
         <translation>लिंक की XHTTP सेटिंग्स (extra) JSON ऑब्जेक्ट नहीं हैं।</translation>
     </message>
@@ -8237,13 +8258,13 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+153"/>
-        <location line="+91"/>
+        <location line="+116"/>
         <source>empty host</source>
         <translation>होस्ट खाली है</translation>
     </message>
     <message>
-        <location line="-87"/>
-        <location line="+96"/>
+        <location line="-112"/>
+        <location line="+121"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>पोर्ट 1 और 65535 के बीच होना चाहिए</translation>
     </message>
@@ -8278,9 +8299,9 @@ For more detailed information, you can
         <translation>लिंक में REALITY सार्वजनिक कुंजी (pbk) नहीं है</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-191"/>
         <location line="+20"/>
-        <location line="+99"/>
+        <location line="+124"/>
         <source>missing uuid</source>
         <translation>uuid मौजूद नहीं है</translation>
     </message>

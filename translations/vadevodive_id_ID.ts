@@ -595,6 +595,14 @@ Bandingkan dengan sidik jari yang ditunjukkan server (ssh-keygen -l -f %3). Lanj
     </message>
 </context>
 <context>
+    <name>ExportController</name>
+    <message>
+        <location filename="../exchange/exportcontroller.cpp" line="+304"/>
+        <source>The config string leaves out the mKCP settings %1: whoever imports it runs the engine&apos;s defaults for them.</source>
+        <translation>String konfigurasi tidak menyertakan pengaturan mKCP %1: siapa pun yang mengimpornya memakai nilai bawaan mesin untuk pengaturan tersebut.</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteButton</name>
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
@@ -695,7 +703,7 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+360"/>
+        <location filename="../exchange/importcontroller.cpp" line="+361"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>Teks memiliki spasi sebelum skema tautan %1.</translation>
     </message>
@@ -705,7 +713,7 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
         <translation>Skema tautan harus ditulis %1, dengan huruf kecil.</translation>
     </message>
     <message>
-        <location line="+946"/>
+        <location line="+960"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>Pengaturan %1 dalam file tidak didukung dan dilewati.</translation>
     </message>
@@ -730,7 +738,7 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
         <translation>File tidak memiliki salah satu dari PrivateKey, Address, dan PublicKey.</translation>
     </message>
     <message>
-        <location line="-1213"/>
+        <location line="-1227"/>
         <source>The value is not text.</source>
         <translation>Nilainya bukan teks.</translation>
     </message>
@@ -890,7 +898,7 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
         <translation>Profil tidak merujuk ke cara apa pun bagi klien untuk melakukan autentikasi: gunakan cert dan key, pkcs12, atau auth-user-pass.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+153"/>
         <source>The server address in %1 is refused: %2.</source>
         <translation>Alamat server di %1 ditolak: %2.</translation>
     </message>
@@ -900,12 +908,12 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
         <translation>Server %1 dari langganan tidak diimpor: hanya server pertamanya yang diimpor.</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+118"/>
         <source>remote (line %1)</source>
         <translation>remote (baris %1)</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+192"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>Koneksi, %1: %2</translation>
     </message>
@@ -1024,6 +1032,11 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
         <location line="+3"/>
         <source>The server IP address in brackets must be an IPv6 address, written as [address] or [address]:port</source>
         <translation>Alamat IP server dalam tanda kurung siku harus berupa alamat IPv6, ditulis sebagai [alamat] atau [alamat]:port</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server IP address is neither an IP address written in full nor a host name of letters, digits, hyphens and dots</source>
+        <translation>Alamat IP server bukan alamat IP yang ditulis lengkap maupun nama host dari huruf, angka, tanda hubung, dan titik</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -1238,6 +1251,14 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
         <location line="+9"/>
         <source>VPN Disconnected</source>
         <translation>VPN terputus</translation>
+    </message>
+</context>
+<context>
+    <name>OpenVpnProtocol</name>
+    <message>
+        <location filename="../vpn/openvpnprotocol.cpp" line="+105"/>
+        <source>directive %1, line %2</source>
+        <translation>direktif %1, baris %2</translation>
     </message>
 </context>
 <context>
@@ -6020,7 +6041,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Salin string konfigurasi</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+23"/>
         <source>Show connection settings</source>
         <translation>Tampilkan pengaturan koneksi</translation>
     </message>
@@ -7267,20 +7288,20 @@ Informasi lebih lengkap dapat
         <translation>Layanan SFTP</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+101"/>
+        <location filename="../exchange/ss.cpp" line="+103"/>
         <source>SS URI is too short</source>
         <translation>URI SS terlalu pendek</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+63"/>
-        <location line="+176"/>
-        <location line="+54"/>
+        <location line="+220"/>
+        <location line="+56"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>Plugin ss %1 tidak didukung</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-331"/>
         <source>%1 over Shadowsocks</source>
         <translation>%1 melalui Shadowsocks</translation>
     </message>
@@ -7306,17 +7327,17 @@ Informasi lebih lengkap dapat
         <translation>Pemisah titik dua antara nama host dan port tidak ditemukan</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-726"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-729"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location line="+222"/>
+        <location line="+268"/>
         <location filename="../exchange/trojan.cpp" line="+247"/>
         <location filename="../exchange/vmess.cpp" line="+191"/>
-        <location line="+266"/>
+        <location line="+295"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>Port harus antara 1 dan 65535</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="-218"/>
+        <location filename="../exchange/ss.cpp" line="-264"/>
         <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -7329,13 +7350,13 @@ Informasi lebih lengkap dapat
     </message>
     <message>
         <location line="+5"/>
-        <location line="+108"/>
-        <location line="+80"/>
+        <location line="+152"/>
+        <location line="+82"/>
         <source>the cipher %1</source>
         <translation>cipher %1</translation>
     </message>
     <message>
-        <location line="-141"/>
+        <location line="-157"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>Tautan ssd tidak valid: harus diawali ssd://</translation>
     </message>
@@ -7350,7 +7371,7 @@ Informasi lebih lengkap dapat
         <translation>Tautan ssd tidak valid: gagal mengurai json</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+22"/>
         <source>Invalid ssd link: json: field %1 must exist</source>
         <translation>Tautan ssd tidak valid: json: kolom %1 harus ada</translation>
     </message>
@@ -7375,7 +7396,7 @@ Informasi lebih lengkap dapat
         <translation>Tautan ssd tidak valid: json: tidak ada metode atau kata sandi</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
         <translation>Tautan ssd tidak valid: json: kolom %1 harus berupa array</translation>
     </message>
@@ -7395,7 +7416,7 @@ Informasi lebih lengkap dapat
         <translation>Melewati server ssd tidak valid: kolom %1 harus bertipe &apos;string&apos;</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The subscription&apos;s server %1 was skipped: %2</source>
         <translation>Server %1 dari langganan dilewati: %2</translation>
     </message>
@@ -7410,7 +7431,7 @@ Informasi lebih lengkap dapat
         <translation>tidak ada alamat atau port.</translation>
     </message>
     <message>
-        <location filename="../exchange/vmess.cpp" line="-315"/>
+        <location filename="../exchange/vmess.cpp" line="-344"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>String VMess harus diawali &apos;vmess://&apos;</translation>
     </message>
@@ -7431,17 +7452,17 @@ Informasi lebih lengkap dapat
     </message>
     <message>
         <location line="+2"/>
-        <location line="+273"/>
+        <location line="+302"/>
         <source>id does not exist.</source>
         <translation>id tidak ada.</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-290"/>
         <source>The security %1 is not supported</source>
         <translation>Keamanan %1 tidak didukung</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+247"/>
         <source>vmess:// url is invalid</source>
         <translation>URL vmess:// tidak valid</translation>
     </message>
@@ -7463,7 +7484,7 @@ Informasi lebih lengkap dapat
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-243"/>
+        <location filename="../exchange/vmess.cpp" line="-272"/>
         <source>The transport %1 is not supported</source>
         <translation>Transport %1 tidak didukung</translation>
     </message>
@@ -7473,7 +7494,7 @@ Informasi lebih lengkap dapat
         <translation>keamanan %1</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="-302"/>
+        <location filename="../exchange/ss.cpp" line="-348"/>
         <location filename="../exchange/trojan.cpp" line="+7"/>
         <source>a camouflage header on raw TCP (headerType=%1)</source>
         <translation>header kamuflase pada TCP mentah (headerType=%1)</translation>
@@ -7524,7 +7545,7 @@ Informasi lebih lengkap dapat
         <translation>Klien akan ditolak mulai %1.</translation>
     </message>
     <message>
-        <location filename="../server/servicecheck.cpp" line="+101"/>
+        <location filename="../server/servicecheck.cpp" line="+141"/>
         <source>%1 did not start in its container.</source>
         <translation>%1 tidak berjalan di kontainernya.</translation>
     </message>
@@ -7820,7 +7841,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+155"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+175"/>
         <source>Close</source>
         <translation>Tutup</translation>
     </message>
@@ -8214,12 +8235,12 @@ Informasi lebih lengkap dapat
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+405"/>
+        <location filename="../exchange/vless.cpp" line="+430"/>
         <source>VLESS link should start with vless://</source>
         <translation>Tautan VLESS harus diawali vless://</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-286"/>
         <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
         <translation>Pengaturan XHTTP tautan (extra) bukan objek JSON.</translation>
     </message>
@@ -8235,13 +8256,13 @@ Informasi lebih lengkap dapat
     </message>
     <message>
         <location line="+153"/>
-        <location line="+91"/>
+        <location line="+116"/>
         <source>empty host</source>
         <translation>host kosong</translation>
     </message>
     <message>
-        <location line="-87"/>
-        <location line="+96"/>
+        <location line="-112"/>
+        <location line="+121"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>Port harus antara 1 dan 65535</translation>
     </message>
@@ -8276,9 +8297,9 @@ Informasi lebih lengkap dapat
         <translation>Tautan tidak memuat kunci publik REALITY (pbk)</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-191"/>
         <location line="+20"/>
-        <location line="+99"/>
+        <location line="+124"/>
         <source>missing uuid</source>
         <translation>uuid tidak ada</translation>
     </message>

@@ -595,6 +595,14 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
     </message>
 </context>
 <context>
+    <name>ExportController</name>
+    <message>
+        <location filename="../exchange/exportcontroller.cpp" line="+304"/>
+        <source>The config string leaves out the mKCP settings %1: whoever imports it runs the engine&apos;s defaults for them.</source>
+        <translation>구성 문자열에는 mKCP 설정 %1이(가) 빠져 있습니다. 이 문자열을 가져오는 사람은 해당 설정에 엔진의 기본값을 사용합니다.</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteButton</name>
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
@@ -695,7 +703,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+360"/>
+        <location filename="../exchange/importcontroller.cpp" line="+361"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>링크 스킴 %1 앞에 공백이 있습니다.</translation>
     </message>
@@ -705,7 +713,7 @@ Can&apos;t be disabled for current server</source>
         <translation>링크 스킴은 소문자 %1(으)로 써야 합니다.</translation>
     </message>
     <message>
-        <location line="+946"/>
+        <location line="+960"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>파일의 %1 설정은 지원되지 않아 제외되었습니다.</translation>
     </message>
@@ -730,7 +738,7 @@ Can&apos;t be disabled for current server</source>
         <translation>파일에 PrivateKey, Address, PublicKey 중 하나가 없습니다.</translation>
     </message>
     <message>
-        <location line="-1213"/>
+        <location line="-1227"/>
         <source>The value is not text.</source>
         <translation>값이 텍스트가 아닙니다.</translation>
     </message>
@@ -890,7 +898,7 @@ Can&apos;t be disabled for current server</source>
         <translation>프로필에 클라이언트 인증 방법이 지정되어 있지 않습니다: cert와 key, pkcs12 또는 auth-user-pass를 사용하세요.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+153"/>
         <source>The server address in %1 is refused: %2.</source>
         <translation>%1의 서버 주소가 거부되었습니다: %2.</translation>
     </message>
@@ -900,12 +908,12 @@ Can&apos;t be disabled for current server</source>
         <translation>구독의 서버 %1을(를) 가져오지 않았습니다: 첫 번째 서버만 가져옵니다.</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+118"/>
         <source>remote (line %1)</source>
         <translation>remote(%1번째 줄)</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+192"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>연결의 %1: %2</translation>
     </message>
@@ -1024,6 +1032,11 @@ Can&apos;t be disabled for current server</source>
         <location line="+3"/>
         <source>The server IP address in brackets must be an IPv6 address, written as [address] or [address]:port</source>
         <translation>대괄호 안의 서버 IP 주소는 [주소] 또는 [주소]:포트 형식의 IPv6 주소여야 합니다</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server IP address is neither an IP address written in full nor a host name of letters, digits, hyphens and dots</source>
+        <translation>서버 IP 주소가 전체로 쓴 IP 주소도, 문자·숫자·하이픈·점으로 된 호스트 이름도 아닙니다</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -1238,6 +1251,14 @@ Already installed containers were found on the server. All installed containers 
         <location line="+9"/>
         <source>VPN Disconnected</source>
         <translation>VPN 연결 해제됨</translation>
+    </message>
+</context>
+<context>
+    <name>OpenVpnProtocol</name>
+    <message>
+        <location filename="../vpn/openvpnprotocol.cpp" line="+105"/>
+        <source>directive %1, line %2</source>
+        <translation>지시어 %1, %2번 줄</translation>
     </message>
 </context>
 <context>
@@ -6020,7 +6041,7 @@ Create one from the current settings.</source>
         <translation>구성 문자열 복사</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+23"/>
         <source>Show connection settings</source>
         <translation>연결 설정 보기</translation>
     </message>
@@ -7267,20 +7288,20 @@ For more detailed information, you can
         <translation>SFTP 서비스</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+101"/>
+        <location filename="../exchange/ss.cpp" line="+103"/>
         <source>SS URI is too short</source>
         <translation>SS URI가 너무 짧습니다</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+63"/>
-        <location line="+176"/>
-        <location line="+54"/>
+        <location line="+220"/>
+        <location line="+56"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>ss 플러그인 %1은(는) 지원되지 않습니다</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-331"/>
         <source>%1 over Shadowsocks</source>
         <translation>Shadowsocks 위의 %1</translation>
     </message>
@@ -7306,17 +7327,17 @@ For more detailed information, you can
         <translation>호스트 이름과 포트 사이의 콜론 구분자를 찾을 수 없습니다</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-726"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-729"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location line="+222"/>
+        <location line="+268"/>
         <location filename="../exchange/trojan.cpp" line="+247"/>
         <location filename="../exchange/vmess.cpp" line="+191"/>
-        <location line="+266"/>
+        <location line="+295"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>포트는 1에서 65535 사이여야 합니다</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="-218"/>
+        <location filename="../exchange/ss.cpp" line="-264"/>
         <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -7329,13 +7350,13 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+5"/>
-        <location line="+108"/>
-        <location line="+80"/>
+        <location line="+152"/>
+        <location line="+82"/>
         <source>the cipher %1</source>
         <translation>암호 %1</translation>
     </message>
     <message>
-        <location line="-141"/>
+        <location line="-157"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>잘못된 ssd 링크: ssd://로 시작해야 합니다</translation>
     </message>
@@ -7350,7 +7371,7 @@ For more detailed information, you can
         <translation>잘못된 ssd 링크: JSON 분석 실패</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+22"/>
         <source>Invalid ssd link: json: field %1 must exist</source>
         <translation>잘못된 ssd 링크: JSON: %1 필드가 있어야 합니다</translation>
     </message>
@@ -7375,7 +7396,7 @@ For more detailed information, you can
         <translation>잘못된 ssd 링크: JSON: 암호화 방식 또는 비밀번호가 없습니다</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
         <translation>잘못된 ssd 링크: JSON: %1 필드는 배열이어야 합니다</translation>
     </message>
@@ -7395,7 +7416,7 @@ For more detailed information, you can
         <translation>잘못된 ssd 서버 건너뜀: %1 필드는 &apos;string&apos; 형식이어야 합니다</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The subscription&apos;s server %1 was skipped: %2</source>
         <translation>구독의 서버 %1을(를) 건너뛰었습니다: %2</translation>
     </message>
@@ -7410,7 +7431,7 @@ For more detailed information, you can
         <translation>주소 또는 포트가 없습니다.</translation>
     </message>
     <message>
-        <location filename="../exchange/vmess.cpp" line="-315"/>
+        <location filename="../exchange/vmess.cpp" line="-344"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>VMess 문자열은 &apos;vmess://&apos;로 시작해야 합니다</translation>
     </message>
@@ -7431,17 +7452,17 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+2"/>
-        <location line="+273"/>
+        <location line="+302"/>
         <source>id does not exist.</source>
         <translation>id가 없습니다.</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-290"/>
         <source>The security %1 is not supported</source>
         <translation>보안 %1은(는) 지원되지 않습니다</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+247"/>
         <source>vmess:// url is invalid</source>
         <translation>vmess:// URL이 잘못되었습니다</translation>
     </message>
@@ -7463,7 +7484,7 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-243"/>
+        <location filename="../exchange/vmess.cpp" line="-272"/>
         <source>The transport %1 is not supported</source>
         <translation>전송 방식 %1은(는) 지원되지 않습니다</translation>
     </message>
@@ -7473,7 +7494,7 @@ For more detailed information, you can
         <translation>보안 %1</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="-302"/>
+        <location filename="../exchange/ss.cpp" line="-348"/>
         <location filename="../exchange/trojan.cpp" line="+7"/>
         <source>a camouflage header on raw TCP (headerType=%1)</source>
         <translation>원시 TCP의 위장 헤더(headerType=%1)</translation>
@@ -7524,7 +7545,7 @@ For more detailed information, you can
         <translation>%1부터 클라이언트가 거부됩니다.</translation>
     </message>
     <message>
-        <location filename="../server/servicecheck.cpp" line="+101"/>
+        <location filename="../server/servicecheck.cpp" line="+141"/>
         <source>%1 did not start in its container.</source>
         <translation>%1이(가) 컨테이너에서 시작되지 않았습니다.</translation>
     </message>
@@ -7820,7 +7841,7 @@ For more detailed information, you can
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+155"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+175"/>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
@@ -8214,12 +8235,12 @@ For more detailed information, you can
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+405"/>
+        <location filename="../exchange/vless.cpp" line="+430"/>
         <source>VLESS link should start with vless://</source>
         <translation>VLESS 링크는 vless://로 시작해야 합니다</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-286"/>
         <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
         <translation>링크의 XHTTP 설정(extra)이 JSON 객체가 아닙니다.</translation>
     </message>
@@ -8235,13 +8256,13 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+153"/>
-        <location line="+91"/>
+        <location line="+116"/>
         <source>empty host</source>
         <translation>호스트가 비어 있음</translation>
     </message>
     <message>
-        <location line="-87"/>
-        <location line="+96"/>
+        <location line="-112"/>
+        <location line="+121"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>포트는 1에서 65535 사이여야 합니다</translation>
     </message>
@@ -8276,9 +8297,9 @@ For more detailed information, you can
         <translation>링크에 REALITY 공개 키(pbk)가 없습니다</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-191"/>
         <location line="+20"/>
-        <location line="+99"/>
+        <location line="+124"/>
         <source>missing uuid</source>
         <translation>UUID 없음</translation>
     </message>

@@ -595,6 +595,14 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
     </message>
 </context>
 <context>
+    <name>ExportController</name>
+    <message>
+        <location filename="../exchange/exportcontroller.cpp" line="+304"/>
+        <source>The config string leaves out the mKCP settings %1: whoever imports it runs the engine&apos;s defaults for them.</source>
+        <translation>ဖွဲ့စည်းပုံ စာကြောင်းတွင် mKCP ဆက်တင်များ %1 မပါဝင်ပါ- ၎င်းကို တင်သွင်းသူသည် ယင်းတို့အတွက် အင်ဂျင်၏ မူလတန်ဖိုးများကို အသုံးပြုပါမည်။</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteButton</name>
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
@@ -695,7 +703,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+360"/>
+        <location filename="../exchange/importcontroller.cpp" line="+361"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>လင့်ခ်၏ အစပိုင်း %1 ရှေ့တွင် စာသား၌ နေရာလွတ်များ ရှိသည်။</translation>
     </message>
@@ -705,7 +713,7 @@ Can&apos;t be disabled for current server</source>
         <translation>လင့်ခ်၏ အစပိုင်း ကို စာလုံးသေးဖြင့် %1 ဟု ရေးရမည်။</translation>
     </message>
     <message>
-        <location line="+946"/>
+        <location line="+960"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>ဖိုင်၏ %1 ဆက်တင်ကို မပံ့ပိုးသဖြင့် ချန်လှပ်ထားသည်။</translation>
     </message>
@@ -730,7 +738,7 @@ Can&apos;t be disabled for current server</source>
         <translation>ဖိုင်တွင် PrivateKey၊ Address နှင့် PublicKey တို့အနက် တစ်ခု မပါပါ။</translation>
     </message>
     <message>
-        <location line="-1213"/>
+        <location line="-1227"/>
         <source>The value is not text.</source>
         <translation>တန်ဖိုးသည် စာသား မဟုတ်ပါ။</translation>
     </message>
@@ -890,7 +898,7 @@ Can&apos;t be disabled for current server</source>
         <translation>ပရိုဖိုင်တွင် ကလိုင်းယင့် အထောက်အထားစိစစ်ရန် နည်းလမ်း မပါပါ- cert နှင့် key၊ pkcs12 သို့မဟုတ် auth-user-pass ကို သုံးပါ။</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+153"/>
         <source>The server address in %1 is refused: %2.</source>
         <translation>%1 ရှိ ဆာဗာ လိပ်စာကို ငြင်းပယ်ခဲ့သည်- %2။</translation>
     </message>
@@ -900,12 +908,12 @@ Can&apos;t be disabled for current server</source>
         <translation>စာရင်းသွင်းမှု၏ ဆာဗာ %1 ကို တင်သွင်းမထားပါ- ၎င်း၏ ပထမ ဆာဗာကိုသာ တင်သွင်းပါသည်။</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+118"/>
         <source>remote (line %1)</source>
         <translation>remote (စာကြောင်း %1)</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+192"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>ချိတ်ဆက်မှု၏ %1- %2</translation>
     </message>
@@ -1024,6 +1032,11 @@ Can&apos;t be disabled for current server</source>
         <location line="+3"/>
         <source>The server IP address in brackets must be an IPv6 address, written as [address] or [address]:port</source>
         <translation>လေးထောင့်ကွင်းအတွင်းရှိ ဆာဗာ IP လိပ်စာသည် [လိပ်စာ] သို့မဟုတ် [လိပ်စာ]:ပို့တ် ပုံစံဖြင့် ရေးထားသော IPv6 လိပ်စာ ဖြစ်ရပါမည်</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server IP address is neither an IP address written in full nor a host name of letters, digits, hyphens and dots</source>
+        <translation>ဆာဗာ IP လိပ်စာသည် အပြည့်ရေးထားသော IP လိပ်စာလည်း မဟုတ်၊ စာလုံး၊ ဂဏန်း၊ တုံးတို နှင့် အစက်များဖြင့် ဖွဲ့ထားသော ဟို့စ်အမည်လည်း မဟုတ်ပါ</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -1238,6 +1251,14 @@ Already installed containers were found on the server. All installed containers 
         <location line="+9"/>
         <source>VPN Disconnected</source>
         <translation>VPN ချိတ်ဆက်မှု ပြတ်သွားပြီ</translation>
+    </message>
+</context>
+<context>
+    <name>OpenVpnProtocol</name>
+    <message>
+        <location filename="../vpn/openvpnprotocol.cpp" line="+105"/>
+        <source>directive %1, line %2</source>
+        <translation>ညွှန်ကြားချက် %1၊ စာကြောင်း %2</translation>
     </message>
 </context>
 <context>
@@ -6020,7 +6041,7 @@ Create one from the current settings.</source>
         <translation>ဖွဲ့စည်းပုံ စာကြောင်း ကူးယူရန်</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+23"/>
         <source>Show connection settings</source>
         <translation>ချိတ်ဆက်မှု ဆက်တင်များ ပြရန်</translation>
     </message>
@@ -7267,20 +7288,20 @@ For more detailed information, you can
         <translation>SFTP ဝန်ဆောင်မှု</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+101"/>
+        <location filename="../exchange/ss.cpp" line="+103"/>
         <source>SS URI is too short</source>
         <translation>SS URI တိုလွန်းသည်</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+63"/>
-        <location line="+176"/>
-        <location line="+54"/>
+        <location line="+220"/>
+        <location line="+56"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>ss ပလပ်အင် %1 ကို မပံ့ပိုးပါ</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-331"/>
         <source>%1 over Shadowsocks</source>
         <translation>Shadowsocks ပေါ်ရှိ %1</translation>
     </message>
@@ -7306,17 +7327,17 @@ For more detailed information, you can
         <translation>ဟို့စ်အမည်နှင့် ပို့တ်ကြား ကော်လံ (:) ခွဲခြားသင်္ကေတ မတွေ့ပါ</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-726"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-729"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location line="+222"/>
+        <location line="+268"/>
         <location filename="../exchange/trojan.cpp" line="+247"/>
         <location filename="../exchange/vmess.cpp" line="+191"/>
-        <location line="+266"/>
+        <location line="+295"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>ပို့တ်သည် 1 မှ 65535 အတွင်း ဖြစ်ရပါမည်</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="-218"/>
+        <location filename="../exchange/ss.cpp" line="-264"/>
         <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -7329,13 +7350,13 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+5"/>
-        <location line="+108"/>
-        <location line="+80"/>
+        <location line="+152"/>
+        <location line="+82"/>
         <source>the cipher %1</source>
         <translation>ကုဒ်ဝှက်နည်းလမ်း %1</translation>
     </message>
     <message>
-        <location line="-141"/>
+        <location line="-157"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>ssd လင့်ခ် မမှန်ကန်ပါ- ssd:// ဖြင့် စရပါမည်</translation>
     </message>
@@ -7350,7 +7371,7 @@ For more detailed information, you can
         <translation>ssd လင့်ခ် မမှန်ကန်ပါ- json ခွဲခြမ်းဖတ်၍ မအောင်မြင်ပါ</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+22"/>
         <source>Invalid ssd link: json: field %1 must exist</source>
         <translation>ssd လင့်ခ် မမှန်ကန်ပါ- json- အကွက် %1 ရှိရပါမည်</translation>
     </message>
@@ -7375,7 +7396,7 @@ For more detailed information, you can
         <translation>ssd လင့်ခ် မမှန်ကန်ပါ- json- ကုဒ်ဝှက်နည်း သို့မဟုတ် စကားဝှက် မရှိပါ</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
         <translation>ssd လင့်ခ် မမှန်ကန်ပါ- json- အကွက် %1 သည် စာရင်း ဖြစ်ရပါမည်</translation>
     </message>
@@ -7395,7 +7416,7 @@ For more detailed information, you can
         <translation>မမှန်ကန်သော ssd ဆာဗာကို ကျော်သည်- အကွက် %1 သည် စာသား အမျိုးအစား ဖြစ်ရပါမည်</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The subscription&apos;s server %1 was skipped: %2</source>
         <translation>စာရင်းသွင်းမှု၏ ဆာဗာ %1 ကို ကျော်လိုက်ပါသည်- %2</translation>
     </message>
@@ -7410,7 +7431,7 @@ For more detailed information, you can
         <translation>လိပ်စာ သို့မဟုတ် ပို့တ် မရှိပါ။</translation>
     </message>
     <message>
-        <location filename="../exchange/vmess.cpp" line="-315"/>
+        <location filename="../exchange/vmess.cpp" line="-344"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>VMess စာကြောင်းသည် &apos;vmess://&apos; ဖြင့် စရပါမည်</translation>
     </message>
@@ -7431,17 +7452,17 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+2"/>
-        <location line="+273"/>
+        <location line="+302"/>
         <source>id does not exist.</source>
         <translation>id မရှိပါ။</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-290"/>
         <source>The security %1 is not supported</source>
         <translation>လုံခြုံရေး %1 ကို မပံ့ပိုးပါ</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+247"/>
         <source>vmess:// url is invalid</source>
         <translation>vmess:// url မမှန်ကန်ပါ</translation>
     </message>
@@ -7463,7 +7484,7 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-243"/>
+        <location filename="../exchange/vmess.cpp" line="-272"/>
         <source>The transport %1 is not supported</source>
         <translation>သယ်ယူမှု %1 ကို မပံ့ပိုးပါ</translation>
     </message>
@@ -7473,7 +7494,7 @@ For more detailed information, you can
         <translation>လုံခြုံရေး %1</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="-302"/>
+        <location filename="../exchange/ss.cpp" line="-348"/>
         <location filename="../exchange/trojan.cpp" line="+7"/>
         <source>a camouflage header on raw TCP (headerType=%1)</source>
         <translation>ရိုးရိုး TCP ပေါ်ရှိ ဖုံးကွယ်ရေး ခေါင်းစီး (headerType=%1)</translation>
@@ -7524,7 +7545,7 @@ For more detailed information, you can
         <translation>%1 မှစ၍ ကလိုင်းယင့်များကို ငြင်းပယ်ပါမည်။</translation>
     </message>
     <message>
-        <location filename="../server/servicecheck.cpp" line="+101"/>
+        <location filename="../server/servicecheck.cpp" line="+141"/>
         <source>%1 did not start in its container.</source>
         <translation>%1 သည် ၎င်း၏ ကွန်တိန်နာတွင် မစတင်ပါ။</translation>
     </message>
@@ -7820,7 +7841,7 @@ For more detailed information, you can
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+155"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+175"/>
         <source>Close</source>
         <translation>ပိတ်ရန်</translation>
     </message>
@@ -8214,12 +8235,12 @@ For more detailed information, you can
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+405"/>
+        <location filename="../exchange/vless.cpp" line="+430"/>
         <source>VLESS link should start with vless://</source>
         <translation>VLESS လင့်ခ်သည် vless:// ဖြင့် စရပါမည်</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-286"/>
         <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
         <translation>လင့်ခ်၏ XHTTP ဆက်တင်များ (extra) သည် JSON အရာဝတ္ထု မဟုတ်ပါ။</translation>
     </message>
@@ -8235,13 +8256,13 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+153"/>
-        <location line="+91"/>
+        <location line="+116"/>
         <source>empty host</source>
         <translation>ဟို့စ် ဗလာ ဖြစ်နေသည်</translation>
     </message>
     <message>
-        <location line="-87"/>
-        <location line="+96"/>
+        <location line="-112"/>
+        <location line="+121"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>ပို့တ်သည် 1 မှ 65535 အတွင်း ဖြစ်ရပါမည်</translation>
     </message>
@@ -8276,9 +8297,9 @@ For more detailed information, you can
         <translation>လင့်ခ်တွင် REALITY အများသုံးကီး (pbk) မပါပါ</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-191"/>
         <location line="+20"/>
-        <location line="+99"/>
+        <location line="+124"/>
         <source>missing uuid</source>
         <translation>uuid မပါပါ</translation>
     </message>

@@ -595,6 +595,14 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
     </message>
 </context>
 <context>
+    <name>ExportController</name>
+    <message>
+        <location filename="../exchange/exportcontroller.cpp" line="+304"/>
+        <source>The config string leaves out the mKCP settings %1: whoever imports it runs the engine&apos;s defaults for them.</source>
+        <translation>Строка конфигурации не содержит настройки mKCP %1: тот, кто её импортирует, будет использовать для них значения движка по умолчанию.</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteButton</name>
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
@@ -695,7 +703,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+360"/>
+        <location filename="../exchange/importcontroller.cpp" line="+361"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>В тексте есть пробелы перед схемой ссылки %1.</translation>
     </message>
@@ -705,7 +713,7 @@ Can&apos;t be disabled for current server</source>
         <translation>Схема ссылки должна быть записана как %1, строчными буквами.</translation>
     </message>
     <message>
-        <location line="+946"/>
+        <location line="+960"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>Параметр %1 из файла не поддерживается и был пропущен.</translation>
     </message>
@@ -730,7 +738,7 @@ Can&apos;t be disabled for current server</source>
         <translation>В файле нет одного из полей PrivateKey, Address или PublicKey.</translation>
     </message>
     <message>
-        <location line="-1213"/>
+        <location line="-1227"/>
         <source>The value is not text.</source>
         <translation>Значение не является текстом.</translation>
     </message>
@@ -890,7 +898,7 @@ Can&apos;t be disabled for current server</source>
         <translation>В профиле не указан способ аутентификации клиента: используйте cert и key, pkcs12 или auth-user-pass.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+153"/>
         <source>The server address in %1 is refused: %2.</source>
         <translation>Адрес сервера в %1 отклонен: %2.</translation>
     </message>
@@ -900,12 +908,12 @@ Can&apos;t be disabled for current server</source>
         <translation>Сервер подписки %1 не импортирован: импортируется только ее первый сервер.</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+118"/>
         <source>remote (line %1)</source>
         <translation>remote (строка %1)</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+192"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>Подключение, %1: %2</translation>
     </message>
@@ -1024,6 +1032,11 @@ Can&apos;t be disabled for current server</source>
         <location line="+3"/>
         <source>The server IP address in brackets must be an IPv6 address, written as [address] or [address]:port</source>
         <translation>IP-адрес сервера в квадратных скобках должен быть IPv6-адресом, записанным как [адрес] или [адрес]:порт</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server IP address is neither an IP address written in full nor a host name of letters, digits, hyphens and dots</source>
+        <translation>IP-адрес сервера не является ни полностью записанным IP-адресом, ни именем хоста из букв, цифр, дефисов и точек</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -1238,6 +1251,14 @@ Already installed containers were found on the server. All installed containers 
         <location line="+9"/>
         <source>VPN Disconnected</source>
         <translation>VPN отключен</translation>
+    </message>
+</context>
+<context>
+    <name>OpenVpnProtocol</name>
+    <message>
+        <location filename="../vpn/openvpnprotocol.cpp" line="+105"/>
+        <source>directive %1, line %2</source>
+        <translation>директива %1, строка %2</translation>
     </message>
 </context>
 <context>
@@ -6024,7 +6045,7 @@ Create one from the current settings.</source>
         <translation>Копировать строку конфигурации</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+23"/>
         <source>Show connection settings</source>
         <translation>Показать параметры подключения</translation>
     </message>
@@ -7271,20 +7292,20 @@ For more detailed information, you can
         <translation>Сервис SFTP</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+101"/>
+        <location filename="../exchange/ss.cpp" line="+103"/>
         <source>SS URI is too short</source>
         <translation>URI SS слишком короткий</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+63"/>
-        <location line="+176"/>
-        <location line="+54"/>
+        <location line="+220"/>
+        <location line="+56"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>Плагин ss %1 не поддерживается</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-331"/>
         <source>%1 over Shadowsocks</source>
         <translation>%1 поверх Shadowsocks</translation>
     </message>
@@ -7310,17 +7331,17 @@ For more detailed information, you can
         <translation>Не найдено двоеточие между именем хоста и портом</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-726"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-729"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location line="+222"/>
+        <location line="+268"/>
         <location filename="../exchange/trojan.cpp" line="+247"/>
         <location filename="../exchange/vmess.cpp" line="+191"/>
-        <location line="+266"/>
+        <location line="+295"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>Порт должен быть от 1 до 65535</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="-218"/>
+        <location filename="../exchange/ss.cpp" line="-264"/>
         <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -7333,13 +7354,13 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+5"/>
-        <location line="+108"/>
-        <location line="+80"/>
+        <location line="+152"/>
+        <location line="+82"/>
         <source>the cipher %1</source>
         <translation>шифр %1</translation>
     </message>
     <message>
-        <location line="-141"/>
+        <location line="-157"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>Неверная ссылка ssd: должна начинаться с ssd://</translation>
     </message>
@@ -7354,7 +7375,7 @@ For more detailed information, you can
         <translation>Неверная ссылка ssd: ошибка разбора JSON</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+22"/>
         <source>Invalid ssd link: json: field %1 must exist</source>
         <translation>Неверная ссылка ssd: JSON: нет поля %1</translation>
     </message>
@@ -7379,7 +7400,7 @@ For more detailed information, you can
         <translation>Неверная ссылка ssd: JSON: нет метода или пароля</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
         <translation>Неверная ссылка ssd: JSON: поле %1 должно быть массивом</translation>
     </message>
@@ -7399,7 +7420,7 @@ For more detailed information, you can
         <translation>Пропуск неверного сервера ssd: поле %1 должно иметь тип &apos;string&apos;</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The subscription&apos;s server %1 was skipped: %2</source>
         <translation>Сервер подписки %1 пропущен: %2</translation>
     </message>
@@ -7414,7 +7435,7 @@ For more detailed information, you can
         <translation>нет адреса или порта.</translation>
     </message>
     <message>
-        <location filename="../exchange/vmess.cpp" line="-315"/>
+        <location filename="../exchange/vmess.cpp" line="-344"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>Строка VMess должна начинаться с &apos;vmess://&apos;</translation>
     </message>
@@ -7435,17 +7456,17 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+2"/>
-        <location line="+273"/>
+        <location line="+302"/>
         <source>id does not exist.</source>
         <translation>Поле id отсутствует.</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-290"/>
         <source>The security %1 is not supported</source>
         <translation>Тип безопасности %1 не поддерживается</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+247"/>
         <source>vmess:// url is invalid</source>
         <translation>Неверный URL vmess://</translation>
     </message>
@@ -7467,7 +7488,7 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-243"/>
+        <location filename="../exchange/vmess.cpp" line="-272"/>
         <source>The transport %1 is not supported</source>
         <translation>Транспорт %1 не поддерживается</translation>
     </message>
@@ -7477,7 +7498,7 @@ For more detailed information, you can
         <translation>защита %1</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="-302"/>
+        <location filename="../exchange/ss.cpp" line="-348"/>
         <location filename="../exchange/trojan.cpp" line="+7"/>
         <source>a camouflage header on raw TCP (headerType=%1)</source>
         <translation>маскирующий заголовок поверх чистого TCP (headerType=%1)</translation>
@@ -7528,7 +7549,7 @@ For more detailed information, you can
         <translation>Клиенты будут отклоняться с %1.</translation>
     </message>
     <message>
-        <location filename="../server/servicecheck.cpp" line="+101"/>
+        <location filename="../server/servicecheck.cpp" line="+141"/>
         <source>%1 did not start in its container.</source>
         <translation>%1 не запустился в своем контейнере.</translation>
     </message>
@@ -7824,7 +7845,7 @@ For more detailed information, you can
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+155"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+175"/>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
@@ -8218,12 +8239,12 @@ For more detailed information, you can
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+405"/>
+        <location filename="../exchange/vless.cpp" line="+430"/>
         <source>VLESS link should start with vless://</source>
         <translation>Ссылка VLESS должна начинаться с vless://</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-286"/>
         <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
         <translation>Параметры XHTTP в ссылке (extra) — не объект JSON.</translation>
     </message>
@@ -8239,13 +8260,13 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+153"/>
-        <location line="+91"/>
+        <location line="+116"/>
         <source>empty host</source>
         <translation>пустой хост</translation>
     </message>
     <message>
-        <location line="-87"/>
-        <location line="+96"/>
+        <location line="-112"/>
+        <location line="+121"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>Порт должен быть от 1 до 65535</translation>
     </message>
@@ -8280,9 +8301,9 @@ For more detailed information, you can
         <translation>В ссылке не указан открытый ключ REALITY (pbk)</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-191"/>
         <location line="+20"/>
-        <location line="+99"/>
+        <location line="+124"/>
         <source>missing uuid</source>
         <translation>нет uuid</translation>
     </message>

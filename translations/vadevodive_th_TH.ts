@@ -595,6 +595,14 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
     </message>
 </context>
 <context>
+    <name>ExportController</name>
+    <message>
+        <location filename="../exchange/exportcontroller.cpp" line="+304"/>
+        <source>The config string leaves out the mKCP settings %1: whoever imports it runs the engine&apos;s defaults for them.</source>
+        <translation>สตริงการกำหนดค่าไม่รวมการตั้งค่า mKCP %1: ผู้ที่นำเข้าจะใช้ค่าเริ่มต้นของเอนจินสำหรับการตั้งค่าเหล่านี้</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteButton</name>
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
@@ -695,7 +703,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+360"/>
+        <location filename="../exchange/importcontroller.cpp" line="+361"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>ข้อความมีช่องว่างก่อนสคีมของลิงก์ %1</translation>
     </message>
@@ -705,7 +713,7 @@ Can&apos;t be disabled for current server</source>
         <translation>ต้องเขียนสคีมของลิงก์เป็น %1 ด้วยตัวพิมพ์เล็ก</translation>
     </message>
     <message>
-        <location line="+946"/>
+        <location line="+960"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>ไม่รองรับการตั้งค่า %1 ของไฟล์ จึงถูกข้ามไป</translation>
     </message>
@@ -730,7 +738,7 @@ Can&apos;t be disabled for current server</source>
         <translation>ไฟล์ขาด PrivateKey, Address หรือ PublicKey อย่างใดอย่างหนึ่ง</translation>
     </message>
     <message>
-        <location line="-1213"/>
+        <location line="-1227"/>
         <source>The value is not text.</source>
         <translation>ค่านี้ไม่ใช่ข้อความ</translation>
     </message>
@@ -890,7 +898,7 @@ Can&apos;t be disabled for current server</source>
         <translation>โปรไฟล์ไม่ได้ระบุวิธียืนยันตัวตนของไคลเอนต์: ใช้ cert และ key, pkcs12 หรือ auth-user-pass</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+153"/>
         <source>The server address in %1 is refused: %2.</source>
         <translation>ที่อยู่เซิร์ฟเวอร์ใน %1 ถูกปฏิเสธ: %2</translation>
     </message>
@@ -900,12 +908,12 @@ Can&apos;t be disabled for current server</source>
         <translation>ไม่ได้นำเข้าเซิร์ฟเวอร์ %1 ของการสมัครสมาชิก: นำเข้าเฉพาะเซิร์ฟเวอร์แรกเท่านั้น</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+118"/>
         <source>remote (line %1)</source>
         <translation>remote (บรรทัด %1)</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+192"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>การเชื่อมต่อ %1: %2</translation>
     </message>
@@ -1024,6 +1032,11 @@ Can&apos;t be disabled for current server</source>
         <location line="+3"/>
         <source>The server IP address in brackets must be an IPv6 address, written as [address] or [address]:port</source>
         <translation>ที่อยู่ IP ของเซิร์ฟเวอร์ในวงเล็บเหลี่ยมต้องเป็นที่อยู่ IPv6 โดยเขียนเป็น [ที่อยู่] หรือ [ที่อยู่]:พอร์ต</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server IP address is neither an IP address written in full nor a host name of letters, digits, hyphens and dots</source>
+        <translation>ที่อยู่ IP ของเซิร์ฟเวอร์ไม่ใช่ทั้งที่อยู่ IP ที่เขียนเต็ม และชื่อโฮสต์ที่ประกอบด้วยตัวอักษร ตัวเลข ขีดกลาง และจุด</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -1238,6 +1251,14 @@ Already installed containers were found on the server. All installed containers 
         <location line="+9"/>
         <source>VPN Disconnected</source>
         <translation>ตัดการเชื่อมต่อ VPN แล้ว</translation>
+    </message>
+</context>
+<context>
+    <name>OpenVpnProtocol</name>
+    <message>
+        <location filename="../vpn/openvpnprotocol.cpp" line="+105"/>
+        <source>directive %1, line %2</source>
+        <translation>คำสั่ง %1 บรรทัด %2</translation>
     </message>
 </context>
 <context>
@@ -6020,7 +6041,7 @@ Create one from the current settings.</source>
         <translation>คัดลอกสตริงการกำหนดค่า</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+23"/>
         <source>Show connection settings</source>
         <translation>แสดงการตั้งค่าการเชื่อมต่อ</translation>
     </message>
@@ -7267,20 +7288,20 @@ For more detailed information, you can
         <translation>บริการ SFTP</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+101"/>
+        <location filename="../exchange/ss.cpp" line="+103"/>
         <source>SS URI is too short</source>
         <translation>SS URI สั้นเกินไป</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+63"/>
-        <location line="+176"/>
-        <location line="+54"/>
+        <location line="+220"/>
+        <location line="+56"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>ไม่รองรับปลั๊กอิน ss %1</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-331"/>
         <source>%1 over Shadowsocks</source>
         <translation>%1 ผ่าน Shadowsocks</translation>
     </message>
@@ -7306,17 +7327,17 @@ For more detailed information, you can
         <translation>ไม่พบเครื่องหมายโคลอนคั่นระหว่างชื่อโฮสต์กับพอร์ต</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-726"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-729"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location line="+222"/>
+        <location line="+268"/>
         <location filename="../exchange/trojan.cpp" line="+247"/>
         <location filename="../exchange/vmess.cpp" line="+191"/>
-        <location line="+266"/>
+        <location line="+295"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>พอร์ตต้องอยู่ระหว่าง 1 ถึง 65535</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="-218"/>
+        <location filename="../exchange/ss.cpp" line="-264"/>
         <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -7329,13 +7350,13 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+5"/>
-        <location line="+108"/>
-        <location line="+80"/>
+        <location line="+152"/>
+        <location line="+82"/>
         <source>the cipher %1</source>
         <translation>การเข้ารหัส %1</translation>
     </message>
     <message>
-        <location line="-141"/>
+        <location line="-157"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>ลิงก์ ssd ไม่ถูกต้อง: ต้องขึ้นต้นด้วย ssd://</translation>
     </message>
@@ -7350,7 +7371,7 @@ For more detailed information, you can
         <translation>ลิงก์ ssd ไม่ถูกต้อง: แยกวิเคราะห์ json ไม่สำเร็จ</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+22"/>
         <source>Invalid ssd link: json: field %1 must exist</source>
         <translation>ลิงก์ ssd ไม่ถูกต้อง: json: ต้องมีฟิลด์ %1</translation>
     </message>
@@ -7375,7 +7396,7 @@ For more detailed information, you can
         <translation>ลิงก์ ssd ไม่ถูกต้อง: json: ไม่มีวิธีการเข้ารหัสหรือรหัสผ่าน</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
         <translation>ลิงก์ ssd ไม่ถูกต้อง: json: ฟิลด์ %1 ต้องเป็นอาร์เรย์</translation>
     </message>
@@ -7395,7 +7416,7 @@ For more detailed information, you can
         <translation>ข้ามเซิร์ฟเวอร์ ssd ที่ไม่ถูกต้อง: ฟิลด์ %1 ควรเป็นชนิด &apos;string&apos;</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The subscription&apos;s server %1 was skipped: %2</source>
         <translation>ข้ามเซิร์ฟเวอร์ %1 ของการสมัครสมาชิก: %2</translation>
     </message>
@@ -7410,7 +7431,7 @@ For more detailed information, you can
         <translation>ไม่มีที่อยู่หรือพอร์ต</translation>
     </message>
     <message>
-        <location filename="../exchange/vmess.cpp" line="-315"/>
+        <location filename="../exchange/vmess.cpp" line="-344"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>สตริง VMess ต้องขึ้นต้นด้วย &apos;vmess://&apos;</translation>
     </message>
@@ -7431,17 +7452,17 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+2"/>
-        <location line="+273"/>
+        <location line="+302"/>
         <source>id does not exist.</source>
         <translation>ไม่มี id</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-290"/>
         <source>The security %1 is not supported</source>
         <translation>ไม่รองรับความปลอดภัยแบบ %1</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+247"/>
         <source>vmess:// url is invalid</source>
         <translation>URL vmess:// ไม่ถูกต้อง</translation>
     </message>
@@ -7463,7 +7484,7 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-243"/>
+        <location filename="../exchange/vmess.cpp" line="-272"/>
         <source>The transport %1 is not supported</source>
         <translation>ไม่รองรับทรานสปอร์ต %1</translation>
     </message>
@@ -7473,7 +7494,7 @@ For more detailed information, you can
         <translation>ความปลอดภัย %1</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="-302"/>
+        <location filename="../exchange/ss.cpp" line="-348"/>
         <location filename="../exchange/trojan.cpp" line="+7"/>
         <source>a camouflage header on raw TCP (headerType=%1)</source>
         <translation>ส่วนหัวพรางตัวบน TCP ดิบ (headerType=%1)</translation>
@@ -7524,7 +7545,7 @@ For more detailed information, you can
         <translation>ไคลเอนต์จะถูกปฏิเสธตั้งแต่ %1</translation>
     </message>
     <message>
-        <location filename="../server/servicecheck.cpp" line="+101"/>
+        <location filename="../server/servicecheck.cpp" line="+141"/>
         <source>%1 did not start in its container.</source>
         <translation>%1 ไม่เริ่มทำงานในคอนเทนเนอร์</translation>
     </message>
@@ -7820,7 +7841,7 @@ For more detailed information, you can
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+155"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+175"/>
         <source>Close</source>
         <translation>ปิด</translation>
     </message>
@@ -8214,12 +8235,12 @@ For more detailed information, you can
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+405"/>
+        <location filename="../exchange/vless.cpp" line="+430"/>
         <source>VLESS link should start with vless://</source>
         <translation>ลิงก์ VLESS ต้องขึ้นต้นด้วย vless://</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-286"/>
         <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
         <translation>การตั้งค่า XHTTP ของลิงก์ (extra) ไม่ใช่ออบเจ็กต์ JSON</translation>
     </message>
@@ -8235,13 +8256,13 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+153"/>
-        <location line="+91"/>
+        <location line="+116"/>
         <source>empty host</source>
         <translation>โฮสต์ว่างเปล่า</translation>
     </message>
     <message>
-        <location line="-87"/>
-        <location line="+96"/>
+        <location line="-112"/>
+        <location line="+121"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>พอร์ตต้องอยู่ระหว่าง 1 ถึง 65535</translation>
     </message>
@@ -8276,9 +8297,9 @@ For more detailed information, you can
         <translation>ลิงก์ไม่ได้ระบุคีย์สาธารณะ REALITY (pbk)</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-191"/>
         <location line="+20"/>
-        <location line="+99"/>
+        <location line="+124"/>
         <source>missing uuid</source>
         <translation>ไม่มี uuid</translation>
     </message>

@@ -595,6 +595,14 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
     </message>
 </context>
 <context>
+    <name>ExportController</name>
+    <message>
+        <location filename="../exchange/exportcontroller.cpp" line="+304"/>
+        <source>The config string leaves out the mKCP settings %1: whoever imports it runs the engine&apos;s defaults for them.</source>
+        <translation>کنفیگریشن اسٹرنگ میں mKCP کی ترتیبات %1 شامل نہیں ہیں: اسے امپورٹ کرنے والا ان کے لیے انجن کی ڈیفالٹ قدریں استعمال کرے گا۔</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteButton</name>
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
@@ -695,7 +703,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+360"/>
+        <location filename="../exchange/importcontroller.cpp" line="+361"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>لنک کی اسکیم %1 سے پہلے متن میں خالی جگہ ہے۔</translation>
     </message>
@@ -705,7 +713,7 @@ Can&apos;t be disabled for current server</source>
         <translation>لنک کی اسکیم چھوٹے حروف میں %1 لکھی جانی چاہیے۔</translation>
     </message>
     <message>
-        <location line="+946"/>
+        <location line="+960"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>فائل کی %1 ترتیب معاون نہیں اور چھوڑ دی گئی۔</translation>
     </message>
@@ -730,7 +738,7 @@ Can&apos;t be disabled for current server</source>
         <translation>فائل میں PrivateKey، Address یا PublicKey میں سے کوئی ایک موجود نہیں۔</translation>
     </message>
     <message>
-        <location line="-1213"/>
+        <location line="-1227"/>
         <source>The value is not text.</source>
         <translation>قدر متن نہیں ہے۔</translation>
     </message>
@@ -890,7 +898,7 @@ Can&apos;t be disabled for current server</source>
         <translation>پروفائل میں کلائنٹ کی تصدیق کا کوئی طریقہ نہیں: cert اور key، pkcs12 یا auth-user-pass استعمال کریں۔</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+153"/>
         <source>The server address in %1 is refused: %2.</source>
         <translation>%1 میں سرور کا پتہ مسترد کر دیا گیا: %2۔</translation>
     </message>
@@ -900,12 +908,12 @@ Can&apos;t be disabled for current server</source>
         <translation>سبسکرپشن کا سرور %1 امپورٹ نہیں کیا گیا: صرف اس کا پہلا سرور امپورٹ ہوتا ہے۔</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+118"/>
         <source>remote (line %1)</source>
         <translation>remote (لائن %1)</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+192"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>کنکشن کا %1: %2</translation>
     </message>
@@ -1024,6 +1032,11 @@ Can&apos;t be disabled for current server</source>
         <location line="+3"/>
         <source>The server IP address in brackets must be an IPv6 address, written as [address] or [address]:port</source>
         <translation>بریکٹ میں سرور کا IP پتہ IPv6 پتہ ہونا چاہیے، جو [پتہ] یا [پتہ]:پورٹ کی صورت میں لکھا ہو</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server IP address is neither an IP address written in full nor a host name of letters, digits, hyphens and dots</source>
+        <translation>سرور کا IP پتہ نہ مکمل لکھا ہوا IP پتہ ہے نہ حروف، ہندسوں، ہائفن اور نقطوں سے بنا ہوسٹ نیم</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -1238,6 +1251,14 @@ Already installed containers were found on the server. All installed containers 
         <location line="+9"/>
         <source>VPN Disconnected</source>
         <translation>VPN ڈس کنیکٹ ہے</translation>
+    </message>
+</context>
+<context>
+    <name>OpenVpnProtocol</name>
+    <message>
+        <location filename="../vpn/openvpnprotocol.cpp" line="+105"/>
+        <source>directive %1, line %2</source>
+        <translation>ہدایت %1، سطر %2</translation>
     </message>
 </context>
 <context>
@@ -6022,7 +6043,7 @@ Create one from the current settings.</source>
         <translation>کنفیگریشن اسٹرنگ کاپی کریں</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+23"/>
         <source>Show connection settings</source>
         <translation>کنکشن ترتیبات دکھائیں</translation>
     </message>
@@ -7269,20 +7290,20 @@ For more detailed information, you can
         <translation>SFTP سروس</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+101"/>
+        <location filename="../exchange/ss.cpp" line="+103"/>
         <source>SS URI is too short</source>
         <translation>SS URI بہت چھوٹا ہے</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+63"/>
-        <location line="+176"/>
-        <location line="+54"/>
+        <location line="+220"/>
+        <location line="+56"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>ss پلگ ان %1 سپورٹ نہیں ہوتا</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-331"/>
         <source>%1 over Shadowsocks</source>
         <translation>Shadowsocks پر %1</translation>
     </message>
@@ -7308,17 +7329,17 @@ For more detailed information, you can
         <translation>ہوسٹ نیم اور پورٹ کے درمیان کولن علامت نہیں ملی</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-726"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-729"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location line="+222"/>
+        <location line="+268"/>
         <location filename="../exchange/trojan.cpp" line="+247"/>
         <location filename="../exchange/vmess.cpp" line="+191"/>
-        <location line="+266"/>
+        <location line="+295"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>پورٹ 1 سے 65535 کے درمیان ہونا چاہیے</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="-218"/>
+        <location filename="../exchange/ss.cpp" line="-264"/>
         <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -7331,13 +7352,13 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+5"/>
-        <location line="+108"/>
-        <location line="+80"/>
+        <location line="+152"/>
+        <location line="+82"/>
         <source>the cipher %1</source>
         <translation>سائفر %1</translation>
     </message>
     <message>
-        <location line="-141"/>
+        <location line="-157"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>غلط ssd لنک: یہ ssd:// سے شروع ہونا چاہیے</translation>
     </message>
@@ -7352,7 +7373,7 @@ For more detailed information, you can
         <translation>غلط ssd لنک: json پارس نہیں ہو سکا</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+22"/>
         <source>Invalid ssd link: json: field %1 must exist</source>
         <translation>غلط ssd لنک: json: فیلڈ %1 موجود ہونی چاہیے</translation>
     </message>
@@ -7377,7 +7398,7 @@ For more detailed information, you can
         <translation>غلط ssd لنک: json: انکرپشن کا طریقہ یا پاس ورڈ موجود نہیں</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
         <translation>غلط ssd لنک: json: فیلڈ %1 ارے ہونی چاہیے</translation>
     </message>
@@ -7397,7 +7418,7 @@ For more detailed information, you can
         <translation>غلط ssd سرور چھوڑا جا رہا ہے: فیلڈ %1 کی قسم &apos;string&apos; ہونی چاہیے</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The subscription&apos;s server %1 was skipped: %2</source>
         <translation>سبسکرپشن کا سرور %1 چھوڑ دیا گیا: %2</translation>
     </message>
@@ -7412,7 +7433,7 @@ For more detailed information, you can
         <translation>کوئی پتہ یا پورٹ نہیں۔</translation>
     </message>
     <message>
-        <location filename="../exchange/vmess.cpp" line="-315"/>
+        <location filename="../exchange/vmess.cpp" line="-344"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>VMess اسٹرنگ &apos;vmess://&apos; سے شروع ہونی چاہیے</translation>
     </message>
@@ -7433,17 +7454,17 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+2"/>
-        <location line="+273"/>
+        <location line="+302"/>
         <source>id does not exist.</source>
         <translation>id موجود نہیں۔</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-290"/>
         <source>The security %1 is not supported</source>
         <translation>سیکیورٹی %1 سپورٹ نہیں ہوتی</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+247"/>
         <source>vmess:// url is invalid</source>
         <translation>vmess:// url غلط ہے</translation>
     </message>
@@ -7465,7 +7486,7 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-243"/>
+        <location filename="../exchange/vmess.cpp" line="-272"/>
         <source>The transport %1 is not supported</source>
         <translation>ٹرانسپورٹ %1 سپورٹ نہیں ہوتا</translation>
     </message>
@@ -7475,7 +7496,7 @@ For more detailed information, you can
         <translation>سیکیورٹی %1</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="-302"/>
+        <location filename="../exchange/ss.cpp" line="-348"/>
         <location filename="../exchange/trojan.cpp" line="+7"/>
         <source>a camouflage header on raw TCP (headerType=%1)</source>
         <translation>خام TCP پر بھیس بدلنے والا ہیڈر (headerType=%1)</translation>
@@ -7526,7 +7547,7 @@ For more detailed information, you can
         <translation>%1 سے کلائنٹس مسترد کیے جائیں گے۔</translation>
     </message>
     <message>
-        <location filename="../server/servicecheck.cpp" line="+101"/>
+        <location filename="../server/servicecheck.cpp" line="+141"/>
         <source>%1 did not start in its container.</source>
         <translation>%1 اپنے کنٹینر میں شروع نہیں ہوا۔</translation>
     </message>
@@ -7822,7 +7843,7 @@ For more detailed information, you can
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+155"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+175"/>
         <source>Close</source>
         <translation>بند کریں</translation>
     </message>
@@ -8216,12 +8237,12 @@ For more detailed information, you can
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+405"/>
+        <location filename="../exchange/vless.cpp" line="+430"/>
         <source>VLESS link should start with vless://</source>
         <translation>VLESS لنک vless:// سے شروع ہونا چاہیے</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-286"/>
         <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
         <translation>لنک کی XHTTP ترتیبات (extra) JSON آبجیکٹ نہیں ہیں۔</translation>
     </message>
@@ -8237,13 +8258,13 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+153"/>
-        <location line="+91"/>
+        <location line="+116"/>
         <source>empty host</source>
         <translation>ہوسٹ خالی ہے</translation>
     </message>
     <message>
-        <location line="-87"/>
-        <location line="+96"/>
+        <location line="-112"/>
+        <location line="+121"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>پورٹ 1 اور 65535 کے درمیان ہونا چاہیے</translation>
     </message>
@@ -8278,9 +8299,9 @@ For more detailed information, you can
         <translation>لنک میں REALITY عوامی کلید (pbk) نہیں ہے</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-191"/>
         <location line="+20"/>
-        <location line="+99"/>
+        <location line="+124"/>
         <source>missing uuid</source>
         <translation>uuid موجود نہیں</translation>
     </message>

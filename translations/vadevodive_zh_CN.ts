@@ -595,6 +595,14 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
     </message>
 </context>
 <context>
+    <name>ExportController</name>
+    <message>
+        <location filename="../exchange/exportcontroller.cpp" line="+304"/>
+        <source>The config string leaves out the mKCP settings %1: whoever imports it runs the engine&apos;s defaults for them.</source>
+        <translation>配置字符串未包含 mKCP 设置 %1：导入者将对这些设置使用引擎的默认值。</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteButton</name>
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
@@ -695,7 +703,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+360"/>
+        <location filename="../exchange/importcontroller.cpp" line="+361"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>链接协议 %1 之前有空白。</translation>
     </message>
@@ -705,7 +713,7 @@ Can&apos;t be disabled for current server</source>
         <translation>链接协议必须小写写作 %1。</translation>
     </message>
     <message>
-        <location line="+946"/>
+        <location line="+960"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>不支持文件中的 %1 设置，已略过。</translation>
     </message>
@@ -730,7 +738,7 @@ Can&apos;t be disabled for current server</source>
         <translation>该文件缺少 PrivateKey、Address 或 PublicKey 之一。</translation>
     </message>
     <message>
-        <location line="-1213"/>
+        <location line="-1227"/>
         <source>The value is not text.</source>
         <translation>该值不是文本。</translation>
     </message>
@@ -890,7 +898,7 @@ Can&apos;t be disabled for current server</source>
         <translation>该配置文件未指定客户端的认证方式：请使用 cert 和 key、pkcs12 或 auth-user-pass。</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+153"/>
         <source>The server address in %1 is refused: %2.</source>
         <translation>%1 中的服务器地址被拒绝：%2。</translation>
     </message>
@@ -900,12 +908,12 @@ Can&apos;t be disabled for current server</source>
         <translation>订阅中的服务器 %1 未导入：只导入其第一个服务器。</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+118"/>
         <source>remote (line %1)</source>
         <translation>remote（第 %1 行）</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+192"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>连接的 %1：%2</translation>
     </message>
@@ -1024,6 +1032,11 @@ Can&apos;t be disabled for current server</source>
         <location line="+3"/>
         <source>The server IP address in brackets must be an IPv6 address, written as [address] or [address]:port</source>
         <translation>方括号中的服务器 IP 地址必须是 IPv6 地址，写成 [地址] 或 [地址]:端口</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server IP address is neither an IP address written in full nor a host name of letters, digits, hyphens and dots</source>
+        <translation>服务器 IP 地址既不是完整写出的 IP 地址，也不是由字母、数字、连字符和点组成的主机名</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -1238,6 +1251,14 @@ Already installed containers were found on the server. All installed containers 
         <location line="+9"/>
         <source>VPN Disconnected</source>
         <translation>VPN 已断开</translation>
+    </message>
+</context>
+<context>
+    <name>OpenVpnProtocol</name>
+    <message>
+        <location filename="../vpn/openvpnprotocol.cpp" line="+105"/>
+        <source>directive %1, line %2</source>
+        <translation>指令 %1，第 %2 行</translation>
     </message>
 </context>
 <context>
@@ -6020,7 +6041,7 @@ Create one from the current settings.</source>
         <translation>复制配置字符串</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+23"/>
         <source>Show connection settings</source>
         <translation>显示连接设置</translation>
     </message>
@@ -7267,20 +7288,20 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
         <translation>SFTP 服务</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+101"/>
+        <location filename="../exchange/ss.cpp" line="+103"/>
         <source>SS URI is too short</source>
         <translation>SS URI 过短</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+63"/>
-        <location line="+176"/>
-        <location line="+54"/>
+        <location line="+220"/>
+        <location line="+56"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>不支持 ss 插件 %1</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-331"/>
         <source>%1 over Shadowsocks</source>
         <translation>基于 Shadowsocks 的 %1</translation>
     </message>
@@ -7306,17 +7327,17 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
         <translation>找不到主机名与端口之间的冒号分隔符</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-726"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-729"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location line="+222"/>
+        <location line="+268"/>
         <location filename="../exchange/trojan.cpp" line="+247"/>
         <location filename="../exchange/vmess.cpp" line="+191"/>
-        <location line="+266"/>
+        <location line="+295"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>端口必须在 1 到 65535 之间</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="-218"/>
+        <location filename="../exchange/ss.cpp" line="-264"/>
         <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -7329,13 +7350,13 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
     </message>
     <message>
         <location line="+5"/>
-        <location line="+108"/>
-        <location line="+80"/>
+        <location line="+152"/>
+        <location line="+82"/>
         <source>the cipher %1</source>
         <translation>加密方式 %1</translation>
     </message>
     <message>
-        <location line="-141"/>
+        <location line="-157"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>ssd 链接无效：应以 ssd:// 开头</translation>
     </message>
@@ -7350,7 +7371,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
         <translation>ssd 链接无效：JSON 解析失败</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+22"/>
         <source>Invalid ssd link: json: field %1 must exist</source>
         <translation>ssd 链接无效：JSON：字段 %1 必须存在</translation>
     </message>
@@ -7375,7 +7396,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
         <translation>ssd 链接无效：JSON：缺少加密方法或密码</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
         <translation>ssd 链接无效：JSON：字段 %1 必须是数组</translation>
     </message>
@@ -7395,7 +7416,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
         <translation>跳过无效的 ssd 服务器：字段 %1 应为“string”类型</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The subscription&apos;s server %1 was skipped: %2</source>
         <translation>已跳过订阅中的服务器 %1：%2</translation>
     </message>
@@ -7410,7 +7431,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
         <translation>没有地址或端口。</translation>
     </message>
     <message>
-        <location filename="../exchange/vmess.cpp" line="-315"/>
+        <location filename="../exchange/vmess.cpp" line="-344"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>VMess 字符串应以“vmess://”开头</translation>
     </message>
@@ -7431,17 +7452,17 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
     </message>
     <message>
         <location line="+2"/>
-        <location line="+273"/>
+        <location line="+302"/>
         <source>id does not exist.</source>
         <translation>id 不存在。</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-290"/>
         <source>The security %1 is not supported</source>
         <translation>不支持安全层 %1</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+247"/>
         <source>vmess:// url is invalid</source>
         <translation>vmess:// URL 无效</translation>
     </message>
@@ -7463,7 +7484,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-243"/>
+        <location filename="../exchange/vmess.cpp" line="-272"/>
         <source>The transport %1 is not supported</source>
         <translation>不支持传输方式 %1</translation>
     </message>
@@ -7473,7 +7494,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
         <translation>安全层 %1</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="-302"/>
+        <location filename="../exchange/ss.cpp" line="-348"/>
         <location filename="../exchange/trojan.cpp" line="+7"/>
         <source>a camouflage header on raw TCP (headerType=%1)</source>
         <translation>原始 TCP 上的伪装头（headerType=%1）</translation>
@@ -7524,7 +7545,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
         <translation>自 %1 起客户端将被拒绝。</translation>
     </message>
     <message>
-        <location filename="../server/servicecheck.cpp" line="+101"/>
+        <location filename="../server/servicecheck.cpp" line="+141"/>
         <source>%1 did not start in its container.</source>
         <translation>%1 未能在其容器中启动。</translation>
     </message>
@@ -7820,7 +7841,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+155"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+175"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
@@ -8214,12 +8235,12 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+405"/>
+        <location filename="../exchange/vless.cpp" line="+430"/>
         <source>VLESS link should start with vless://</source>
         <translation>VLESS 链接应以 vless:// 开头</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-286"/>
         <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
         <translation>链接的 XHTTP 设置（extra）不是 JSON 对象。</translation>
     </message>
@@ -8235,13 +8256,13 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
     </message>
     <message>
         <location line="+153"/>
-        <location line="+91"/>
+        <location line="+116"/>
         <source>empty host</source>
         <translation>主机为空</translation>
     </message>
     <message>
-        <location line="-87"/>
-        <location line="+96"/>
+        <location line="-112"/>
+        <location line="+121"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>端口必须在 1 到 65535 之间</translation>
     </message>
@@ -8276,9 +8297,9 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
         <translation>链接中未指定 REALITY 公钥（pbk）</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-191"/>
         <location line="+20"/>
-        <location line="+99"/>
+        <location line="+124"/>
         <source>missing uuid</source>
         <translation>缺少 UUID</translation>
     </message>
