@@ -104,6 +104,7 @@ private slots:
     void repositoriesMissing();
     void lookupsExtendTheSiteMap();
     void onlyAddressesNeedNoLookup();
+    void ipv6SitesAreNamedNotRouted();
     void knownAddressAddsNothing();
     void lookupsAfterDisconnectAddNoRoutes();
     void removedSiteIsNotBroughtBack();
@@ -381,6 +382,29 @@ void tst_ConnectionNetworkSetup::onlyAddressesNeedNoLookup()
     m_service->clearCalls();
     m_setup->addSitesRoutes(S, corvane::RouteMode::VpnOnlyForwardSites);
     QTRY_COMPARE(calls(), QStringList{ QStringLiteral("routeAddList(%1,[])").arg(S) });
+}
+
+// These tunnels route through an IPv4 gateway and block IPv6: an IPv6 site
+// of either mode is named in the log, neither routed through the service nor
+// looked up as a host name.
+void tst_ConnectionNetworkSetup::ipv6SitesAreNamedNotRouted()
+{
+    for (const auto mode :
+         { corvane::RouteMode::VpnAllExceptSites, corvane::RouteMode::VpnOnlyForwardSites }) {
+        m_service->clearCalls();
+        setSites(mode,
+                 { { "192.0.2.1", QStringList() },
+                   { "2001:DB8::7", QStringList() },
+                   { "2001:db8:1::/48", QStringList() } });
+        MessageCatcher catcher;
+        m_setup->addSitesRoutes(S, mode);
+        QTRY_COMPARE(calls(), QStringList{ QStringLiteral("routeAddList(%1,[192.0.2.1])").arg(S) });
+        QCOMPARE(m_resolver->asked, QStringList());
+        QVERIFY2(catcher.countContaining(QtWarningMsg,
+                                         QStringLiteral("IPv6 sites not routed, the tunnel blocks "
+                                                        "IPv6: 2001:db8::7, 2001:db8:1::/48")) == 1,
+                 qPrintable(catcher.dump()));
+    }
 }
 
 void tst_ConnectionNetworkSetup::knownAddressAddsNothing()
