@@ -206,10 +206,20 @@ void ConnectionNetworkSetup::addSitesRoutes(const QString &gateway, corvane::Rou
     };
     QStringList addresses;
     QStringList names;
+    QStringList unrouted;
     const QVariantMap sites = m_appSettingsRepository->vpnSites(mode);
     for (auto it = sites.cbegin(); it != sites.cend(); ++it) {
         if (const QString range = ipv4Range(it.key()); !range.isEmpty()) {
             addresses << range;
+            continue;
+        }
+        // These tunnels route through an IPv4 gateway and block IPv6: an
+        // IPv6 site is neither routed nor looked up as a name. The site
+        // field told the user so when it was added.
+        if (const std::optional<corvane::AddressPrefix> range =
+                    corvane::AddressPrefix::parse(it.key());
+            range && range->isIpv6()) {
+            unrouted << range->toString();
             continue;
         }
         for (const QString &ip : SecureAppSettingsRepository::siteIpList(it.value())) {
@@ -219,6 +229,10 @@ void ConnectionNetworkSetup::addSitesRoutes(const QString &gateway, corvane::Rou
         names << it.key();
     }
     addresses.removeDuplicates();
+    if (!unrouted.isEmpty())
+        qWarning().noquote() << "VpnConnection::addSitesRoutes: IPv6 sites not routed, the "
+                                "tunnel blocks IPv6:"
+                             << unrouted.join(QLatin1String(", "));
 
     IpcClient::withInterface([&](const QSharedPointer<IpcInterfaceReplica> &service) {
         service->routeAddList(gateway, addresses);

@@ -1,9 +1,12 @@
 #include "app/ui/ipsplittunnelinguicontroller.h"
 
 #include "app/services/systemcontroller.h"
+#include "configs/wireguardclientvalues.h"
 #include "core/logger.h"
 #include "models/ipsplittunnelingmodel.h"
 #include "vpn/ipsplittunnelingcontroller.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -50,10 +53,32 @@ int IpSplitTunnelingUiController::getRouteMode() const
     return m_ipSplitTunnelingController->getRouteMode();
 }
 
+// Said where IPv6 sites are added: only the WireGuard-based tunnels carry
+// them (the tunnel daemon routes IPv6 ranges), while the OpenVPN and Xray
+// tunnels route through an IPv4 gateway and block IPv6.
+QString IpSplitTunnelingUiController::withIpv6Note(const QString &message, bool ipv6) const
+{
+    if (!ipv6)
+        return message;
+    return message + QLatin1Char(' ') +
+            tr("IPv6 sites are routed through WireGuard-based tunnels only: OpenVPN and Xray "
+               "tunnels block IPv6, so these sites cannot be reached through them.");
+}
+
+bool IpSplitTunnelingUiController::holdsIpv6(const QStringList &sites)
+{
+    return std::any_of(sites.cbegin(), sites.cend(), [](const QString &site) {
+        const std::optional<corvane::AddressPrefix> range = corvane::AddressPrefix::parse(site);
+        return range && range->isIpv6();
+    });
+}
+
 void IpSplitTunnelingUiController::addSite(const QString &hostname)
 {
     if (m_ipSplitTunnelingController->addSite(hostname))
-        emit finished(tr("New site added: %1").arg(hostname));
+        emit finished(withIpv6Note(
+                tr("New site added: %1").arg(hostname),
+                holdsIpv6({ m_ipSplitTunnelingController->normalizeHostname(hostname) })));
 }
 
 void IpSplitTunnelingUiController::removeSite(int index)
@@ -85,7 +110,11 @@ void IpSplitTunnelingUiController::importSites(const QString &fileName, bool rep
         emit errorOccurred(message);
         return;
     }
-    emit finished(tr("Import completed"));
+    QStringList sites;
+    for (const IpSplitTunnelingController::Site &site :
+         m_ipSplitTunnelingController->getCurrentSites())
+        sites << site.first;
+    emit finished(withIpv6Note(tr("Import completed"), holdsIpv6(sites)));
 }
 
 void IpSplitTunnelingUiController::exportSites(const QString &fileName)

@@ -51,6 +51,9 @@ signals:
     void saveFile(const QString &fileName, const QString &data);
 
 private:
+    QString withIpv6Note(const QString &message, bool ipv6) const;
+    static bool holdsIpv6(const QStringList &sites);
+
     IpSplitTunnelingController *m_ipSplitTunnelingController;
     IpSplitTunnelingModel *m_ipSplitTunnelingModel;
 };

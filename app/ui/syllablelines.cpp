@@ -137,6 +137,64 @@ QList<qreal> lineWidths(const QString &text, const QFont &font, qreal width,
     return narrowed ? widths : QList<qreal>();
 }
 
+QString wholeLiterals(const QString &markup, bool markdown)
+{
+    constexpr QChar kRunStart(0x180E);
+    // Where each stretch of shown characters ends, markup skipped.
+    const auto skipMarkup = [&](qsizetype at) -> qsizetype {
+        const QChar c = markup.at(at);
+        qsizetype close = -1;
+        if (c == u'<')
+            close = markup.indexOf(u'>', at);
+        else if (c == u'&')
+            close = markup.indexOf(u';', at) - at <= 10 ? markup.indexOf(u';', at) : -1;
+        else if (markdown && c == u']' && at + 1 < markup.size() && markup.at(at + 1) == u'(')
+            close = markup.indexOf(u')', at);
+        else if (markdown && c == u'`')
+            close = markup.indexOf(u'`', at + 1);
+        return close < 0 ? at : close + 1;
+    };
+    QString out;
+    out.reserve(markup.size() + 8);
+    qsizetype at = 0;
+    while (at < markup.size()) {
+        const qsizetype skipped = skipMarkup(at);
+        if (skipped > at) {
+            out += QStringView(markup).mid(at, skipped - at);
+            at = skipped;
+            continue;
+        }
+        // A literal begins a word: not the hex letters at the end of one.
+        if (!inLiteral(markup.at(at)) ||
+            (at > 0 && (inLiteral(markup.at(at - 1)) || markup.at(at - 1).isLetterOrNumber()))) {
+            out += markup.at(at++);
+            continue;
+        }
+        qsizetype end = at;
+        while (end < markup.size() && inLiteral(markup.at(end)))
+            ++end;
+        const QString literal = markup.mid(at, end - at);
+        // A letter begins an address only with a colon in it ("fe80::1"),
+        // not a word that ends in digits ("ab12").
+        bool joined =
+                literal.front().isDigit() || literal.front() == u'[' || literal.contains(u':');
+        bool whole = false;
+        for (qsizetype inner = 1; inner < literal.size() && joined && !whole; ++inner)
+            whole = insideNumber(literal, inner);
+        joined = joined && whole;
+        qsizetype lineStart = at;
+        while (lineStart > 0 && markup.at(lineStart - 1).isSpace() &&
+               markup.at(lineStart - 1) != u'\n')
+            --lineStart;
+        const bool startsLine = lineStart == 0 || markup.at(lineStart - 1) == u'\n';
+        if (joined && !(at > 0 && markup.at(at - 1) == kRunStart) && !(markdown && startsLine))
+            out += kRunStart;
+        out += literal;
+        at = end;
+    }
+    return out;
+}
+
 } // namespace SyllableLines
 
 namespace {
@@ -146,6 +204,8 @@ constexpr const char *kFollowed[] = { "text",         "font",          "width", 
                                       "rightPadding", "wrapMode",      "textFormat", "renderType",
                                       "lineHeight",   "lineHeightMode" };
 constexpr int kPlainText = 0; // Text.PlainText
+constexpr int kRichText = 1; // Text.RichText
+constexpr int kMarkdownText = 3; // Text.MarkdownText
 constexpr int kStyledText = 4; // Text.StyledText
 constexpr int kNativeRendering = 1; // Text.NativeRendering
 constexpr int kFixedHeight = 1; // Text.FixedHeight
@@ -223,7 +283,16 @@ void SyllableLineFitter::refit()
     qreal lastLineHeight = 0;
     // Qt reports the lines of plain and styled text, not of rich text.
     const int format = m_item->property("textFormat").toInt();
-    const QString text = m_item->property("text").toString();
+    QString text = m_item->property("text").toString();
+    if (format == kRichText || format == kMarkdownText) {
+        // Written back to the item: a binding on its text stays, and what it
+        // sets next comes back here.
+        const QString whole = SyllableLines::wholeLiterals(text, format == kMarkdownText);
+        if (whole != text) {
+            m_item->setProperty("text", whole);
+            text = whole;
+        }
+    }
     const QList<qreal> widths = format == kPlainText || format == kStyledText
             ? SyllableLines::lineWidths(format == kPlainText ? text : styledCharacters(text),
                                         m_item->property("font").value<QFont>(), width,

@@ -39,6 +39,17 @@ QList<qreal> lineWidths(const QString &text, const QFont &font, qreal width,
                         QTextOption::WrapMode wrapMode, bool designMetrics,
                         qreal *lastLineHeight = nullptr);
 
+// The markup of a rich (HTML) or Markdown text with every number and address
+// literal of its words (those mayBreakBefore() keeps whole) begun by U+180E.
+// Qt does not report the lines of such a text, so they cannot be fitted to
+// widths; and it lets a Burmese line end before any character of the Burmese
+// run, which the digits after a Burmese word join. That invisible format
+// character, of another script, starts a run of its own for the literal,
+// where Qt keeps it whole. Tags, entities and, in Markdown, link targets and
+// code spans are left as they are, and so is a literal that starts a
+// Markdown line (a numbered list item). Marked twice, a text is unchanged.
+QString wholeLiterals(const QString &markup, bool markdown);
+
 } // namespace SyllableLines
 
 class QQuickTextLine; // the line a text item hands to its lineLaidOut handlers
@@ -47,7 +58,9 @@ Q_DECLARE_OPAQUE_POINTER(QQuickTextLine *)
 // Fits the lines of one text item (a QML Text) to Burmese syllables: follows
 // the item's text, font, width and wrapping, and lays each line out at its
 // width from lineWidths(). Made a child of the item; it listens to the
-// item's layout only while a line needs a narrower width. It works in C++,
+// item's layout only while a line needs a narrower width. A rich or Markdown
+// text, whose lines Qt does not report, gets its literals kept whole through
+// wholeLiterals() instead. It works in C++,
 // so a binding that makes the item lay out its text (its implicit width,
 // say) gains no dependency on the lines.
 class SyllableLineFitter : public QObject

@@ -3,7 +3,9 @@
 // with its servers sheet and two refusals (a broken link typed on the add page, then text that is
 // no configuration) read as shown: none of the program's own texts is left in English, and none is
 // cut. The texts are read from the running program (its shown-texts socket) and judged by
-// tests/support/textfaults.h, the page tests' judge. One program start a journey.
+// tests/support/textfaults.h, the page tests' judge. Two more journeys start the program in a
+// left-to-right and a right-to-left language and open the servers sheet once: its heading is
+// judged on the screenshot. One program start a journey.
 #include "realusedriver.h"
 #include "tests/settings/serverentrysamples.h"
 #include "textfaults.h"
@@ -64,8 +66,11 @@ private slots:
     void cyrillicFamily();
     void arabicFamily();
     void burmeseFamily();
+    void sheetHeadingLeftToRight();
+    void sheetHeadingRightToLeft();
 
 private:
+    static void sheetHeading(const QString &locale, bool rightToLeft);
     static void journey(const Family &family);
     // The window's texts now, judged in the family's language: the faults,
     // each named with `where`.
@@ -249,6 +254,88 @@ void TestLanguageJourneys::arabicFamily()
 void TestLanguageJourneys::burmeseFamily()
 {
     journey({ QStringLiteral("မြန်မာဘာသာ"), QStringLiteral("my_MM"), false });
+}
+
+void TestLanguageJourneys::sheetHeadingLeftToRight()
+{
+    sheetHeading(QStringLiteral("en_US"), false);
+}
+
+void TestLanguageJourneys::sheetHeadingRightToLeft()
+{
+    sheetHeading(QStringLiteral("ar_EG"), true);
+}
+
+// The program started in the language, the servers sheet opened for the
+// first time: its heading, the default server's name, is drawn whole and
+// starts on the side the language reads from, as the screenshot shows it.
+void TestLanguageJourneys::sheetHeading(const QString &locale, bool rightToLeft)
+{
+    const QString name = QStringLiteral("Frankfurt am Main");
+    RealUse use(QStringLiteral("sheet-heading-") + locale);
+    const QJsonObject server = serversamples::withId(serversamples::selfHostedAdmin(name),
+                                                     QStringLiteral("own-server"));
+    use.setSetting(QStringLiteral("Servers/serversList"),
+                   QString::fromUtf8(serversamples::compact(QJsonArray{ server })));
+    use.setSetting(QStringLiteral("Servers/defaultServerId"), QStringLiteral("own-server"));
+    use.setSetting(QStringLiteral("Conf/appLanguage"), locale);
+    QVERIFY2(use.startDisplay(), qPrintable(use.errorString()));
+    QVERIFY2(use.startFakes(), qPrintable(use.errorString()));
+    QVERIFY2(use.start(), qPrintable(use.errorString()));
+    QVERIFY2(clickText(use, QStringLiteral("servers sheet"), name), qPrintable(use.errorString()));
+
+    QJsonObject heading;
+    for (const QJsonValue &value : use.shownTexts()) {
+        if (value.toObject().value("name").toString() ==
+            QLatin1String("homeServersSheetSummaryName"))
+            heading = value.toObject();
+    }
+    QVERIFY2(!heading.isEmpty(), "the sheet shows no heading");
+    QCOMPARE(textfaults::withoutDirectionMarks(heading.value("text").toString()), name);
+    QVERIFY2(!heading.value("truncated").toBool(), "the heading is cut short");
+
+    // The heading's ink in the screenshot: the columns of its box whose
+    // pixels differ from the sheet behind it (its box's first column).
+    const QImage shot = use.lastShot().convertToFormat(QImage::Format_RGB32);
+    const QRect box = boxOf(heading).toAlignedRect().intersected(shot.rect());
+    QVERIFY2(box.width() > 40 && box.height() > 8, qPrintable(use.lastShotPath()));
+    const QRgb behind = shot.pixel(box.left(), box.top());
+    const auto differs = [&](QRgb pixel) {
+        return qAbs(qRed(pixel) - qRed(behind)) + qAbs(qGreen(pixel) - qGreen(behind)) +
+                qAbs(qBlue(pixel) - qBlue(behind)) >
+                96;
+    };
+    int inkLeft = -1;
+    int inkRight = -1;
+    for (int x = box.left(); x <= box.right(); ++x) {
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            if (differs(shot.pixel(x, y))) {
+                if (inkLeft < 0)
+                    inkLeft = x;
+                inkRight = x;
+                break;
+            }
+        }
+    }
+    const QString where = QStringLiteral("ink %1-%2 in a box %3-%4, painted %5 px (%6)")
+                                  .arg(inkLeft)
+                                  .arg(inkRight)
+                                  .arg(box.left())
+                                  .arg(box.right())
+                                  .arg(heading.value("paintedWidth").toDouble())
+                                  .arg(use.lastShotPath());
+    QVERIFY2(inkLeft >= 0, qPrintable(where));
+    // Whole: as wide as the laid-out name, which fits its box.
+    QVERIFY2(heading.value("paintedWidth").toDouble() <= box.width() + 1, qPrintable(where));
+    QVERIFY2(inkRight - inkLeft + 1 >= heading.value("paintedWidth").toDouble() - 6,
+             qPrintable(where));
+    // Placed by direction: against the box's start, left or right.
+    constexpr int kSlack = 4;
+    if (rightToLeft)
+        QVERIFY2(box.right() - inkRight <= kSlack, qPrintable(where));
+    else
+        QVERIFY2(inkLeft - box.left() <= kSlack, qPrintable(where));
+    QVERIFY2(use.quit(), qPrintable(use.errorString()));
 }
 
 int main(int argc, char **argv)

@@ -644,6 +644,20 @@ void TestChecks::shownTextJudgement_data()
     QTest::newRow("number split in Burmese styled text")
             << shownText(QStringLiteral("<b>စာလုံး</b> 1 မှ 6300 လုံး"), burmeseStyled)
             << QStringLiteral("my_MM") << QStringLiteral("splits a number");
+    // Laid out as a document, Qt alone ends the line at 106 px inside "6553";
+    // with the number begun by its own run (as the program marks rich text),
+    // it moves to the next line whole.
+    QJsonObject burmeseRich = burmeseNumber;
+    burmeseRich.insert("plainText", false);
+    burmeseRich.insert("lineWidth", 106);
+    burmeseRich.insert("lineCount", 2);
+    burmeseRich.insert("box", QJsonArray{ 10, 100, 106, 200 });
+    QTest::newRow("number split in Burmese rich text")
+            << shownText(QStringLiteral("<b>စာလုံး</b> 1 မှ 6553 လုံး"), burmeseRich)
+            << QStringLiteral("my_MM") << QStringLiteral("655|3");
+    QTest::newRow("number kept whole in Burmese rich text")
+            << shownText(QStringLiteral("<b>စာလုံး</b> 1 မှ \u180E6553 လုံး"), burmeseRich)
+            << QStringLiteral("my_MM") << QString();
     QJsonObject words = narrow;
     words.insert("wrapMode", 1);
     QTest::newRow("number wrapped whole")

@@ -164,6 +164,7 @@ private slots:
 
     void addSite_data();
     void addSite();
+    void importedIpv6SitesAreNamed();
     void removeSites();
     void routeModeShowsThatModesList();
     void sitesSwitch();
@@ -269,6 +270,22 @@ void tst_SplitTunnelingUiControllers::addSite_data()
     QTest::newRow("with a scheme") << QStringList{ "https://203.0.113.8" }
                                    << QStringList{ "finished: New site added: https://203.0.113.8" }
                                    << QStringList{ "203.0.113.8" };
+    // IPv6 sites are taken, saying which tunnels carry them.
+    const QString ipv6Note = QStringLiteral(
+            " IPv6 sites are routed through WireGuard-based tunnels only: OpenVPN and Xray "
+            "tunnels block IPv6, so these sites cannot be reached through them.");
+    QTest::newRow("IPv6 address") << QStringList{ "2001:DB8::7" }
+                                  << QStringList{ "finished: New site added: 2001:DB8::7" +
+                                                  ipv6Note }
+                                  << QStringList{ "2001:db8::7" };
+    QTest::newRow("IPv6 subnet") << QStringList{ "2001:db8::/32" }
+                                 << QStringList{ "finished: New site added: 2001:db8::/32" +
+                                                 ipv6Note }
+                                 << QStringList{ "2001:db8::/32" };
+    QTest::newRow("IPv6 address in a link")
+            << QStringList{ "https://[2001:db8::1]/path" }
+            << QStringList{ "finished: New site added: https://[2001:db8::1]/path" + ipv6Note }
+            << QStringList{ "2001:db8::1" };
     QTest::newRow("no dot") << QStringList{ "intranet" } << QStringList{} << QStringList{};
     QTest::newRow("empty") << QStringList{ "" } << QStringList{} << QStringList{};
 }
@@ -286,6 +303,26 @@ void tst_SplitTunnelingUiControllers::addSite()
     QCOMPARE(world.sites(), expectedSites);
     QCOMPARE(world.file.repo()->vpnSites(corvane::route_mode_ns::VpnOnlyForwardSites).keys(),
              expectedSites);
+}
+
+// An import that leaves IPv6 sites in the list says which tunnels carry them.
+void tst_SplitTunnelingUiControllers::importedIpv6SitesAreNamed()
+{
+    const QString file = path(QStringLiteral("ipv6-sites.json"));
+    SitesWorld world;
+    world.ui.addSite(QStringLiteral("2001:db8:1::/48"));
+    world.ui.exportSites(file);
+    world.ui.removeSites();
+    world.ui.addSite(QStringLiteral("192.0.2.1"));
+    world.outcomes.take();
+    world.ui.importSites(file, false);
+    const QStringList outcomes = world.outcomes.take();
+    QCOMPARE(outcomes.size(), 1);
+    QVERIFY2(outcomes.first().startsWith(QLatin1String("finished: Import completed IPv6 sites")),
+             qPrintable(outcomes.first()));
+    QStringList sites = world.sites();
+    sites.sort();
+    QCOMPARE(sites, (QStringList{ "192.0.2.1", "2001:db8:1::/48" }));
 }
 
 void tst_SplitTunnelingUiControllers::removeSites()

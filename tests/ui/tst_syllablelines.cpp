@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QSet>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 
 namespace {
@@ -109,6 +111,9 @@ private slots:
     void nothingToFit_data();
     void nothingToFit();
     void syllableWiderThanTheLine();
+    void wholeLiterals_data();
+    void wholeLiterals();
+    void richTextKeepsNumbersWhole();
 };
 
 void tst_SyllableLines::mayBreakBefore_data()
@@ -240,6 +245,82 @@ void tst_SyllableLines::syllableWiderThanTheLine()
             SyllableLines::lineWidths(text.text, burmeseFont(24), 8, QTextOption::WordWrap, true);
     for (const qreal lineWidth : widths)
         QCOMPARE(lineWidth, 8.0);
+}
+
+void tst_SyllableLines::wholeLiterals_data()
+{
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<bool>("markdown");
+    QTest::addColumn<QString>("marked"); // '^' where U+180E is added
+
+    QTest::newRow("number after a word")
+            << QStringLiteral("<p>ခု 65535 ခု</p>") << false << QStringLiteral("<p>ခု ^65535 ခု</p>");
+    QTest::newRow("addresses") << QStringLiteral("ဆာ 192.0.2.1:22 / 2001:db8::1 / 10.0.0.0/8")
+                               << false
+                               << QStringLiteral("ဆာ ^192.0.2.1:22 / ^2001:db8::1 / ^10.0.0.0/8");
+    QTest::newRow("straight after a tag")
+            << QStringLiteral("<b>6553</b>") << false << QStringLiteral("<b>^6553</b>");
+    QTest::newRow("digits in tags and entities stay")
+            << QStringLiteral("<a href=\"https://192.0.2.1:8443/\" style=\"color: #112233;\">"
+                              "ခု&#4096;</a>")
+            << false
+            << QStringLiteral("<a href=\"https://192.0.2.1:8443/\" style=\"color: #112233;\">"
+                              "ခု&#4096;</a>");
+    QTest::newRow("a single digit, a hex word, a word ending in digits")
+            << QStringLiteral("ခု 5 cafe ab12 v2.0.1") << false
+            << QStringLiteral("ခု 5 cafe ab12 v2.0.1");
+    QTest::newRow("a sentence's stop")
+            << QStringLiteral("ခု 65535.") << false << QStringLiteral("ခု ^65535.");
+    QTest::newRow("Markdown list, link and code stay")
+            << QStringLiteral("1. ခု 6553\n  12. [ခု 80](https://192.0.2.1:80) `1234`") << true
+            << QStringLiteral("1. ခု ^6553\n  12. [ခု ^80](https://192.0.2.1:80) `1234`");
+    QTest::newRow("a line's number in HTML")
+            << QStringLiteral("12 ခု") << false << QStringLiteral("^12 ခု");
+}
+
+void tst_SyllableLines::wholeLiterals()
+{
+    QFETCH(QString, markup);
+    QFETCH(bool, markdown);
+    QFETCH(QString, marked);
+    const QString expected = QString(marked).replace(QLatin1Char('^'), QChar(0x180E));
+    QCOMPARE(SyllableLines::wholeLiterals(markup, markdown), expected);
+    // Marked once only.
+    QCOMPARE(SyllableLines::wholeLiterals(expected, markdown), expected);
+}
+
+// A Burmese rich text laid out as a text item lays it out (a document) at
+// every width from the number's own up: Qt alone ends a line inside the
+// number ("6553" and "5" on two lines); marked, it never does.
+void tst_SyllableLines::richTextKeepsNumbersWhole()
+{
+    const QString rich = QStringLiteral("<p><b>ပို့တ်</b>သည် 1 မှ 65535 အတွင်း ဖြစ်ရပါမည်။ "
+                                        "ဆာဗာ 192.0.2.1:22 သို့ ချိတ်ဆက်၍ မရပါ</p>");
+    const auto splits = [](const QString &html) {
+        QStringList found;
+        for (int width = 110; width <= 400; width += 2) {
+            QTextDocument document;
+            document.setDefaultFont(burmeseFont(16));
+            document.setDocumentMargin(0);
+            document.setHtml(html);
+            document.setTextWidth(width);
+            document.size();
+            for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+                const QString text = block.text();
+                for (int i = 1; i < block.layout()->lineCount(); ++i) {
+                    const int at = block.layout()->lineAt(i).textStart();
+                    if (!SyllableLines::mayBreakBefore(text, at) && text.at(at).isDigit())
+                        found << QStringLiteral("%1 px: %2|%3")
+                                         .arg(width)
+                                         .arg(text.mid(at - 4, 4), text.mid(at, 4));
+                }
+            }
+        }
+        return found;
+    };
+    QVERIFY2(!splits(rich).isEmpty(), "the fixture no longer shows Qt splitting a number");
+    const QStringList marked = splits(SyllableLines::wholeLiterals(rich, false));
+    QVERIFY2(marked.isEmpty(), qPrintable(marked.join(QLatin1String(", "))));
 }
 
 QTEST_MAIN(tst_SyllableLines)

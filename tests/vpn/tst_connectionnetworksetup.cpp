@@ -105,6 +105,7 @@ private slots:
     void lookupsExtendTheSiteMap();
     void onlyAddressesNeedNoLookup();
     void storedSitesLeaveInTheirOneForm();
+    void ipv6SitesAreNamedNotRouted();
     void knownAddressAddsNothing();
     void lookupsAfterDisconnectAddNoRoutes();
     void removedSiteIsNotBroughtBack();
@@ -409,6 +410,29 @@ void tst_ConnectionNetworkSetup::storedSitesLeaveInTheirOneForm()
     QCOMPARE(m_resolver->asked, (QStringList{ " 192.0.2.1", "1.1.1", "name.example.test" }));
     QTest::qWait(50); // nothing more follows
     QCOMPARE(calls(), expected);
+}
+
+// These tunnels route through an IPv4 gateway and block IPv6: an IPv6 site
+// of either mode is named in the log, neither routed through the service nor
+// looked up as a host name.
+void tst_ConnectionNetworkSetup::ipv6SitesAreNamedNotRouted()
+{
+    for (const auto mode :
+         { corvane::RouteMode::VpnAllExceptSites, corvane::RouteMode::VpnOnlyForwardSites }) {
+        m_service->clearCalls();
+        setSites(mode,
+                 { { "192.0.2.1", QStringList() },
+                   { "2001:DB8::7", QStringList() },
+                   { "2001:db8:1::/48", QStringList() } });
+        MessageCatcher catcher;
+        m_setup->addSitesRoutes(S, mode);
+        QTRY_COMPARE(calls(), QStringList{ QStringLiteral("routeAddList(%1,[192.0.2.1])").arg(S) });
+        QCOMPARE(m_resolver->asked, QStringList());
+        QVERIFY2(catcher.countContaining(QtWarningMsg,
+                                         QStringLiteral("IPv6 sites not routed, the tunnel blocks "
+                                                        "IPv6: 2001:db8::7, 2001:db8:1::/48")) == 1,
+                 qPrintable(catcher.dump()));
+    }
 }
 
 void tst_ConnectionNetworkSetup::knownAddressAddsNothing()

@@ -21,6 +21,15 @@ TestCase {
     Component { id: button; ButtonTextType { text: "Button" } }
     Component { id: small; SmallTextType { text: "Small" } }
     Component { id: caption; CaptionTextType { text: "Caption" } }
+    Component {
+        id: boundRich
+        BodyTextType {
+            property string source
+            width: 106
+            textFormat: Text.RichText
+            text: source
+        }
+    }
 
     function cleanup() {
         LanguageUiController.lineHeightAppend = 0
@@ -147,5 +156,16 @@ TestCase {
         compare(later.syllableLineFitter, null)
         later.text = burmese
         verify(later.syllableLineFitter.lineWidths.length > 1)
+    }
+
+    // Rich text, whose lines Qt does not report, keeps a Burmese text's
+    // numbers and addresses whole by beginning each with a run of its own;
+    // what its binding sets next is marked too, and no line is fitted.
+    function test_richTextKeepsNumbersWhole() {
+        const rich = createTemporaryObject(boundRich, testCase, { source: "<b>စာလုံး</b> 1 မှ 6553 လုံး" })
+        compare(rich.text, "<b>စာလုံး</b> 1 မှ \u180E6553 လုံး")
+        rich.source = "<p>ဆာဗာ 192.0.2.1:22 ခု</p>"
+        compare(rich.text, "<p>ဆာဗာ \u180E192.0.2.1:22 ခု</p>")
+        compare(rich.syllableLineFitter.lineWidths.length, 0)
     }
 }
