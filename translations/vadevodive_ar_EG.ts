@@ -1132,12 +1132,17 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+56"/>
+        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+64"/>
+        <source>IPv6 sites are routed through WireGuard-based tunnels only: OpenVPN and Xray tunnels block IPv6, so these sites cannot be reached through them.</source>
+        <translation>لا تُوجَّه مواقع IPv6 إلا عبر الأنفاق المبنية على WireGuard: أنفاق OpenVPN وXray تحجب IPv6، فلا يمكن الوصول إلى هذه المواقع عبرها.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>New site added: %1</source>
         <translation>تمت إضافة موقع جديد: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Site removed: %1</source>
         <translation>تمت إزالة الموقع: %1</translation>
     </message>
@@ -1152,7 +1157,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>تعذّر فتح الملف: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Import completed</source>
         <translation>اكتمل الاستيراد</translation>
     </message>

@@ -1132,12 +1132,17 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
 <context>
     <name>IpSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+56"/>
+        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+64"/>
+        <source>IPv6 sites are routed through WireGuard-based tunnels only: OpenVPN and Xray tunnels block IPv6, so these sites cannot be reached through them.</source>
+        <translation>Los sitios IPv6 solo se enrutan a través de túneles basados en WireGuard: los túneles OpenVPN y Xray bloquean IPv6, así que a través de ellos no se puede acceder a estos sitios.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>New site added: %1</source>
         <translation>Sitio añadido: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Site removed: %1</source>
         <translation>Sitio eliminado: %1</translation>
     </message>
@@ -1152,7 +1157,7 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
         <translation>No se puede abrir el archivo: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Import completed</source>
         <translation>Importación completada</translation>
     </message>

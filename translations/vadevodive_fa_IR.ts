@@ -1132,12 +1132,17 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+56"/>
+        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+64"/>
+        <source>IPv6 sites are routed through WireGuard-based tunnels only: OpenVPN and Xray tunnels block IPv6, so these sites cannot be reached through them.</source>
+        <translation>سایت‌های IPv6 فقط از تونل‌های مبتنی بر WireGuard عبور داده می‌شوند: تونل‌های OpenVPN و Xray ترافیک IPv6 را مسدود می‌کنند، بنابراین این سایت‌ها از طریق آن‌ها در دسترس نیستند.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>New site added: %1</source>
         <translation>سایت جدید اضافه شد: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Site removed: %1</source>
         <translation>سایت حذف شد: %1</translation>
     </message>
@@ -1152,7 +1157,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>باز کردن فایل ممکن نیست: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Import completed</source>
         <translation>وارد کردن انجام شد</translation>
     </message>

@@ -1132,12 +1132,17 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
 <context>
     <name>IpSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+56"/>
+        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+64"/>
+        <source>IPv6 sites are routed through WireGuard-based tunnels only: OpenVPN and Xray tunnels block IPv6, so these sites cannot be reached through them.</source>
+        <translation>Les sites IPv6 ne passent que par les tunnels fondés sur WireGuard : les tunnels OpenVPN et Xray bloquent l’IPv6, ces sites n’y sont donc pas joignables.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>New site added: %1</source>
         <translation>Site ajouté : %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Site removed: %1</source>
         <translation>Site supprimé : %1</translation>
     </message>
@@ -1152,7 +1157,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
         <translation>Impossible d’ouvrir le fichier : %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Import completed</source>
         <translation>Importation terminée</translation>
     </message>

@@ -1132,12 +1132,17 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+56"/>
+        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+64"/>
+        <source>IPv6 sites are routed through WireGuard-based tunnels only: OpenVPN and Xray tunnels block IPv6, so these sites cannot be reached through them.</source>
+        <translation>IPv6 ဆိုက်များကို WireGuard အခြေခံ တန်နယ်များမှတစ်ဆင့်သာ လမ်းကြောင်းပေးပါသည်- OpenVPN နှင့် Xray တန်နယ်များသည် IPv6 ကို ပိတ်ထားသောကြောင့် ၎င်းတို့မှတစ်ဆင့် ဤဆိုက်များကို ဝင်ရောက်၍ မရပါ။</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>New site added: %1</source>
         <translation>ဆိုက်အသစ် ထည့်ပြီးပါပြီ- %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Site removed: %1</source>
         <translation>ဆိုက် ဖယ်ရှားပြီးပါပြီ- %1</translation>
     </message>
@@ -1152,7 +1157,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>ဖိုင်ကို ဖွင့်၍မရပါ- %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Import completed</source>
         <translation>တင်သွင်းမှု ပြီးဆုံးပါပြီ</translation>
     </message>

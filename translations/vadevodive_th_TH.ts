@@ -1132,12 +1132,17 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+56"/>
+        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+64"/>
+        <source>IPv6 sites are routed through WireGuard-based tunnels only: OpenVPN and Xray tunnels block IPv6, so these sites cannot be reached through them.</source>
+        <translation>เว็บไซต์ IPv6 จะถูกส่งผ่านอุโมงค์ที่ใช้ WireGuard เท่านั้น: อุโมงค์ OpenVPN และ Xray บล็อก IPv6 จึงเข้าถึงเว็บไซต์เหล่านี้ผ่านอุโมงค์ดังกล่าวไม่ได้</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>New site added: %1</source>
         <translation>เพิ่มเว็บไซต์ใหม่แล้ว: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Site removed: %1</source>
         <translation>ลบเว็บไซต์แล้ว: %1</translation>
     </message>
@@ -1152,7 +1157,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>ไม่สามารถเปิดไฟล์ได้: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Import completed</source>
         <translation>นำเข้าเสร็จสิ้น</translation>
     </message>

@@ -1132,12 +1132,17 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+56"/>
+        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+64"/>
+        <source>IPv6 sites are routed through WireGuard-based tunnels only: OpenVPN and Xray tunnels block IPv6, so these sites cannot be reached through them.</source>
+        <translation>Сайти IPv6 маршрутизуються лише через тунелі на основі WireGuard: тунелі OpenVPN і Xray блокують IPv6, тому через них ці сайти недоступні.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>New site added: %1</source>
         <translation>Додано сайт: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Site removed: %1</source>
         <translation>Сайт видалено: %1</translation>
     </message>
@@ -1152,7 +1157,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>Не вдається відкрити файл: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Import completed</source>
         <translation>Імпорт завершено</translation>
     </message>

@@ -1132,12 +1132,17 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+56"/>
+        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+64"/>
+        <source>IPv6 sites are routed through WireGuard-based tunnels only: OpenVPN and Xray tunnels block IPv6, so these sites cannot be reached through them.</source>
+        <translation>IPv6 سائٹس صرف WireGuard پر مبنی ٹنل سے روٹ ہوتی ہیں: OpenVPN اور Xray ٹنل IPv6 کو بلاک کرتے ہیں، اس لیے ان کے ذریعے یہ سائٹس نہیں کھل سکتیں۔</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>New site added: %1</source>
         <translation>نئی سائٹ شامل کی گئی: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Site removed: %1</source>
         <translation>سائٹ ہٹا دی گئی: %1</translation>
     </message>
@@ -1152,7 +1157,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>فائل نہیں کھل سکی: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Import completed</source>
         <translation>امپورٹ مکمل ہو گیا</translation>
     </message>
