@@ -15,6 +15,7 @@
 #include "server/mtproxyinstaller.h"
 #include "server/scriptregistry.h"
 #include "server/scriptvars.h"
+#include "server/servicecheck.h"
 #include "server/sshclient.h"
 #include "server/sshsession.h"
 #include "settings/secureserversrepository.h"
@@ -339,17 +340,38 @@ ErrorCode InstallController::setDockerContainerEnabledState(const QString &serve
     if (result != ErrorCode::NoError)
         return result;
 
-    const QString command = enabled ? QStringLiteral("sudo docker start %1 && echo %2")
-                                    : QStringLiteral("sudo docker stop %1 && echo %2");
     SshSession sshSession;
-    CommandOutput collected;
-    result = sshSession.runScript(credentials,
-                                  command.arg(dockerName(container), Maintenance::stateMarker),
-                                  collected.collectStdOut(), collected.collectStdErr());
+    const auto changeState = [&](bool start) {
+        const QString command = start ? QStringLiteral("sudo docker start %1 && echo %2")
+                                      : QStringLiteral("sudo docker stop %1 && echo %2");
+        CommandOutput collected;
+        const ErrorCode run = sshSession.runScript(
+                credentials, command.arg(dockerName(container), Maintenance::stateMarker),
+                collected.collectStdOut(), collected.collectStdErr());
+        if (run != ErrorCode::NoError)
+            return run;
+        return collected.output().contains(Maintenance::stateMarker)
+                ? ErrorCode::NoError
+                : ErrorCode::ServerContainerStateNotChanged;
+    };
+    result = changeState(enabled);
     if (result != ErrorCode::NoError)
         return result;
-    if (!collected.output().contains(Maintenance::stateMarker))
-        return ErrorCode::ServerContainerStateNotChanged;
+    if (enabled) {
+        // Docker starting the container says nothing of the proxy inside.
+        QString detail;
+        result = corvane::ServiceCheck::waitUntilServing(
+                sshSession, credentials, container, corvane::ServiceCheck::Start::Restart, &detail);
+        if (result != ErrorCode::NoError) {
+            // Stopped again, so that the container stays as the switch shows it.
+            if (changeState(false) != ErrorCode::NoError)
+                installMaintenanceLogger().warning()
+                        << "a container whose service did not start was left running";
+            if (result == ErrorCode::ServerServiceNotStarted)
+                setFailureDetail(detail);
+            return result;
+        }
+    }
 
     std::optional<corvane::SelfHostedAdminServerConfig> current =
             m_serversRepository->selfHostedAdminConfig(serverId);

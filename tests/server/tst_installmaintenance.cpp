@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -584,33 +585,60 @@ private slots:
     void enableAndDisable_data()
     {
         QTest::addColumn<DockerContainer>("container");
-        QTest::newRow("MTProxy") << DockerContainer::MtProxy;
-        QTest::newRow("Telemt") << DockerContainer::Telemt;
-        QTest::newRow("TProxy") << DockerContainer::TProxy;
+        // The program that refuses to start, if any.
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("MTProxy") << DockerContainer::MtProxy << QString();
+        QTest::newRow("Telemt") << DockerContainer::Telemt << QString();
+        QTest::newRow("TProxy") << DockerContainer::TProxy << QString();
+        QTest::newRow("MTProxy, its program does not start")
+                << DockerContainer::MtProxy << "mtproto-proxy";
+        QTest::newRow("TProxy, its front does not start") << DockerContainer::TProxy << "caddy";
     }
     void enableAndDisable()
     {
         QFETCH(DockerContainer, container);
+        QFETCH(QString, refused);
         const QString id = addEntry({ DockerContainer::WireGuard, container });
         const QString name = ContainerUtils::containerToString(container);
-        QVERIFY(runContainer(name, QString()));
+        QVERIFY(runProxyContainer(container));
+        QVERIFY(m_server->setContainerSleepOne("0.05"));
+        const auto sleepBack = qScopeGuard([this] { m_server->setContainerSleepOne(QString()); });
 
         for (bool enabled : { false, true }) {
+            const bool fails = enabled && !refused.isEmpty();
+            const QString refusal = m_server->folder() + "/libexec/refuse-" + refused;
+            if (fails)
+                QVERIFY(installtest::writeFile(refusal, QByteArray()));
+            const auto refusalBack = qScopeGuard([refusal, fails] {
+                if (fails)
+                    QFile::remove(refusal);
+            });
             m_server->clearCommandLog();
-            QCOMPARE(m_controller->setDockerContainerEnabledState(id, container, enabled),
-                     ErrorCode::NoError);
-            QCOMPARE(m_server->commandLog().size(), 1);
+            const ErrorCode result =
+                    m_controller->setDockerContainerEnabledState(id, container, enabled);
             QVERIFY(m_server->commandLog().first().startsWith(
                     QString("sudo docker %1 %2 ").arg(enabled ? "start" : "stop", name)));
-            QCOMPARE(m_server->containerRunning(name), enabled);
+            // A service that does not start leaves the switch as it was:
+            // the container stopped again, stored as stopped.
+            const bool nowEnabled = enabled && !fails;
+            if (fails) {
+                QCOMPARE(result, ErrorCode::ServerServiceNotStarted);
+                const QString detail = m_controller->lastFailureDetail();
+                QVERIFY2(detail.startsWith(ContainerUtils::containerHumanName(container) +
+                                           " did not start in its container."),
+                         qPrintable(detail));
+            } else {
+                QCOMPARE(result, ErrorCode::NoError);
+            }
+            QCOMPARE(m_server->containerRunning(name), nowEnabled);
             QCOMPARE(isEnabled(m_servers->selfHostedAdminConfig(id)->containerConfig(container)),
-                     enabled);
+                     nowEnabled);
             int status = -1;
             QCOMPARE(m_controller->queryDockerContainerStatus(id, container, status),
                      ErrorCode::NoError);
-            QCOMPARE(
-                    status,
-                    int(enabled ? DockerContainerStatus::Running : DockerContainerStatus::Stopped));
+            QCOMPARE(status,
+                     int(nowEnabled ? DockerContainerStatus::Running
+                                    : DockerContainerStatus::Stopped));
         }
     }
 
@@ -846,6 +874,32 @@ private:
         if (exitCode == 0 && name == QLatin1String("corvane-xray"))
             return writeXrayServerFile(m_server->containerFolder(name));
         return exitCode == 0;
+    }
+
+    // A proxy's container whose image starts its program (a stand-in) on
+    // the port the service check reads, as the real start scripts do.
+    bool runProxyContainer(DockerContainer container)
+    {
+        const QString name = ContainerUtils::containerToString(container);
+        const QString image = m_server->folder() + "/docker/images/" + name;
+        if (!QDir().mkpath(image) ||
+            !installtest::writeFile(image + "/Dockerfile",
+                                    "FROM debian:12-slim\n"
+                                    "ENTRYPOINT [ \"/bin/sh\", \"/opt/corvane/start.sh\" ]\n"))
+            return false;
+        if (!runContainer(name, QString()))
+            return false;
+        const QString folder = m_server->containerFolder(name);
+        QByteArray start = "#!/bin/sh\nexec mtproto-proxy -u root -H 1080 /data/proxy-multi.conf\n";
+        if (container == DockerContainer::Telemt) {
+            start = "#!/bin/sh\nexec telemt /data/config.toml\n";
+            if (!installtest::writeFile(folder + "/data/config.toml", "port = 1080\n"))
+                return false;
+        } else if (container == DockerContainer::TProxy) {
+            start = "#!/bin/sh\nmtproto-proxy -u root -H 2398 /data/proxy-multi.conf &\n"
+                    "tproxy-server &\ncaddy &\nwait\n";
+        }
+        return installtest::writeFile(folder + "/opt-corvane/start.sh", start, true);
     }
 
     static bool writeXrayServerFile(const QString &containerFolder)

@@ -357,6 +357,17 @@ PageType {
         })
     }
 
+    // What the page showed before the step that failed.
+    function restoreAfterFailure() {
+        root.isUpdating = false
+        root.isFetchingSecret = false
+        root.pendingUpdateAfterEnable = false
+        if (!root.visible)
+            return
+        root.containerStatus = root.rollbackStatus
+        root.rollBack()
+    }
+
     Connections {
         target: NetworkReachability
         function onHasInternetAccessChanged() {
@@ -437,13 +448,12 @@ PageType {
         }
 
         function onInstallationErrorOccurred(errorCode) {
-            root.isUpdating = false
-            root.isFetchingSecret = false
-            root.pendingUpdateAfterEnable = false
-            if (!root.visible)
-                return
-            root.containerStatus = root.rollbackStatus
-            root.rollBack()
+            root.restoreAfterFailure()
+        }
+
+        // A service that did not start is reported with its log lines.
+        function onInstallationFailedWithDetail(message) {
+            root.restoreAfterFailure()
         }
 
         function onServerIsBusy(busy) {

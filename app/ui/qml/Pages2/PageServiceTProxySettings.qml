@@ -190,6 +190,23 @@ PageType {
         })
     }
 
+    // What the page showed before the step that failed.
+    function restoreAfterFailure() {
+        root.isUpdating = false
+        root.isFetchingSecret = false
+        root.pendingUpdateAfterEnable = false
+        if (!root.visible)
+            return
+        root.containerStatus = root.rollbackStatus
+        root.configModel.setEnabled(root.rollbackEnabled)
+        root.configModel.setHostname(root.rollbackHostname)
+        root.configModel.setAcmeEmail(root.rollbackAcmeEmail)
+        root.configModel.setCarrierMode(root.savedCarrierMode)
+        root.configModel.setWorkers(root.savedWorkers)
+        if (root.rollbackSecret !== "")
+            root.configModel.setSecret(root.rollbackSecret)
+    }
+
     Connections {
         target: NetworkReachability
         function onHasInternetAccessChanged() {
@@ -258,19 +275,12 @@ PageType {
         }
 
         function onInstallationErrorOccurred(errorCode) {
-            root.isUpdating = false
-            root.isFetchingSecret = false
-            root.pendingUpdateAfterEnable = false
-            if (!root.visible)
-                return
-            root.containerStatus = root.rollbackStatus
-            root.configModel.setEnabled(root.rollbackEnabled)
-            root.configModel.setHostname(root.rollbackHostname)
-            root.configModel.setAcmeEmail(root.rollbackAcmeEmail)
-            root.configModel.setCarrierMode(root.savedCarrierMode)
-            root.configModel.setWorkers(root.savedWorkers)
-            if (root.rollbackSecret !== "")
-                root.configModel.setSecret(root.rollbackSecret)
+            root.restoreAfterFailure()
+        }
+
+        // A service that did not start is reported with its log lines.
+        function onInstallationFailedWithDetail(message) {
+            root.restoreAfterFailure()
         }
 
         function onServerIsBusy(busy) {
