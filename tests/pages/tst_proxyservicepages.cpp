@@ -21,6 +21,7 @@
 #include "tests/ui/installuitestsupport.h"
 
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -168,9 +169,10 @@ private:
     }
     void runStopped(const QString &name)
     {
-        QVERIFY(m_server->createContainer(name));
+        QVERIFY(m_server->createContainer(name, installtest::kStartScriptImage));
         QVERIFY(installtest::writeFile(m_server->containerFolder(name) + "/data/secret",
                                        (kSecret + "\n").toUtf8()));
+        QVERIFY(installtest::writeProxyStartFiles(m_server->containerFolder(name), name));
         QVERIFY(m_server.stopContainer(name));
     }
 
@@ -444,12 +446,19 @@ private slots:
     void failedFirstStartRestoresTheLoadedModel_data()
     {
         QTest::addColumn<DockerContainer>("container");
-        QTest::newRow("MTProxy") << DockerContainer::MtProxy;
-        QTest::newRow("TProxy") << DockerContainer::TProxy;
+        // "unreachable": the server goes out of reach before the start; or
+        // the program that refuses to start in the container.
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("MTProxy, server out of reach") << DockerContainer::MtProxy << "unreachable";
+        QTest::newRow("TProxy, server out of reach") << DockerContainer::TProxy << "unreachable";
+        QTest::newRow("MTProxy, its program does not start")
+                << DockerContainer::MtProxy << "mtproto-proxy";
+        QTest::newRow("TProxy, its front does not start") << DockerContainer::TProxy << "caddy";
     }
     void failedFirstStartRestoresTheLoadedModel()
     {
         QFETCH(DockerContainer, container);
+        QFETCH(QString, failure);
         if (!ready())
             QSKIP(qPrintable(m_why));
         runStopped(ContainerUtils::containerToString(container));
@@ -461,19 +470,30 @@ private slots:
         w.open(container);
         QTRY_VERIFY_WITH_TIMEOUT(w.settled(), 60000);
         QCOMPARE(w.pageValue("containerStatus").toInt(), 2);
-        // The server goes out of reach before the start: the docker of the
-        // test server reports no failure of its own for a start.
-        SecureServersRepository *servers = w.runner.root()->serversRepository();
-        std::optional<SelfHostedAdminServerConfig> entry = servers->selfHostedAdminConfig(w.id);
-        QVERIFY(entry);
-        entry->port = closedPort();
-        servers->editServer(w.id, entry->toJson(), serverConfigUtils::ConfigType::SelfHostedAdmin);
+        const QString refusal = m_server->folder() + "/libexec/refuse-" + failure;
+        const auto putBack = qScopeGuard([this, refusal] {
+            QFile::remove(refusal);
+            m_server->setContainerSleepOne(QString());
+        });
+        if (failure == "unreachable") {
+            SecureServersRepository *servers = w.runner.root()->serversRepository();
+            std::optional<SelfHostedAdminServerConfig> entry = servers->selfHostedAdminConfig(w.id);
+            QVERIFY(entry);
+            entry->port = closedPort();
+            servers->editServer(w.id, entry->toJson(),
+                                serverConfigUtils::ConfigType::SelfHostedAdmin);
+        } else {
+            // Docker starts the container; the proxy inside does not come up.
+            QVERIFY(m_server->setContainerSleepOne("0.05"));
+            QVERIFY(installtest::writeFile(refusal, QByteArray()));
+        }
         QVERIFY(w.press(p + "SettingsTab"));
         QVERIFY(w.press(p + "EnableSwitchSwitch"));
         QTRY_VERIFY_WITH_TIMEOUT(w.get("errorSnackbar", "visible").toBool(), 60000);
         QTRY_VERIFY(!w.pageValue("pageBusy").toBool());
         QCOMPARE(w.pageValue("containerStatus").toInt(), 2);
         QVERIFY(!w.get(p + "EnableSwitch", "checked").toBool());
+        QVERIFY(!m_server->containerRunning(ContainerUtils::containerToString(container)));
 
         if (tProxy) {
             auto *m = w.find<TProxyConfigModel>();

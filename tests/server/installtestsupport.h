@@ -30,6 +30,26 @@ inline bool writeFile(const QString &path, const QByteArray &bytes, bool executa
     return true;
 }
 
+// A proxy's container as its image leaves it: started by its start script,
+// which runs the program's stand-in on the port the service check reads.
+// `name` is the container's name (corvane-mtproxy, corvane-telemt,
+// corvane-tproxy); the folder is the test server's folder of that container.
+inline const QString kStartScriptImage = QStringLiteral(
+        "FROM debian:12-slim\nENTRYPOINT [ \"/bin/sh\", \"/opt/corvane/start.sh\" ]\n");
+inline bool writeProxyStartFiles(const QString &containerFolder, const QString &name)
+{
+    QByteArray start = "#!/bin/sh\nexec mtproto-proxy -u root -H 1080 /data/proxy-multi.conf\n";
+    if (name == QLatin1String("corvane-telemt")) {
+        start = "#!/bin/sh\nexec telemt /data/config.toml\n";
+        if (!writeFile(containerFolder + QStringLiteral("/data/config.toml"), "port = 1080\n"))
+            return false;
+    } else if (name == QLatin1String("corvane-tproxy")) {
+        start = "#!/bin/sh\nmtproto-proxy -u root -H 2398 /data/proxy-multi.conf &\n"
+                "tproxy-server &\ncaddy &\nwait\n";
+    }
+    return writeFile(containerFolder + QStringLiteral("/opt-corvane/start.sh"), start, true);
+}
+
 // A package manager and a service manager that only record; a fuser whose
 // answer the test sets (folder()/busy-pids holds the lock holders).
 const QByteArray kPackageShim = R"SH(#!/bin/sh

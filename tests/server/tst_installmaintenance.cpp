@@ -876,30 +876,15 @@ private:
         return exitCode == 0;
     }
 
-    // A proxy's container whose image starts its program (a stand-in) on
-    // the port the service check reads, as the real start scripts do.
     bool runProxyContainer(DockerContainer container)
     {
         const QString name = ContainerUtils::containerToString(container);
         const QString image = m_server->folder() + "/docker/images/" + name;
-        if (!QDir().mkpath(image) ||
-            !installtest::writeFile(image + "/Dockerfile",
-                                    "FROM debian:12-slim\n"
-                                    "ENTRYPOINT [ \"/bin/sh\", \"/opt/corvane/start.sh\" ]\n"))
-            return false;
-        if (!runContainer(name, QString()))
-            return false;
-        const QString folder = m_server->containerFolder(name);
-        QByteArray start = "#!/bin/sh\nexec mtproto-proxy -u root -H 1080 /data/proxy-multi.conf\n";
-        if (container == DockerContainer::Telemt) {
-            start = "#!/bin/sh\nexec telemt /data/config.toml\n";
-            if (!installtest::writeFile(folder + "/data/config.toml", "port = 1080\n"))
-                return false;
-        } else if (container == DockerContainer::TProxy) {
-            start = "#!/bin/sh\nmtproto-proxy -u root -H 2398 /data/proxy-multi.conf &\n"
-                    "tproxy-server &\ncaddy &\nwait\n";
-        }
-        return installtest::writeFile(folder + "/opt-corvane/start.sh", start, true);
+        return QDir().mkpath(image) &&
+                installtest::writeFile(image + "/Dockerfile",
+                                       installtest::kStartScriptImage.toUtf8()) &&
+                runContainer(name, QString()) &&
+                installtest::writeProxyStartFiles(m_server->containerFolder(name), name);
     }
 
     static bool writeXrayServerFile(const QString &containerFolder)
