@@ -222,9 +222,9 @@ QVariant SecureAppSettingsRepository::value(const QString &key, const QVariant &
     return m_settings->value(key, defaultValue);
 }
 
-void SecureAppSettingsRepository::setValue(const QString &key, const QVariant &value)
+bool SecureAppSettingsRepository::setValue(const QString &key, const QVariant &value)
 {
-    m_settings->setValue(key, value);
+    return m_settings->setValue(key, value);
 }
 
 QLocale SecureAppSettingsRepository::getAppLanguage() const
@@ -232,10 +232,12 @@ QLocale SecureAppSettingsRepository::getAppLanguage() const
     return QLocale(value(keyAppLanguage, QLocale::system().name()).toString());
 }
 
-void SecureAppSettingsRepository::setAppLanguage(const QLocale &locale)
+bool SecureAppSettingsRepository::setAppLanguage(const QLocale &locale)
 {
-    setValue(keyAppLanguage, locale.name());
+    if (!setValue(keyAppLanguage, locale.name()))
+        return false;
     emit appLanguageChanged(locale);
+    return true;
 }
 
 bool SecureAppSettingsRepository::useCorvaneDns() const
@@ -243,10 +245,12 @@ bool SecureAppSettingsRepository::useCorvaneDns() const
     return value(keyUseCorvaneDns, true).toBool();
 }
 
-void SecureAppSettingsRepository::setUseCorvaneDns(bool enabled)
+bool SecureAppSettingsRepository::setUseCorvaneDns(bool enabled)
 {
-    setValue(keyUseCorvaneDns, enabled);
+    if (!setValue(keyUseCorvaneDns, enabled))
+        return false;
     emit useCorvaneDnsChanged(enabled);
+    return true;
 }
 
 QStringList SecureAppSettingsRepository::getAllowedDnsServers() const
@@ -266,14 +270,16 @@ QStringList SecureAppSettingsRepository::getAllowedDnsServers() const
     return servers;
 }
 
-void SecureAppSettingsRepository::setAllowedDnsServers(const QStringList &servers)
+bool SecureAppSettingsRepository::setAllowedDnsServers(const QStringList &servers)
 {
     const QStringList valid = DnsServerAddress::validOnly(servers);
     if (!mayReplaceList(keyAllowedDnsServers, ListForm::Texts,
                         tr("The stored list of allowed DNS servers could not be read.")))
-        return;
-    setValue(keyAllowedDnsServers, valid);
+        return false;
+    if (!setValue(keyAllowedDnsServers, valid))
+        return false;
     emit allowedDnsServersChanged(valid);
+    return true;
 }
 
 QString SecureAppSettingsRepository::primaryDns() const
@@ -286,8 +292,7 @@ bool SecureAppSettingsRepository::setPrimaryDns(const QString &dns)
     const std::optional<QString> address = DnsServerAddress::canonical(dns);
     if (!address)
         return false;
-    setValue(keyPrimaryDns, *address);
-    return true;
+    return setValue(keyPrimaryDns, *address);
 }
 
 QString SecureAppSettingsRepository::secondaryDns() const
@@ -302,8 +307,7 @@ bool SecureAppSettingsRepository::setSecondaryDns(const QString &dns)
             dns.isEmpty() ? std::optional<QString>(QString()) : DnsServerAddress::canonical(dns);
     if (!address)
         return false;
-    setValue(keySecondaryDns, *address);
-    return true;
+    return setValue(keySecondaryDns, *address);
 }
 
 QString SecureAppSettingsRepository::checkedDns(const QString &key, const QString &defaultValue,
@@ -348,10 +352,12 @@ bool SecureAppSettingsRepository::isRouteModeDamaged() const
     return !storedMode(keyRouteMode);
 }
 
-void SecureAppSettingsRepository::setRouteMode(RouteMode mode)
+bool SecureAppSettingsRepository::setRouteMode(RouteMode mode)
 {
-    setValue(keyRouteMode, int(mode));
+    if (!setValue(keyRouteMode, int(mode)))
+        return false;
     emit routeModeChanged(mode);
+    return true;
 }
 
 bool SecureAppSettingsRepository::isSitesSplitTunnelingEnabled() const
@@ -359,10 +365,12 @@ bool SecureAppSettingsRepository::isSitesSplitTunnelingEnabled() const
     return value(keySitesSplitTunneling, false).toBool();
 }
 
-void SecureAppSettingsRepository::setSitesSplitTunnelingEnabled(bool enabled)
+bool SecureAppSettingsRepository::setSitesSplitTunnelingEnabled(bool enabled)
 {
-    setValue(keySitesSplitTunneling, enabled);
+    if (!setValue(keySitesSplitTunneling, enabled))
+        return false;
     emit sitesSplitTunnelingEnabledChanged(enabled);
+    return true;
 }
 
 AppsRouteMode SecureAppSettingsRepository::appsRouteMode() const
@@ -376,10 +384,12 @@ bool SecureAppSettingsRepository::isAppsRouteModeDamaged() const
     return !storedMode(keyAppsRouteMode);
 }
 
-void SecureAppSettingsRepository::setAppsRouteMode(AppsRouteMode mode)
+bool SecureAppSettingsRepository::setAppsRouteMode(AppsRouteMode mode)
 {
-    setValue(keyAppsRouteMode, int(mode));
+    if (!setValue(keyAppsRouteMode, int(mode)))
+        return false;
     emit appsRouteModeChanged(mode);
+    return true;
 }
 
 bool SecureAppSettingsRepository::isAppsSplitTunnelingEnabled() const
@@ -387,10 +397,12 @@ bool SecureAppSettingsRepository::isAppsSplitTunnelingEnabled() const
     return value(keyAppsSplitTunneling, false).toBool();
 }
 
-void SecureAppSettingsRepository::setAppsSplitTunnelingEnabled(bool enabled)
+bool SecureAppSettingsRepository::setAppsSplitTunnelingEnabled(bool enabled)
 {
-    setValue(keyAppsSplitTunneling, enabled);
+    if (!setValue(keyAppsSplitTunneling, enabled))
+        return false;
     emit appsSplitTunnelingEnabledChanged(enabled);
+    return true;
 }
 
 QString SecureAppSettingsRepository::devGatewayEndpoint() const
@@ -472,10 +484,12 @@ bool SecureAppSettingsRepository::isScreenshotsEnabled() const
     return value(keyScreenshots, true).toBool();
 }
 
-void SecureAppSettingsRepository::setScreenshotsEnabled(bool enabled)
+bool SecureAppSettingsRepository::setScreenshotsEnabled(bool enabled)
 {
-    setValue(keyScreenshots, enabled);
+    if (!setValue(keyScreenshots, enabled))
+        return false;
     emit screenshotsEnabledChanged(enabled);
+    return true;
 }
 
 bool SecureAppSettingsRepository::isNewsNotifications() const
@@ -503,10 +517,12 @@ bool SecureAppSettingsRepository::isSaveLogs() const
     return value(keySaveLogs, false).toBool();
 }
 
-void SecureAppSettingsRepository::setSaveLogs(bool enabled)
+bool SecureAppSettingsRepository::setSaveLogs(bool enabled)
 {
-    setValue(keySaveLogs, enabled);
+    if (!setValue(keySaveLogs, enabled))
+        return false;
     emit saveLogsChanged(enabled);
+    return true;
 }
 
 QDateTime SecureAppSettingsRepository::getLogEnableDate() const

@@ -32,20 +32,22 @@ public:
     SecureAppSettingsRepository(SecureQSettings *settings, QObject *parent = nullptr);
 
     QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;
-    void setValue(const QString &key, const QVariant &value);
+    // False when the store refused the change (see SecureQSettings::setValue);
+    // the setters that return bool say so too, and signal only a stored change.
+    bool setValue(const QString &key, const QVariant &value);
 
     QLocale getAppLanguage() const;
-    void setAppLanguage(const QLocale &locale);
+    bool setAppLanguage(const QLocale &locale);
 
     bool useCorvaneDns() const;
-    void setUseCorvaneDns(bool enabled);
+    bool setUseCorvaneDns(bool enabled);
 
     // DNS values pass corvane::DnsServerAddress wherever they enter or leave:
     // a stored value that is not an address literal reads as the default (the
     // allowed list skips it), a setter refuses it (false, nothing stored), and
     // a restored backup has it replaced by the default with a warning.
     QStringList getAllowedDnsServers() const;
-    void setAllowedDnsServers(const QStringList &servers);
+    bool setAllowedDnsServers(const QStringList &servers);
 
     QString primaryDns() const;
     bool setPrimaryDns(const QString &dns);
@@ -58,15 +60,15 @@ public:
     // tunnel (all sites, all applications) until the user chooses one.
     corvane::RouteMode routeMode() const;
     bool isRouteModeDamaged() const;
-    void setRouteMode(corvane::RouteMode mode);
+    bool setRouteMode(corvane::RouteMode mode);
     bool isSitesSplitTunnelingEnabled() const;
-    void setSitesSplitTunnelingEnabled(bool enabled);
+    bool setSitesSplitTunnelingEnabled(bool enabled);
 
     corvane::AppsRouteMode appsRouteMode() const;
     bool isAppsRouteModeDamaged() const;
-    void setAppsRouteMode(corvane::AppsRouteMode mode);
+    bool setAppsRouteMode(corvane::AppsRouteMode mode);
     bool isAppsSplitTunnelingEnabled() const;
-    void setAppsSplitTunnelingEnabled(bool enabled);
+    bool setAppsSplitTunnelingEnabled(bool enabled);
 
     QString devGatewayEndpoint() const;
     QString devGatewayProxyStorages() const;
@@ -86,14 +88,14 @@ public:
     bool isStartMinimized() const;
     void setStartMinimized(bool enabled);
     bool isScreenshotsEnabled() const;
-    void setScreenshotsEnabled(bool enabled);
+    bool setScreenshotsEnabled(bool enabled);
     bool isNewsNotifications() const;
     void setNewsNotifications(bool enabled);
     bool isAutoUpdateCheckEnabled() const;
     void setAutoUpdateCheckEnabled(bool enabled);
 
     bool isSaveLogs() const;
-    void setSaveLogs(bool enabled);
+    bool setSaveLogs(bool enabled);
     QDateTime getLogEnableDate() const;
     void setLogEnableDate(const QDateTime &date);
 

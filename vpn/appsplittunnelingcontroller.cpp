@@ -25,9 +25,9 @@ AppSplitTunnelingController::AppSplitTunnelingController(SecureAppSettingsReposi
         m_settings->setAppsRouteMode(apps_route_mode_ns::VpnAllExceptApps);
 }
 
-void AppSplitTunnelingController::setRouteMode(AppsRouteMode mode)
+bool AppSplitTunnelingController::setRouteMode(AppsRouteMode mode)
 {
-    m_settings->setAppsRouteMode(mode);
+    return m_settings->setAppsRouteMode(mode);
 }
 
 // The mode and the lists are read from the settings on every call: a restore
@@ -38,9 +38,9 @@ AppsRouteMode AppSplitTunnelingController::getRouteMode() const
     return m_settings->appsRouteMode();
 }
 
-void AppSplitTunnelingController::toggleSplitTunneling(bool enabled)
+bool AppSplitTunnelingController::toggleSplitTunneling(bool enabled)
 {
-    m_settings->setAppsSplitTunnelingEnabled(enabled);
+    return m_settings->setAppsSplitTunnelingEnabled(enabled);
 }
 
 bool AppSplitTunnelingController::isSplitTunnelingEnabled() const

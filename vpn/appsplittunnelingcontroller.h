@@ -18,10 +18,10 @@ public:
     // A stored "all applications" mode becomes "all except listed", stored at once.
     explicit AppSplitTunnelingController(SecureAppSettingsRepository *settings);
 
-    void setRouteMode(corvane::AppsRouteMode mode);
+    bool setRouteMode(corvane::AppsRouteMode mode);
     corvane::AppsRouteMode getRouteMode() const;
 
-    void toggleSplitTunneling(bool enabled);
+    bool toggleSplitTunneling(bool enabled);
     bool isSplitTunnelingEnabled() const;
 
     QList<corvane::InstalledAppInfo> getApps() const;

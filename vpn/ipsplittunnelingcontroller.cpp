@@ -12,6 +12,8 @@
 #include <QJsonParseError>
 #include <QSet>
 
+#include <utility>
+
 using namespace corvane;
 
 namespace {
@@ -57,10 +59,9 @@ IpSplitTunnelingController::IpSplitTunnelingController(SecureAppSettingsReposito
     m_routeMode = m_settings->routeMode();
     // "All sites" needs no list, so the list screens start in "only listed";
     // a damaged mode stays "all sites" until the user chooses.
-    if (m_routeMode == route_mode_ns::VpnAllSites && !m_settings->isRouteModeDamaged()) {
+    if (m_routeMode == route_mode_ns::VpnAllSites && !m_settings->isRouteModeDamaged() &&
+        m_settings->setRouteMode(route_mode_ns::VpnOnlyForwardSites))
         m_routeMode = route_mode_ns::VpnOnlyForwardSites;
-        m_settings->setRouteMode(m_routeMode);
-    }
     fillSites();
 }
 
@@ -70,11 +71,17 @@ IpSplitTunnelingController::~IpSplitTunnelingController()
         QHostInfo::abortHostLookup(it.key());
 }
 
-void IpSplitTunnelingController::setRouteMode(RouteMode mode)
+bool IpSplitTunnelingController::setRouteMode(RouteMode mode)
 {
-    m_routeMode = mode;
+    // Taken before the store is told (its signal refreshes the list shown),
+    // and given back when the store refuses it.
+    const RouteMode before = std::exchange(m_routeMode, mode);
     fillSites();
-    m_settings->setRouteMode(mode);
+    if (m_settings->setRouteMode(mode))
+        return true;
+    m_routeMode = before;
+    fillSites();
+    return false;
 }
 
 RouteMode IpSplitTunnelingController::getRouteMode() const
@@ -82,9 +89,9 @@ RouteMode IpSplitTunnelingController::getRouteMode() const
     return m_routeMode;
 }
 
-void IpSplitTunnelingController::toggleSplitTunneling(bool enabled)
+bool IpSplitTunnelingController::toggleSplitTunneling(bool enabled)
 {
-    m_settings->setSitesSplitTunnelingEnabled(enabled);
+    return m_settings->setSitesSplitTunnelingEnabled(enabled);
 }
 
 bool IpSplitTunnelingController::isSplitTunnelingEnabled() const

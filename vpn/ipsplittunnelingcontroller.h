@@ -33,10 +33,10 @@ public:
                                         QObject *parent = nullptr);
     ~IpSplitTunnelingController() override;
 
-    void setRouteMode(corvane::RouteMode mode);
+    bool setRouteMode(corvane::RouteMode mode);
     corvane::RouteMode getRouteMode() const;
 
-    void toggleSplitTunneling(bool enabled);
+    bool toggleSplitTunneling(bool enabled);
     bool isSplitTunnelingEnabled() const;
 
     QList<Site> getCurrentSites() const;

@@ -24,7 +24,8 @@ void AppSplitTunnelingUiController::updateModel()
 
 void AppSplitTunnelingUiController::toggleSplitTunneling(bool enabled)
 {
-    m_appSplitTunnelingController->toggleSplitTunneling(enabled);
+    if (!m_appSplitTunnelingController->toggleSplitTunneling(enabled))
+        emit errorOccurred(tr("The setting could not be saved; it stays as it was."));
     emit isSplitTunnelingEnabledChanged();
 }
 
@@ -35,7 +36,10 @@ bool AppSplitTunnelingUiController::isSplitTunnelingEnabled() const
 
 void AppSplitTunnelingUiController::setRouteMode(int routeMode)
 {
-    m_appSplitTunnelingController->setRouteMode(static_cast<corvane::AppsRouteMode>(routeMode));
+    if (!m_appSplitTunnelingController->setRouteMode(
+                static_cast<corvane::AppsRouteMode>(routeMode)))
+        emit errorOccurred(tr("The setting could not be saved; it stays as it was."));
+    // Also on a refusal: the page reads back the stored mode.
     emit routeModeChanged();
 }
 

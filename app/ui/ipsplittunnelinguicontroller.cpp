@@ -33,7 +33,8 @@ void IpSplitTunnelingUiController::updateModel()
 
 void IpSplitTunnelingUiController::toggleSplitTunneling(bool enabled)
 {
-    m_ipSplitTunnelingController->toggleSplitTunneling(enabled);
+    if (!m_ipSplitTunnelingController->toggleSplitTunneling(enabled))
+        emit errorOccurred(tr("The setting could not be saved; it stays as it was."));
     emit isSplitTunnelingEnabledChanged();
 }
 
@@ -44,7 +45,9 @@ bool IpSplitTunnelingUiController::isSplitTunnelingEnabled() const
 
 void IpSplitTunnelingUiController::setRouteMode(int routeMode)
 {
-    m_ipSplitTunnelingController->setRouteMode(static_cast<corvane::RouteMode>(routeMode));
+    if (!m_ipSplitTunnelingController->setRouteMode(static_cast<corvane::RouteMode>(routeMode)))
+        emit errorOccurred(tr("The setting could not be saved; it stays as it was."));
+    // Also on a refusal: the page reads back the stored mode.
     emit routeModeChanged();
 }
 

@@ -19,8 +19,10 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,6 +87,25 @@ public:
 private:
     const char *m_context;
 };
+
+// Makes the settings file a link to what it held, so the store reads on and
+// refuses every change (it does not write through a link); the returned guard
+// puts the file back.
+auto refuseWrites(SecureQSettings *store)
+{
+    store->flush();
+    const QString path = store->fileName();
+    const QString target = path + QStringLiteral(".held");
+    if (QFile::rename(path, target))
+        QFile::link(target, path);
+    return qScopeGuard([path, target] {
+        QFile::remove(path);
+        QFile::rename(target, path);
+    });
+}
+
+const QString notSaved =
+        QStringLiteral("error: The setting could not be saved; it stays as it was.");
 
 } // namespace
 
@@ -167,6 +188,7 @@ private slots:
     void importedIpv6SitesAreNamed();
     void removeSites();
     void routeModeShowsThatModesList();
+    void routeModeRefusedByTheStoreStays();
     void sitesSwitch();
     void sitesExportImportRoundTrip_data();
     void sitesExportImportRoundTrip();
@@ -179,6 +201,7 @@ private slots:
     void addApps();
     void removeApp();
     void appsRouteModeAndSwitch();
+    void appsRouteModeRefusedByTheStoreStays();
 
     void addDns_data();
     void addDns();
@@ -367,6 +390,36 @@ void tst_SplitTunnelingUiControllers::routeModeShowsThatModesList()
     QCOMPARE(world.file.repo()->routeMode(), corvane::route_mode_ns::VpnOnlyForwardSites);
 }
 
+void tst_SplitTunnelingUiControllers::routeModeRefusedByTheStoreStays()
+{
+    SitesWorld world;
+    world.ui.addSite(QStringLiteral("203.0.113.7"));
+    world.outcomes.take();
+    QSignalSpy shown(&world.ui, &IpSplitTunnelingUiController::routeModeChanged);
+    QSignalSpy stored(world.file.repo(), &SecureAppSettingsRepository::routeModeChanged);
+    {
+        const auto restore = refuseWrites(world.file.store());
+        QVERIFY(QFileInfo(world.file.store()->fileName()).isSymLink());
+        world.ui.setRouteMode(2);
+        QCOMPARE(world.outcomes.take(), QStringList{ notSaved });
+        // The page is told to read the mode again, and reads the stored one.
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(stored.count(), 0);
+        QCOMPARE(world.ui.getRouteMode(), 1);
+        QCOMPARE(world.file.repo()->routeMode(), corvane::route_mode_ns::VpnOnlyForwardSites);
+        QCOMPARE(world.sites(), QStringList{ "203.0.113.7" });
+        world.ui.toggleSplitTunneling(true);
+        QCOMPARE(world.outcomes.take(), QStringList{ notSaved });
+        QVERIFY(!world.ui.isSplitTunnelingEnabled());
+    }
+    world.ui.setRouteMode(2);
+    QCOMPARE(world.outcomes.take(), QStringList{});
+    QCOMPARE(stored.count(), 1);
+    QCOMPARE(world.ui.getRouteMode(), 2);
+    QCOMPARE(world.file.repo()->routeMode(), corvane::route_mode_ns::VpnAllExceptSites);
+    QCOMPARE(world.sites(), QStringList{});
+}
+
 void tst_SplitTunnelingUiControllers::sitesSwitch()
 {
     SitesWorld world;
@@ -545,6 +598,34 @@ void tst_SplitTunnelingUiControllers::appsRouteModeAndSwitch()
     world.ui.toggleSplitTunneling(true);
     QCOMPARE(switched.count(), 1);
     QCOMPARE(world.ui.property("isSplitTunnelingEnabled").toBool(), true);
+}
+
+void tst_SplitTunnelingUiControllers::appsRouteModeRefusedByTheStoreStays()
+{
+    AppsWorld world;
+    world.ui.addApp(QStringLiteral("/usr/bin/editor"));
+    world.outcomes.take();
+    QSignalSpy shown(&world.ui, &AppSplitTunnelingUiController::routeModeChanged);
+    QSignalSpy stored(world.file.repo(), &SecureAppSettingsRepository::appsRouteModeChanged);
+    {
+        const auto restore = refuseWrites(world.file.store());
+        QVERIFY(QFileInfo(world.file.store()->fileName()).isSymLink());
+        world.ui.setRouteMode(1);
+        QCOMPARE(world.outcomes.take(), QStringList{ notSaved });
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(stored.count(), 0);
+        QCOMPARE(world.ui.getRouteMode(), 2);
+        QCOMPARE(world.file.repo()->appsRouteMode(), corvane::apps_route_mode_ns::VpnAllExceptApps);
+        QCOMPARE(world.apps(), QStringList{ "editor" });
+        world.ui.toggleSplitTunneling(true);
+        QCOMPARE(world.outcomes.take(), QStringList{ notSaved });
+        QVERIFY(!world.ui.isSplitTunnelingEnabled());
+    }
+    world.ui.setRouteMode(1);
+    QCOMPARE(world.outcomes.take(), QStringList{});
+    QCOMPARE(stored.count(), 1);
+    QCOMPARE(world.ui.getRouteMode(), 1);
+    QCOMPARE(world.apps(), QStringList{});
 }
 
 void tst_SplitTunnelingUiControllers::addDns_data()
