@@ -807,7 +807,7 @@ private slots:
                   "-----END X509 CRL-----\n");
         crl.close();
         const QString profile = "client\ndev tun\nproto udp\nremote 198.51.100.7 1194\n"
-                                "crl-verify \"" +
+                                "auth-user-pass\ncrl-verify \"" +
                 folder.path() + "/sub/../revocation list.pem\"\n";
         const QJsonObject entry{ { "hostName", "198.51.100.7" },
                                  { "containers", QJsonArray{ openVpnContainer(profile) } } };

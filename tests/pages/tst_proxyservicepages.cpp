@@ -275,10 +275,12 @@ private slots:
     {
         if (!ready())
             QSKIP(qPrintable(m_why));
-        QVERIFY(m_server->createContainer("corvane-mtproxy"));
+        QVERIFY(m_server->createContainer("corvane-mtproxy", installtest::kStartScriptImage));
         QVERIFY(installtest::writeFile(m_server->containerFolder("corvane-mtproxy") +
                                                "/data/secret",
                                        (kSecret + "\n").toUtf8()));
+        QVERIFY(installtest::writeProxyStartFiles(m_server->containerFolder("corvane-mtproxy"),
+                                                  "corvane-mtproxy"));
         QTcpServer listener;
         QVERIFY(listener.listen(QHostAddress::LocalHost));
         ContainerConfig stored = storedProxy(DockerContainer::MtProxy, true);

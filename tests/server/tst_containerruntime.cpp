@@ -1301,8 +1301,12 @@ void TestContainerRuntime::tproxyStartWithoutWorkersLine()
             &code);
     QVERIFY2(code == 0, qPrintable(made));
     const QString logs = m_server->containerFolder(name) + QStringLiteral("/tmp/");
-    for (const char *p : { "mtproto-proxy", "tproxy-server", "caddy" })
+    for (const char *p : { "mtproto-proxy", "tproxy-server", "caddy" }) {
         QFile::remove(logs + p + ".args");
+        // The server's own stand-ins come first on the containers' PATH;
+        // this test reads the arguments its recorders above were given.
+        QFile::remove(m_server->folder() + "/containershims/" + p);
+    }
 
     ErrorCode error = ErrorCode::NoError;
     const QString start = corvane::ScriptSplicing::fillScript(
