@@ -91,7 +91,13 @@
 <context>
     <name>AppSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+53"/>
+        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+28"/>
+        <location line="+13"/>
+        <source>The setting could not be saved; it stays as it was.</source>
+        <translation>No se pudo guardar el ajuste; se mantiene como estaba.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Application added: %1</source>
         <translation>Aplicación añadida: %1</translation>
     </message>
@@ -1119,7 +1125,7 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+272"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+279"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>No se pudieron analizar los datos JSON: %1</translation>
     </message>
@@ -1132,7 +1138,13 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
 <context>
     <name>IpSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+64"/>
+        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+37"/>
+        <location line="+12"/>
+        <source>The setting could not be saved; it stays as it was.</source>
+        <translation>No se pudo guardar el ajuste; se mantiene como estaba.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>IPv6 sites are routed through WireGuard-based tunnels only: OpenVPN and Xray tunnels block IPv6, so these sites cannot be reached through them.</source>
         <translation>Los sitios IPv6 solo se enrutan a través de túneles basados en WireGuard: los túneles OpenVPN y Xray bloquean IPv6, así que a través de ellos no se puede acceder a estos sitios.</translation>
     </message>
@@ -2498,15 +2510,15 @@ Crea una a partir de los ajustes actuales.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+569"/>
+        <location line="+579"/>
         <location line="+7"/>
         <source>Enter a valid domain name</source>
         <translation>Introduce un nombre de dominio válido</translation>
     </message>
     <message>
-        <location line="-572"/>
+        <location line="-582"/>
         <location line="+4"/>
-        <location line="+759"/>
+        <location line="+769"/>
         <location line="+4"/>
         <location line="+19"/>
         <location line="+4"/>
@@ -2514,7 +2526,7 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>Introduce una dirección IPv4 válida</translation>
     </message>
     <message>
-        <location line="-789"/>
+        <location line="-799"/>
         <source>NAT internal IP: enter a valid IPv4 address</source>
         <translation>IP interna de NAT: introduce una dirección IPv4 válida</translation>
     </message>
@@ -2524,7 +2536,7 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>Enlace de conexión de Telegram</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+156"/>
         <source>Read more about this settings</source>
         <translation>Más información sobre estos ajustes</translation>
     </message>
@@ -3067,19 +3079,19 @@ Crea una a partir de los ajustes actuales.</translation>
     </message>
     <message>
         <location line="+118"/>
-        <location line="+172"/>
+        <location line="+182"/>
         <source>No internet connection. Connect to the internet to change TProxy settings.</source>
         <translation>No hay conexión a Internet. Conéctate a Internet para cambiar los ajustes de TProxy.</translation>
     </message>
     <message>
-        <location line="-162"/>
-        <location line="+387"/>
+        <location line="-172"/>
+        <location line="+397"/>
         <location line="+6"/>
         <source>Enter a valid email for the TLS certificate</source>
         <translation>Introduce un correo electrónico válido para el certificado TLS</translation>
     </message>
     <message>
-        <location line="-293"/>
+        <location line="-286"/>
         <source>TProxy started</source>
         <translation>TProxy iniciado</translation>
     </message>
@@ -3089,7 +3101,7 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>TProxy detenido</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+39"/>
         <source>TProxy settings</source>
         <translation>Ajustes de TProxy</translation>
     </message>
@@ -7602,7 +7614,7 @@ Encontrarás información más detallada
 <context>
     <name>SecureAppSettingsRepository</name>
     <message>
-        <location filename="../settings/secureappsettingsrepository.cpp" line="+257"/>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+261"/>
         <location line="+16"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>No se pudo leer la lista guardada de servidores DNS permitidos.</translation>
@@ -7618,7 +7630,7 @@ Encontrarás información más detallada
         <translation>No se pudo leer un modo de enrutamiento guardado; todo el tráfico pasa por la VPN hasta que se elija un modo.</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+233"/>
         <source>The stored list of read news could not be read.</source>
         <translation>No se pudo leer la lista guardada de noticias leídas.</translation>
     </message>

@@ -91,7 +91,13 @@
 <context>
     <name>AppSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+53"/>
+        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+28"/>
+        <location line="+13"/>
+        <source>The setting could not be saved; it stays as it was.</source>
+        <translation>Le paramètre n’a pas pu être enregistré ; il reste tel qu’il était.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Application added: %1</source>
         <translation>Application ajoutée : %1</translation>
     </message>
@@ -1119,7 +1125,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+272"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+279"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>Impossible d’analyser les données JSON : %1</translation>
     </message>
@@ -1132,7 +1138,13 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
 <context>
     <name>IpSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+64"/>
+        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+37"/>
+        <location line="+12"/>
+        <source>The setting could not be saved; it stays as it was.</source>
+        <translation>Le paramètre n’a pas pu être enregistré ; il reste tel qu’il était.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>IPv6 sites are routed through WireGuard-based tunnels only: OpenVPN and Xray tunnels block IPv6, so these sites cannot be reached through them.</source>
         <translation>Les sites IPv6 ne passent que par les tunnels fondés sur WireGuard : les tunnels OpenVPN et Xray bloquent l’IPv6, ces sites n’y sont donc pas joignables.</translation>
     </message>
@@ -2498,15 +2510,15 @@ Créez-en une à partir des paramètres actuels.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+569"/>
+        <location line="+579"/>
         <location line="+7"/>
         <source>Enter a valid domain name</source>
         <translation>Saisissez un nom de domaine valide</translation>
     </message>
     <message>
-        <location line="-572"/>
+        <location line="-582"/>
         <location line="+4"/>
-        <location line="+759"/>
+        <location line="+769"/>
         <location line="+4"/>
         <location line="+19"/>
         <location line="+4"/>
@@ -2514,7 +2526,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Saisissez une adresse IPv4 valide</translation>
     </message>
     <message>
-        <location line="-789"/>
+        <location line="-799"/>
         <source>NAT internal IP: enter a valid IPv4 address</source>
         <translation>IP interne NAT : saisissez une adresse IPv4 valide</translation>
     </message>
@@ -2524,7 +2536,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Lien de connexion Telegram</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+156"/>
         <source>Read more about this settings</source>
         <translation>En savoir plus sur ces paramètres</translation>
     </message>
@@ -3067,19 +3079,19 @@ Créez-en une à partir des paramètres actuels.</translation>
     </message>
     <message>
         <location line="+118"/>
-        <location line="+172"/>
+        <location line="+182"/>
         <source>No internet connection. Connect to the internet to change TProxy settings.</source>
         <translation>Pas de connexion Internet. Connectez-vous à Internet pour modifier les paramètres TProxy.</translation>
     </message>
     <message>
-        <location line="-162"/>
-        <location line="+387"/>
+        <location line="-172"/>
+        <location line="+397"/>
         <location line="+6"/>
         <source>Enter a valid email for the TLS certificate</source>
         <translation>Saisissez une adresse e-mail valide pour le certificat TLS</translation>
     </message>
     <message>
-        <location line="-293"/>
+        <location line="-286"/>
         <source>TProxy started</source>
         <translation>TProxy démarré</translation>
     </message>
@@ -3089,7 +3101,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>TProxy arrêté</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+39"/>
         <source>TProxy settings</source>
         <translation>Paramètres TProxy</translation>
     </message>
@@ -7602,7 +7614,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>SecureAppSettingsRepository</name>
     <message>
-        <location filename="../settings/secureappsettingsrepository.cpp" line="+257"/>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+261"/>
         <location line="+16"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>La liste enregistrée des serveurs DNS autorisés n’a pas pu être lue.</translation>
@@ -7618,7 +7630,7 @@ Vous trouverez des informations plus détaillées
         <translation>Un mode de routage enregistré n’a pas pu être lu ; tout le trafic passe par le VPN jusqu’au choix d’un mode.</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+233"/>
         <source>The stored list of read news could not be read.</source>
         <translation>La liste enregistrée des actualités lues n’a pas pu être lue.</translation>
     </message>

@@ -91,7 +91,13 @@
 <context>
     <name>AppSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+53"/>
+        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+28"/>
+        <location line="+13"/>
+        <source>The setting could not be saved; it stays as it was.</source>
+        <translation>सेटिंग सहेजी नहीं जा सकी; यह पहले जैसी ही बनी रहती है।</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Application added: %1</source>
         <translation>ऐप जोड़ा गया: %1</translation>
     </message>
@@ -1119,7 +1125,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+272"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+279"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>JSON डेटा पढ़ा नहीं जा सका: %1</translation>
     </message>
@@ -1132,7 +1138,13 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+64"/>
+        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+37"/>
+        <location line="+12"/>
+        <source>The setting could not be saved; it stays as it was.</source>
+        <translation>सेटिंग सहेजी नहीं जा सकी; यह पहले जैसी ही बनी रहती है।</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>IPv6 sites are routed through WireGuard-based tunnels only: OpenVPN and Xray tunnels block IPv6, so these sites cannot be reached through them.</source>
         <translation>IPv6 साइटें केवल WireGuard-आधारित टनल से रूट होती हैं: OpenVPN और Xray टनल IPv6 को रोकते हैं, इसलिए उनके ज़रिए ये साइटें नहीं खुल सकतीं।</translation>
     </message>
@@ -2498,15 +2510,15 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+569"/>
+        <location line="+579"/>
         <location line="+7"/>
         <source>Enter a valid domain name</source>
         <translation>मान्य डोमेन नाम दर्ज करें</translation>
     </message>
     <message>
-        <location line="-572"/>
+        <location line="-582"/>
         <location line="+4"/>
-        <location line="+759"/>
+        <location line="+769"/>
         <location line="+4"/>
         <location line="+19"/>
         <location line="+4"/>
@@ -2514,7 +2526,7 @@ Create one from the current settings.</source>
         <translation>मान्य IPv4 पता दर्ज करें</translation>
     </message>
     <message>
-        <location line="-789"/>
+        <location line="-799"/>
         <source>NAT internal IP: enter a valid IPv4 address</source>
         <translation>NAT आंतरिक IP: मान्य IPv4 पता दर्ज करें</translation>
     </message>
@@ -2524,7 +2536,7 @@ Create one from the current settings.</source>
         <translation>Telegram कनेक्शन लिंक</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+156"/>
         <source>Read more about this settings</source>
         <translation>इन सेटिंग्स के बारे में और पढ़ें</translation>
     </message>
@@ -3067,19 +3079,19 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+118"/>
-        <location line="+172"/>
+        <location line="+182"/>
         <source>No internet connection. Connect to the internet to change TProxy settings.</source>
         <translation>इंटरनेट कनेक्शन नहीं है। TProxy सेटिंग्स बदलने के लिए इंटरनेट से कनेक्ट करें।</translation>
     </message>
     <message>
-        <location line="-162"/>
-        <location line="+387"/>
+        <location line="-172"/>
+        <location line="+397"/>
         <location line="+6"/>
         <source>Enter a valid email for the TLS certificate</source>
         <translation>TLS प्रमाणपत्र के लिए मान्य ईमेल दर्ज करें</translation>
     </message>
     <message>
-        <location line="-293"/>
+        <location line="-286"/>
         <source>TProxy started</source>
         <translation>TProxy शुरू हो गया</translation>
     </message>
@@ -3089,7 +3101,7 @@ Create one from the current settings.</source>
         <translation>TProxy बंद हो गया</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+39"/>
         <source>TProxy settings</source>
         <translation>TProxy सेटिंग्स</translation>
     </message>
@@ -7602,7 +7614,7 @@ For more detailed information, you can
 <context>
     <name>SecureAppSettingsRepository</name>
     <message>
-        <location filename="../settings/secureappsettingsrepository.cpp" line="+257"/>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+261"/>
         <location line="+16"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>अनुमत DNS सर्वरों की सहेजी गई सूची पढ़ी नहीं जा सकी।</translation>
@@ -7618,7 +7630,7 @@ For more detailed information, you can
         <translation>सहेजा गया रूटिंग मोड पढ़ा नहीं जा सका; मोड चुने जाने तक सारा ट्रैफ़िक VPN से होकर जाता है।</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+233"/>
         <source>The stored list of read news could not be read.</source>
         <translation>पढ़ी गई ख़बरों की सहेजी गई सूची पढ़ी नहीं जा सकी।</translation>
     </message>

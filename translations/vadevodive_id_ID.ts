@@ -91,7 +91,13 @@
 <context>
     <name>AppSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+53"/>
+        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+28"/>
+        <location line="+13"/>
+        <source>The setting could not be saved; it stays as it was.</source>
+        <translation>Pengaturan tidak dapat disimpan; pengaturan tetap seperti sebelumnya.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Application added: %1</source>
         <translation>Aplikasi ditambahkan: %1</translation>
     </message>
@@ -1119,7 +1125,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+272"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+279"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>Gagal mengurai data JSON: %1</translation>
     </message>
@@ -1132,7 +1138,13 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
 <context>
     <name>IpSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+64"/>
+        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+37"/>
+        <location line="+12"/>
+        <source>The setting could not be saved; it stays as it was.</source>
+        <translation>Pengaturan tidak dapat disimpan; pengaturan tetap seperti sebelumnya.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>IPv6 sites are routed through WireGuard-based tunnels only: OpenVPN and Xray tunnels block IPv6, so these sites cannot be reached through them.</source>
         <translation>Situs IPv6 hanya dirutekan melalui tunnel berbasis WireGuard: tunnel OpenVPN dan Xray memblokir IPv6, sehingga situs ini tidak dapat dijangkau melaluinya.</translation>
     </message>
@@ -2498,15 +2510,15 @@ Buat dari pengaturan saat ini.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+569"/>
+        <location line="+579"/>
         <location line="+7"/>
         <source>Enter a valid domain name</source>
         <translation>Masukkan nama domain yang valid</translation>
     </message>
     <message>
-        <location line="-572"/>
+        <location line="-582"/>
         <location line="+4"/>
-        <location line="+759"/>
+        <location line="+769"/>
         <location line="+4"/>
         <location line="+19"/>
         <location line="+4"/>
@@ -2514,7 +2526,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Masukkan alamat IPv4 yang valid</translation>
     </message>
     <message>
-        <location line="-789"/>
+        <location line="-799"/>
         <source>NAT internal IP: enter a valid IPv4 address</source>
         <translation>IP internal NAT: masukkan alamat IPv4 yang valid</translation>
     </message>
@@ -2524,7 +2536,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Tautan koneksi Telegram</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+156"/>
         <source>Read more about this settings</source>
         <translation>Baca selengkapnya tentang pengaturan ini</translation>
     </message>
@@ -3067,19 +3079,19 @@ Buat dari pengaturan saat ini.</translation>
     </message>
     <message>
         <location line="+118"/>
-        <location line="+172"/>
+        <location line="+182"/>
         <source>No internet connection. Connect to the internet to change TProxy settings.</source>
         <translation>Tidak ada koneksi internet. Sambungkan ke internet untuk mengubah pengaturan TProxy.</translation>
     </message>
     <message>
-        <location line="-162"/>
-        <location line="+387"/>
+        <location line="-172"/>
+        <location line="+397"/>
         <location line="+6"/>
         <source>Enter a valid email for the TLS certificate</source>
         <translation>Masukkan email yang valid untuk sertifikat TLS</translation>
     </message>
     <message>
-        <location line="-293"/>
+        <location line="-286"/>
         <source>TProxy started</source>
         <translation>TProxy dimulai</translation>
     </message>
@@ -3089,7 +3101,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>TProxy dihentikan</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+39"/>
         <source>TProxy settings</source>
         <translation>Pengaturan TProxy</translation>
     </message>
@@ -7600,7 +7612,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>SecureAppSettingsRepository</name>
     <message>
-        <location filename="../settings/secureappsettingsrepository.cpp" line="+257"/>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+261"/>
         <location line="+16"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>Daftar server DNS yang diizinkan yang tersimpan tidak dapat dibaca.</translation>
@@ -7616,7 +7628,7 @@ Informasi lebih lengkap dapat
         <translation>Mode perutean yang tersimpan tidak dapat dibaca; semua lalu lintas melewati VPN hingga mode dipilih.</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+233"/>
         <source>The stored list of read news could not be read.</source>
         <translation>Daftar berita terbaca yang tersimpan tidak dapat dibaca.</translation>
     </message>

@@ -91,7 +91,13 @@
 <context>
     <name>AppSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+53"/>
+        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+28"/>
+        <location line="+13"/>
+        <source>The setting could not be saved; it stays as it was.</source>
+        <translation>설정을 저장할 수 없습니다. 이전 설정이 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Application added: %1</source>
         <translation>앱 추가됨: %1</translation>
     </message>
@@ -1119,7 +1125,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+272"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+279"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>JSON 데이터를 분석하지 못했습니다: %1</translation>
     </message>
@@ -1132,7 +1138,13 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+64"/>
+        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+37"/>
+        <location line="+12"/>
+        <source>The setting could not be saved; it stays as it was.</source>
+        <translation>설정을 저장할 수 없습니다. 이전 설정이 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>IPv6 sites are routed through WireGuard-based tunnels only: OpenVPN and Xray tunnels block IPv6, so these sites cannot be reached through them.</source>
         <translation>IPv6 사이트는 WireGuard 기반 터널로만 라우팅됩니다. OpenVPN 및 Xray 터널은 IPv6를 차단하므로 이 터널로는 해당 사이트에 접속할 수 없습니다.</translation>
     </message>
@@ -2498,15 +2510,15 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+569"/>
+        <location line="+579"/>
         <location line="+7"/>
         <source>Enter a valid domain name</source>
         <translation>올바른 도메인 이름을 입력하세요</translation>
     </message>
     <message>
-        <location line="-572"/>
+        <location line="-582"/>
         <location line="+4"/>
-        <location line="+759"/>
+        <location line="+769"/>
         <location line="+4"/>
         <location line="+19"/>
         <location line="+4"/>
@@ -2514,7 +2526,7 @@ Create one from the current settings.</source>
         <translation>올바른 IPv4 주소를 입력하세요</translation>
     </message>
     <message>
-        <location line="-789"/>
+        <location line="-799"/>
         <source>NAT internal IP: enter a valid IPv4 address</source>
         <translation>NAT 내부 IP: 올바른 IPv4 주소를 입력하세요</translation>
     </message>
@@ -2524,7 +2536,7 @@ Create one from the current settings.</source>
         <translation>Telegram 연결 링크</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+156"/>
         <source>Read more about this settings</source>
         <translation>이 설정에 대해 자세히 알아보기</translation>
     </message>
@@ -3067,19 +3079,19 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+118"/>
-        <location line="+172"/>
+        <location line="+182"/>
         <source>No internet connection. Connect to the internet to change TProxy settings.</source>
         <translation>인터넷에 연결되어 있지 않습니다. TProxy 설정을 변경하려면 인터넷에 연결하세요.</translation>
     </message>
     <message>
-        <location line="-162"/>
-        <location line="+387"/>
+        <location line="-172"/>
+        <location line="+397"/>
         <location line="+6"/>
         <source>Enter a valid email for the TLS certificate</source>
         <translation>TLS 인증서에 사용할 올바른 이메일을 입력하세요</translation>
     </message>
     <message>
-        <location line="-293"/>
+        <location line="-286"/>
         <source>TProxy started</source>
         <translation>TProxy 시작됨</translation>
     </message>
@@ -3089,7 +3101,7 @@ Create one from the current settings.</source>
         <translation>TProxy 중지됨</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+39"/>
         <source>TProxy settings</source>
         <translation>TProxy 설정</translation>
     </message>
@@ -7600,7 +7612,7 @@ For more detailed information, you can
 <context>
     <name>SecureAppSettingsRepository</name>
     <message>
-        <location filename="../settings/secureappsettingsrepository.cpp" line="+257"/>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+261"/>
         <location line="+16"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>저장된 허용 DNS 서버 목록을 읽을 수 없습니다.</translation>
@@ -7616,7 +7628,7 @@ For more detailed information, you can
         <translation>저장된 라우팅 모드를 읽을 수 없습니다. 모드를 선택할 때까지 모든 트래픽이 VPN을 통과합니다.</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+233"/>
         <source>The stored list of read news could not be read.</source>
         <translation>저장된 읽은 뉴스 목록을 읽을 수 없습니다.</translation>
     </message>

@@ -91,7 +91,13 @@
 <context>
     <name>AppSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+53"/>
+        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+28"/>
+        <location line="+13"/>
+        <source>The setting could not be saved; it stays as it was.</source>
+        <translation>ဆက်တင်ကို သိမ်းဆည်း၍ မရပါ။ ယခင်အတိုင်း ဆက်ရှိနေပါသည်။</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Application added: %1</source>
         <translation>အက်ပ် ထည့်ပြီးပါပြီ- %1</translation>
     </message>
@@ -1119,7 +1125,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+272"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+279"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>JSON ဒေတာကို ခွဲခြမ်းဖတ်၍မရပါ- %1</translation>
     </message>
@@ -1132,7 +1138,13 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+64"/>
+        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+37"/>
+        <location line="+12"/>
+        <source>The setting could not be saved; it stays as it was.</source>
+        <translation>ဆက်တင်ကို သိမ်းဆည်း၍ မရပါ။ ယခင်အတိုင်း ဆက်ရှိနေပါသည်။</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>IPv6 sites are routed through WireGuard-based tunnels only: OpenVPN and Xray tunnels block IPv6, so these sites cannot be reached through them.</source>
         <translation>IPv6 ဆိုက်များကို WireGuard အခြေခံ တန်နယ်များမှတစ်ဆင့်သာ လမ်းကြောင်းပေးပါသည်- OpenVPN နှင့် Xray တန်နယ်များသည် IPv6 ကို ပိတ်ထားသောကြောင့် ၎င်းတို့မှတစ်ဆင့် ဤဆိုက်များကို ဝင်ရောက်၍ မရပါ။</translation>
     </message>
@@ -2498,15 +2510,15 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+569"/>
+        <location line="+579"/>
         <location line="+7"/>
         <source>Enter a valid domain name</source>
         <translation>မှန်ကန်သော ဒိုမိန်းအမည် ထည့်ပါ</translation>
     </message>
     <message>
-        <location line="-572"/>
+        <location line="-582"/>
         <location line="+4"/>
-        <location line="+759"/>
+        <location line="+769"/>
         <location line="+4"/>
         <location line="+19"/>
         <location line="+4"/>
@@ -2514,7 +2526,7 @@ Create one from the current settings.</source>
         <translation>မှန်ကန်သော IPv4 လိပ်စာ ထည့်ပါ</translation>
     </message>
     <message>
-        <location line="-789"/>
+        <location line="-799"/>
         <source>NAT internal IP: enter a valid IPv4 address</source>
         <translation>NAT အတွင်း IP- မှန်ကန်သော IPv4 လိပ်စာ ထည့်ပါ</translation>
     </message>
@@ -2524,7 +2536,7 @@ Create one from the current settings.</source>
         <translation>Telegram ချိတ်ဆက်မှု လင့်ခ်</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+156"/>
         <source>Read more about this settings</source>
         <translation>ဤဆက်တင်များအကြောင်း ပိုမိုဖတ်ရန်</translation>
     </message>
@@ -3067,19 +3079,19 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+118"/>
-        <location line="+172"/>
+        <location line="+182"/>
         <source>No internet connection. Connect to the internet to change TProxy settings.</source>
         <translation>အင်တာနက် ချိတ်ဆက်မှု မရှိပါ။ TProxy ဆက်တင်များ ပြောင်းရန် အင်တာနက်သို့ ချိတ်ဆက်ပါ။</translation>
     </message>
     <message>
-        <location line="-162"/>
-        <location line="+387"/>
+        <location line="-172"/>
+        <location line="+397"/>
         <location line="+6"/>
         <source>Enter a valid email for the TLS certificate</source>
         <translation>TLS လက်မှတ်အတွက် မှန်ကန်သော အီးမေးလ် ထည့်ပါ</translation>
     </message>
     <message>
-        <location line="-293"/>
+        <location line="-286"/>
         <source>TProxy started</source>
         <translation>TProxy စတင်ပြီးပါပြီ</translation>
     </message>
@@ -3089,7 +3101,7 @@ Create one from the current settings.</source>
         <translation>TProxy ရပ်ပြီးပါပြီ</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+39"/>
         <source>TProxy settings</source>
         <translation>TProxy ဆက်တင်များ</translation>
     </message>
@@ -7600,7 +7612,7 @@ For more detailed information, you can
 <context>
     <name>SecureAppSettingsRepository</name>
     <message>
-        <location filename="../settings/secureappsettingsrepository.cpp" line="+257"/>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+261"/>
         <location line="+16"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>သိမ်းထားသော ခွင့်ပြုထားသည့် DNS ဆာဗာစာရင်းကို ဖတ်၍ မရပါ။</translation>
@@ -7616,7 +7628,7 @@ For more detailed information, you can
         <translation>သိမ်းထားသော လမ်းကြောင်းသတ်မှတ်မှု မုဒ်ကို မဖတ်နိုင်ပါ၊ မုဒ်တစ်ခု ရွေးချယ်သည်အထိ ဒေတာ (traffic) အားလုံး VPN မှတစ်ဆင့် သွားပါသည်။</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+233"/>
         <source>The stored list of read news could not be read.</source>
         <translation>ဖတ်ပြီးသော သတင်းများ၏ သိမ်းထားသော စာရင်းကို ဖတ်၍ မရပါ။</translation>
     </message>

@@ -91,7 +91,13 @@
 <context>
     <name>AppSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+53"/>
+        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+28"/>
+        <location line="+13"/>
+        <source>The setting could not be saved; it stays as it was.</source>
+        <translation>ไม่สามารถบันทึกการตั้งค่าได้ การตั้งค่ายังคงเป็นเหมือนเดิม</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Application added: %1</source>
         <translation>เพิ่มแอปพลิเคชันแล้ว: %1</translation>
     </message>
@@ -1119,7 +1125,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+272"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+279"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>แยกวิเคราะห์ข้อมูล JSON ไม่สำเร็จ: %1</translation>
     </message>
@@ -1132,7 +1138,13 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+64"/>
+        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+37"/>
+        <location line="+12"/>
+        <source>The setting could not be saved; it stays as it was.</source>
+        <translation>ไม่สามารถบันทึกการตั้งค่าได้ การตั้งค่ายังคงเป็นเหมือนเดิม</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>IPv6 sites are routed through WireGuard-based tunnels only: OpenVPN and Xray tunnels block IPv6, so these sites cannot be reached through them.</source>
         <translation>เว็บไซต์ IPv6 จะถูกส่งผ่านอุโมงค์ที่ใช้ WireGuard เท่านั้น: อุโมงค์ OpenVPN และ Xray บล็อก IPv6 จึงเข้าถึงเว็บไซต์เหล่านี้ผ่านอุโมงค์ดังกล่าวไม่ได้</translation>
     </message>
@@ -2498,15 +2510,15 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+569"/>
+        <location line="+579"/>
         <location line="+7"/>
         <source>Enter a valid domain name</source>
         <translation>ป้อนชื่อโดเมนที่ถูกต้อง</translation>
     </message>
     <message>
-        <location line="-572"/>
+        <location line="-582"/>
         <location line="+4"/>
-        <location line="+759"/>
+        <location line="+769"/>
         <location line="+4"/>
         <location line="+19"/>
         <location line="+4"/>
@@ -2514,7 +2526,7 @@ Create one from the current settings.</source>
         <translation>ป้อนที่อยู่ IPv4 ที่ถูกต้อง</translation>
     </message>
     <message>
-        <location line="-789"/>
+        <location line="-799"/>
         <source>NAT internal IP: enter a valid IPv4 address</source>
         <translation>IP ภายในของ NAT: ป้อนที่อยู่ IPv4 ที่ถูกต้อง</translation>
     </message>
@@ -2524,7 +2536,7 @@ Create one from the current settings.</source>
         <translation>ลิงก์เชื่อมต่อ Telegram</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+156"/>
         <source>Read more about this settings</source>
         <translation>อ่านเพิ่มเติมเกี่ยวกับการตั้งค่านี้</translation>
     </message>
@@ -3067,19 +3079,19 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+118"/>
-        <location line="+172"/>
+        <location line="+182"/>
         <source>No internet connection. Connect to the internet to change TProxy settings.</source>
         <translation>ไม่มีการเชื่อมต่ออินเทอร์เน็ต เชื่อมต่ออินเทอร์เน็ตเพื่อเปลี่ยนการตั้งค่า TProxy</translation>
     </message>
     <message>
-        <location line="-162"/>
-        <location line="+387"/>
+        <location line="-172"/>
+        <location line="+397"/>
         <location line="+6"/>
         <source>Enter a valid email for the TLS certificate</source>
         <translation>ป้อนอีเมลที่ถูกต้องสำหรับใบรับรอง TLS</translation>
     </message>
     <message>
-        <location line="-293"/>
+        <location line="-286"/>
         <source>TProxy started</source>
         <translation>TProxy เริ่มทำงานแล้ว</translation>
     </message>
@@ -3089,7 +3101,7 @@ Create one from the current settings.</source>
         <translation>TProxy หยุดทำงานแล้ว</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+39"/>
         <source>TProxy settings</source>
         <translation>การตั้งค่า TProxy</translation>
     </message>
@@ -7600,7 +7612,7 @@ For more detailed information, you can
 <context>
     <name>SecureAppSettingsRepository</name>
     <message>
-        <location filename="../settings/secureappsettingsrepository.cpp" line="+257"/>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+261"/>
         <location line="+16"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>ไม่สามารถอ่านรายการเซิร์ฟเวอร์ DNS ที่อนุญาตซึ่งบันทึกไว้ได้</translation>
@@ -7616,7 +7628,7 @@ For more detailed information, you can
         <translation>ไม่สามารถอ่านโหมดการกำหนดเส้นทางที่บันทึกไว้ได้ ทราฟฟิกทั้งหมดจะผ่าน VPN จนกว่าจะเลือกโหมด</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+233"/>
         <source>The stored list of read news could not be read.</source>
         <translation>ไม่สามารถอ่านรายการข่าวสารที่อ่านแล้วที่บันทึกไว้ได้</translation>
     </message>

@@ -91,7 +91,13 @@
 <context>
     <name>AppSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+53"/>
+        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+28"/>
+        <location line="+13"/>
+        <source>The setting could not be saved; it stays as it was.</source>
+        <translation>无法保存该设置；设置保持不变。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Application added: %1</source>
         <translation>已添加应用：%1</translation>
     </message>
@@ -1119,7 +1125,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+272"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+279"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>无法解析 JSON 数据：%1</translation>
     </message>
@@ -1132,7 +1138,13 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+64"/>
+        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+37"/>
+        <location line="+12"/>
+        <source>The setting could not be saved; it stays as it was.</source>
+        <translation>无法保存该设置；设置保持不变。</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>IPv6 sites are routed through WireGuard-based tunnels only: OpenVPN and Xray tunnels block IPv6, so these sites cannot be reached through them.</source>
         <translation>IPv6 网站只通过基于 WireGuard 的隧道路由：OpenVPN 和 Xray 隧道会阻止 IPv6，因此无法通过它们访问这些网站。</translation>
     </message>
@@ -2498,15 +2510,15 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+569"/>
+        <location line="+579"/>
         <location line="+7"/>
         <source>Enter a valid domain name</source>
         <translation>请输入有效的域名</translation>
     </message>
     <message>
-        <location line="-572"/>
+        <location line="-582"/>
         <location line="+4"/>
-        <location line="+759"/>
+        <location line="+769"/>
         <location line="+4"/>
         <location line="+19"/>
         <location line="+4"/>
@@ -2514,7 +2526,7 @@ Create one from the current settings.</source>
         <translation>请输入有效的 IPv4 地址</translation>
     </message>
     <message>
-        <location line="-789"/>
+        <location line="-799"/>
         <source>NAT internal IP: enter a valid IPv4 address</source>
         <translation>NAT 内部 IP：请输入有效的 IPv4 地址</translation>
     </message>
@@ -2524,7 +2536,7 @@ Create one from the current settings.</source>
         <translation>Telegram 连接链接</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+156"/>
         <source>Read more about this settings</source>
         <translation>了解这些设置的详情</translation>
     </message>
@@ -3067,19 +3079,19 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+118"/>
-        <location line="+172"/>
+        <location line="+182"/>
         <source>No internet connection. Connect to the internet to change TProxy settings.</source>
         <translation>没有网络连接。请连接到互联网后再更改 TProxy 设置。</translation>
     </message>
     <message>
-        <location line="-162"/>
-        <location line="+387"/>
+        <location line="-172"/>
+        <location line="+397"/>
         <location line="+6"/>
         <source>Enter a valid email for the TLS certificate</source>
         <translation>请输入用于 TLS 证书的有效电子邮件地址</translation>
     </message>
     <message>
-        <location line="-293"/>
+        <location line="-286"/>
         <source>TProxy started</source>
         <translation>TProxy 已启动</translation>
     </message>
@@ -3089,7 +3101,7 @@ Create one from the current settings.</source>
         <translation>TProxy 已停止</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+39"/>
         <source>TProxy settings</source>
         <translation>TProxy 设置</translation>
     </message>
@@ -7600,7 +7612,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
 <context>
     <name>SecureAppSettingsRepository</name>
     <message>
-        <location filename="../settings/secureappsettingsrepository.cpp" line="+257"/>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+261"/>
         <location line="+16"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>无法读取已保存的允许 DNS 服务器列表。</translation>
@@ -7616,7 +7628,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
         <translation>无法读取已保存的路由模式；在选择模式之前，所有流量都通过 VPN。</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+233"/>
         <source>The stored list of read news could not be read.</source>
         <translation>无法读取已保存的已读新闻列表。</translation>
     </message>
