@@ -348,9 +348,12 @@ void TestProtocolJourneys::mtProxyStartAndStop()
     SshTestServer &server = *loopback.server;
     const QString name = QStringLiteral("corvane-mtproxy");
     const QString secret = QStringLiteral("00112233445566778899aabbccddeeff");
-    QVERIFY(server.createContainer(name));
+    // The container starts its proxy as the image does: the page's start
+    // is done once the proxy answers inside.
+    QVERIFY(server.createContainer(name, installtest::kStartScriptImage));
     QVERIFY(installtest::writeFile(server.containerFolder(name) + QStringLiteral("/data/secret"),
                                    (secret + QLatin1Char('\n')).toUtf8()));
+    QVERIFY(installtest::writeProxyStartFiles(server.containerFolder(name), name));
     QVERIFY(loopback.run(QStringLiteral("docker stop ") + name).contains(name));
     QVERIFY(loopback.slowDown(QStringLiteral("start|stop|restart|build|run"), QStringLiteral("2")));
 
