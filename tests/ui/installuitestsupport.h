@@ -27,6 +27,7 @@
 #include "vpn/connectioncontroller.h"
 #include "vpn/vpnconnection.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -200,6 +201,18 @@ public:
         if (exitCode != 0)
             qWarning() << "docker run" << name << error;
         return exitCode == 0;
+    }
+
+    // A proxy container that starts its program as the image does, so a
+    // start is done once the program answers inside.
+    bool runProxyContainer(const QString &name) const
+    {
+        const QString image = m_server->folder() + "/docker/images/" + name;
+        return QDir().mkpath(image) &&
+                installtest::writeFile(image + "/Dockerfile",
+                                       installtest::kStartScriptImage.toUtf8()) &&
+                runContainer(name, QString()) &&
+                installtest::writeProxyStartFiles(m_server->containerFolder(name), name);
     }
 
     bool stopContainer(const QString &name) const

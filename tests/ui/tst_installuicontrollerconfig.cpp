@@ -519,7 +519,7 @@ private slots:
         QFETCH(DockerContainer, container);
         REQUIRE_SERVER();
         const QString name = ContainerUtils::containerToString(container);
-        QVERIFY(m_server.runContainer(name, QString()));
+        QVERIFY(m_server.runProxyContainer(name));
         const QString id = m_server.addEntry(m_stack->servers, { Server::baseConfig(container) });
         InstallUiController &c = m_stack->controller;
         for (bool enabled : { false, true }) {
