@@ -135,8 +135,6 @@ void CoreSignalHandlers::initSettingsSplitTunnelingHandler()
     connect(settings, &SettingsController::appSplitTunnelingToggled, this, [root](bool enabled) {
         root->m_appSplitTunnelingController->toggleSplitTunneling(enabled);
     });
-    connect(settings, &SettingsController::appSplitTunnelingClearAppsList, this,
-            [root] { root->m_appSplitTunnelingController->clearAppsList(); });
 }
 
 // Group 3.

@@ -399,7 +399,7 @@ bool SecureQSettings::setValue(const QString &key, const QVariant &value)
     return storeLocked(key, value);
 }
 
-bool SecureQSettings::editMap(const QString &key, const MapEdit &edit)
+corvane::SettingChange SecureQSettings::editMap(const QString &key, const MapEdit &edit)
 {
     bool known = false;
     {
@@ -419,23 +419,23 @@ bool SecureQSettings::editMap(const QString &key, const MapEdit &edit)
         // copy holds it.
         QVariantMap none;
         if (!edit(none))
-            return false;
+            return corvane::SettingChange::Unchanged;
         qCritical().noquote() << "SecureQSettings: the stored" << key << "is not a map";
         if (keepDamagedCopy(tr("Some settings could not be read."), key).isEmpty())
-            return false;
+            return corvane::SettingChange::Refused;
     }
     // Enciphered values are stored whole: read, change, store.
     if (encryptionRequired() && encryptedKeys.contains(key)) {
         QVariantMap map = stored.toMap();
-        const bool changed = edit(map);
-        if (changed)
-            setValue(key, map);
-        return changed;
+        if (!edit(map))
+            return corvane::SettingChange::Unchanged;
+        return setValue(key, map) ? corvane::SettingChange::Stored
+                                  : corvane::SettingChange::Refused;
     }
 
     QMutexLocker locker(&mutex);
     if (!mayWriteOrReportLocked())
-        return false;
+        return corvane::SettingChange::Refused;
     std::shared_ptr<EditedMap> &entry = editedMaps[key];
     if (!entry) {
         entry = std::make_shared<EditedMap>();
@@ -452,13 +452,13 @@ bool SecureQSettings::editMap(const QString &key, const MapEdit &edit)
         cache.remove(key);
     }
     if (!edit(entry->current))
-        return false;
+        return corvane::SettingChange::Unchanged;
     entry->edits.append(edit);
     unsynced = true;
     requestWriteLocked();
     if (syncRefused && writerJobs == 0)
         syncLocked();
-    return true;
+    return corvane::SettingChange::Stored;
 }
 
 const QByteArray &SecureQSettings::MadeText::get()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/settingchange.h"
 #include "core/settingsfilesnapshot.h"
 
 #include <QByteArray>
@@ -63,9 +64,10 @@ public:
     // says whether it changed the map; it is kept and run again on the
     // writer's own copy, so it must depend on nothing but the map and what
     // it holds by value. The stored form stays the streamed map that
-    // value() and earlier versions read. Returns what `edit` returned.
+    // value() and earlier versions read. Unchanged when `edit` changed
+    // nothing, Refused (nothing changed) when the store cannot keep it.
     using MapEdit = std::function<bool(QVariantMap &)>;
-    bool editMap(const QString &key, const MapEdit &edit);
+    corvane::SettingChange editMap(const QString &key, const MapEdit &edit);
 
     // Stores under `key` the text `make` returns, for long texts joined from
     // parts the caller keeps: the text is made where the file is written

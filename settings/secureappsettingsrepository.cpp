@@ -825,86 +825,79 @@ SecureQSettings::Read SecureAppSettingsRepository::readSites(RouteMode mode, boo
                     kept);
 }
 
-void SecureAppSettingsRepository::setVpnSites(RouteMode mode, const QVariantMap &sites)
+bool SecureAppSettingsRepository::setVpnSites(RouteMode mode, const QVariantMap &sites)
 {
     QMutexLocker locker(&m_listsMutex);
     // A damaged list reaches its copy before it is replaced.
     bool kept = true;
     readSites(mode, &kept);
-    if (kept)
-        setValue(sitesKey(mode), sites);
+    return kept && setValue(sitesKey(mode), sites);
+}
+
+bool SecureAppSettingsRepository::replaceVpnSites(RouteMode mode, const QVariantMap &sites)
+{
+    if (!setVpnSites(mode, sites))
+        return false;
+    emit sitesChanged(mode);
+    return true;
 }
 
 // The lists are changed in place in the store (an edit costs the one site,
 // never a copy of a list of thousands); each edit is run again on the
 // writer's copy, so it holds what it needs by value.
-bool SecureAppSettingsRepository::addVpnSite(RouteMode mode, const QString &site,
-                                             const QStringList &ips)
+SettingChange SecureAppSettingsRepository::editSites(RouteMode mode,
+                                                     const SecureQSettings::MapEdit &edit)
 {
+    SettingChange change = SettingChange::Unchanged;
     {
         QMutexLocker locker(&m_listsMutex);
         // A damaged list reaches its copy before a site is stored in its place.
         readSites(mode);
-        const bool changed = m_settings->editMap(sitesKey(mode), [site, ips](QVariantMap &sites) {
-            const auto found = sites.find(site);
-            const bool present = found != sites.end();
-            if (present && ips.isEmpty())
-                return false;
-            QStringList list = present ? siteIpList(found.value()) : QStringList();
-            const bool appended = appendNewAddresses(list, ips);
-            if (present && !appended)
-                return false;
-            sites.insert(site, list);
-            return true;
-        });
-        if (!changed)
-            return false;
+        change = m_settings->editMap(sitesKey(mode), edit);
     }
-    emit sitesChanged(mode);
-    return true;
+    if (change == SettingChange::Stored)
+        emit sitesChanged(mode);
+    return change;
 }
 
-void SecureAppSettingsRepository::addVpnSites(RouteMode mode,
+SettingChange SecureAppSettingsRepository::addVpnSite(RouteMode mode, const QString &site,
+                                                      const QStringList &ips)
+{
+    return editSites(mode, [site, ips](QVariantMap &sites) {
+        const auto found = sites.find(site);
+        const bool present = found != sites.end();
+        if (present && ips.isEmpty())
+            return false;
+        QStringList list = present ? siteIpList(found.value()) : QStringList();
+        const bool appended = appendNewAddresses(list, ips);
+        if (present && !appended)
+            return false;
+        sites.insert(site, list);
+        return true;
+    });
+}
+
+bool SecureAppSettingsRepository::addVpnSites(RouteMode mode,
                                               const QMap<QString, QStringList> &newSites)
 {
-    {
-        QMutexLocker locker(&m_listsMutex);
-        readSites(mode);
-        m_settings->editMap(sitesKey(mode), [newSites](QVariantMap &sites) {
-            for (auto it = newSites.cbegin(); it != newSites.cend(); ++it) {
-                QStringList list = siteIpList(sites.value(it.key()));
-                appendNewAddresses(list, it.value());
-                sites.insert(it.key(), list);
-            }
-            return true;
-        });
-    }
-    emit sitesChanged(mode);
+    return editSites(mode, [newSites](QVariantMap &sites) {
+               for (auto it = newSites.cbegin(); it != newSites.cend(); ++it) {
+                   QStringList list = siteIpList(sites.value(it.key()));
+                   appendNewAddresses(list, it.value());
+                   sites.insert(it.key(), list);
+               }
+               return true;
+           }) != SettingChange::Refused;
 }
 
-void SecureAppSettingsRepository::removeVpnSite(RouteMode mode, const QString &site)
+SettingChange SecureAppSettingsRepository::removeVpnSite(RouteMode mode, const QString &site)
 {
-    {
-        QMutexLocker locker(&m_listsMutex);
-        const bool removed = m_settings->editMap(
-                sitesKey(mode), [site](QVariantMap &sites) { return sites.remove(site) > 0; });
-        if (!removed)
-            return;
-    }
-    emit sitesChanged(mode);
+    return editSites(mode, [site](QVariantMap &sites) { return sites.remove(site) > 0; });
 }
 
-void SecureAppSettingsRepository::removeAllVpnSites(RouteMode mode)
+bool SecureAppSettingsRepository::removeAllVpnSites(RouteMode mode)
 {
-    {
-        QMutexLocker locker(&m_listsMutex);
-        bool kept = true;
-        readSites(mode, &kept);
-        if (!kept)
-            return;
-        setValue(sitesKey(mode), QVariantMap());
-    }
-    emit sitesChanged(mode);
+    return replaceVpnSites(mode, QVariantMap());
 }
 
 QStringList SecureAppSettingsRepository::siteIpList(const QVariant &value)
@@ -928,20 +921,22 @@ QList<InstalledAppInfo> SecureAppSettingsRepository::vpnApps(AppsRouteMode mode)
     return apps;
 }
 
-void SecureAppSettingsRepository::setVpnApps(AppsRouteMode mode,
+bool SecureAppSettingsRepository::setVpnApps(AppsRouteMode mode,
                                              const QList<InstalledAppInfo> &apps)
 {
     if (!mayReplaceList(appsKey(mode), ListForm::Array,
                         tr("A stored application list could not be read.")))
-        return;
+        return false;
     QJsonArray array;
     for (const InstalledAppInfo &app : apps) {
         array.append(QJsonObject{ { appNameKey, app.appName },
                                   { packageNameKey, app.packageName },
                                   { appPathKey, app.appPath } });
     }
-    setValue(appsKey(mode), array);
+    if (!setValue(appsKey(mode), array))
+        return false;
     emit appsChanged(mode);
+    return true;
 }
 
 SecureQSettings::Read SecureAppSettingsRepository::readFavorites(bool *kept) const

@@ -138,17 +138,23 @@ public:
     bool restoreAppConfig(const QJsonObject &backup);
 
     // Site split-tunnelling lists, one per route mode: site -> address list.
+    // The setters answer whether the store kept the change (false, or
+    // Refused: nothing changed) and signal only a stored one.
     QVariantMap vpnSites(corvane::RouteMode mode) const;
-    void setVpnSites(corvane::RouteMode mode, const QVariantMap &sites);
-    bool addVpnSite(corvane::RouteMode mode, const QString &site, const QStringList &ips);
-    void addVpnSites(corvane::RouteMode mode, const QMap<QString, QStringList> &sites);
-    void removeVpnSite(corvane::RouteMode mode, const QString &site);
-    void removeAllVpnSites(corvane::RouteMode mode);
+    // Stores the whole map; signals nothing.
+    bool setVpnSites(corvane::RouteMode mode, const QVariantMap &sites);
+    // Stores the whole map in one write and signals it.
+    bool replaceVpnSites(corvane::RouteMode mode, const QVariantMap &sites);
+    corvane::SettingChange addVpnSite(corvane::RouteMode mode, const QString &site,
+                                      const QStringList &ips);
+    bool addVpnSites(corvane::RouteMode mode, const QMap<QString, QStringList> &sites);
+    corvane::SettingChange removeVpnSite(corvane::RouteMode mode, const QString &site);
+    bool removeAllVpnSites(corvane::RouteMode mode);
     static QStringList siteIpList(const QVariant &value);
 
     // Application split-tunnelling lists, one per mode.
     QList<corvane::InstalledAppInfo> vpnApps(corvane::AppsRouteMode mode) const;
-    void setVpnApps(corvane::AppsRouteMode mode, const QList<corvane::InstalledAppInfo> &apps);
+    bool setVpnApps(corvane::AppsRouteMode mode, const QList<corvane::InstalledAppInfo> &apps);
 
     // Favourite locations per gateway-issued server.
     QStringList favoriteLocations(const QString &serverId) const;
@@ -198,6 +204,7 @@ private:
     // first, and stays as it is when no copy could be made.
     bool mayReplaceList(const QString &key, ListForm form, const QString &what) const;
     SecureQSettings::Read readSites(corvane::RouteMode mode, bool *kept = nullptr) const;
+    corvane::SettingChange editSites(corvane::RouteMode mode, const SecureQSettings::MapEdit &edit);
     SecureQSettings::Read readFavorites(bool *kept = nullptr) const;
     SecureQSettings::Read readNewsIds(bool *kept = nullptr) const;
     SecureQSettings::Read readXrayConfigs(bool *kept = nullptr) const;

@@ -2,6 +2,8 @@
 
 #include "settings/secureappsettingsrepository.h"
 
+#include <algorithm>
+
 using namespace corvane;
 
 namespace {
@@ -11,6 +13,11 @@ bool isSameApp(const InstalledAppInfo &listed, const InstalledAppInfo &candidate
     if (!listed.packageName.isEmpty())
         return listed.packageName == candidate.packageName;
     return listed.appPath == candidate.appPath;
+}
+
+SettingChange stored(bool kept)
+{
+    return kept ? SettingChange::Stored : SettingChange::Refused;
 }
 
 } // namespace
@@ -53,28 +60,35 @@ QList<InstalledAppInfo> AppSplitTunnelingController::getApps() const
     return m_settings->vpnApps(getRouteMode());
 }
 
-bool AppSplitTunnelingController::addApp(const InstalledAppInfo &app)
+SettingChange AppSplitTunnelingController::addApp(const InstalledAppInfo &app)
 {
-    QList<InstalledAppInfo> apps = getApps();
-    for (const InstalledAppInfo &listed : std::as_const(apps)) {
-        if (isSameApp(listed, app))
-            return false;
-    }
-    apps.append(app);
-    m_settings->setVpnApps(getRouteMode(), apps);
-    return true;
+    return addApps({ app });
 }
 
-void AppSplitTunnelingController::removeApp(int index)
+SettingChange AppSplitTunnelingController::addApps(const QList<InstalledAppInfo> &candidates)
+{
+    QList<InstalledAppInfo> apps = getApps();
+    const qsizetype listed = apps.size();
+    for (const InstalledAppInfo &app : candidates) {
+        if (std::none_of(apps.cbegin(), apps.cend(),
+                         [&app](const InstalledAppInfo &other) { return isSameApp(other, app); }))
+            apps.append(app);
+    }
+    if (apps.size() == listed)
+        return SettingChange::Unchanged;
+    return stored(m_settings->setVpnApps(getRouteMode(), apps));
+}
+
+SettingChange AppSplitTunnelingController::removeApp(int index)
 {
     QList<InstalledAppInfo> apps = getApps();
     if (index < 0 || index >= apps.size())
-        return;
+        return SettingChange::Unchanged;
     apps.removeAt(index);
-    m_settings->setVpnApps(getRouteMode(), apps);
+    return stored(m_settings->setVpnApps(getRouteMode(), apps));
 }
 
-void AppSplitTunnelingController::clearAppsList()
+bool AppSplitTunnelingController::clearAppsList()
 {
-    m_settings->setVpnApps(getRouteMode(), {});
+    return m_settings->setVpnApps(getRouteMode(), {});
 }

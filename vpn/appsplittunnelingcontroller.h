@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/routemodes.h"
+#include "core/settingchange.h"
 #include "settings/installedappinfo.h"
 
 #include <QList>
@@ -26,13 +27,18 @@ public:
 
     QList<corvane::InstalledAppInfo> getApps() const;
 
-    // False, with nothing changed, when the same application is listed: the
-    // same package name, or for a listed entry without one, the same path.
-    bool addApp(const corvane::InstalledAppInfo &app);
-    // An index outside the list is ignored.
-    void removeApp(int index);
-    // Stores the empty list even when it was empty already.
-    void clearAppsList();
+    // Each change answers what the store made of it; a refused one changes
+    // nothing.
+    // Unchanged when the same application is listed: the same package name,
+    // or for a listed entry without one, the same path.
+    corvane::SettingChange addApp(const corvane::InstalledAppInfo &app);
+    // The applications not listed yet, in one change.
+    corvane::SettingChange addApps(const QList<corvane::InstalledAppInfo> &apps);
+    // Unchanged for an index outside the list.
+    corvane::SettingChange removeApp(int index);
+    // Stores the empty list even when it was empty already; false when the
+    // store refused.
+    bool clearAppsList();
 
 private:
     SecureAppSettingsRepository *m_settings;

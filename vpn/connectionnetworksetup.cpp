@@ -280,7 +280,11 @@ void ConnectionNetworkSetup::onSiteResolved(const QSharedPointer<LookupState> &l
     // Learnt addresses are kept, but never for a site the user removed meanwhile.
     if (!fresh.isEmpty() && m_appSettingsRepository &&
         m_appSettingsRepository->vpnSites(lookup->mode).contains(host)) {
-        m_appSettingsRepository->addVpnSite(lookup->mode, host, fresh);
+        // The routes stand; the store has told the user why it could not keep them.
+        if (m_appSettingsRepository->addVpnSite(lookup->mode, host, fresh) ==
+            corvane::SettingChange::Refused)
+            qWarning() << "[SplitTunneling] the learnt addresses of" << host
+                       << "could not be stored";
         if (current)
             lookup->added = true;
     }

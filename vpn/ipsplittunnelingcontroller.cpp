@@ -138,40 +138,41 @@ bool IpSplitTunnelingController::validateHostname(const QString &hostname) const
             (hostname.contains(QLatin1Char('.')) || isIpAddressOrSubnet(hostname));
 }
 
-bool IpSplitTunnelingController::addSite(QString site)
+SettingChange IpSplitTunnelingController::addSite(QString site)
 {
     site = normalizeHostname(site);
     if (!validateHostname(site))
-        return false;
-    if (isIpAddressOrSubnet(site))
-        return processSite(site, {});
-    if (!addSiteInternal(site, {}))
-        return false;
+        return SettingChange::Unchanged;
+    const SettingChange change = addSiteInternal(site, {});
+    if (change != SettingChange::Stored || isIpAddressOrSubnet(site))
+        return change;
     const int id = QHostInfo::lookupHost(site, this, SLOT(onHostResolved(QHostInfo)));
     m_pendingLookups.insert(id, PendingLookup{ site, m_routeMode });
-    return true;
+    return change;
 }
 
-bool IpSplitTunnelingController::processSite(const QString &site, const QStringList &addresses)
+// The list here changes before the store is told (the store's signal
+// refreshes the list shown from it) and is read back when the store did not
+// take the change.
+SettingChange IpSplitTunnelingController::followStore(SettingChange change)
 {
-    return addSiteInternal(site, addresses);
+    if (change != SettingChange::Stored)
+        fillSites();
+    return change;
 }
 
-bool IpSplitTunnelingController::addSiteInternal(const QString &site, const QStringList &addresses)
+SettingChange IpSplitTunnelingController::addSiteInternal(const QString &site,
+                                                          const QStringList &addresses)
 {
     if (addresses.isEmpty() && m_settings->vpnSites(m_routeMode).contains(site))
-        return false;
+        return SettingChange::Unchanged;
 
     const int index = indexOfSite(site);
-    if (index < 0) {
+    if (index < 0)
         appendSite(site, addresses);
-        m_settings->addVpnSite(m_routeMode, site, addresses);
-        return true;
-    }
-    if (!mergeAddresses(m_currentSites[index].second, addresses))
-        return false;
-    m_settings->addVpnSite(m_routeMode, site, addresses);
-    return true;
+    else if (!mergeAddresses(m_currentSites[index].second, addresses))
+        return SettingChange::Unchanged;
+    return followStore(m_settings->addVpnSite(m_routeMode, site, addresses));
 }
 
 void IpSplitTunnelingController::onHostResolved(const QHostInfo &hostInfo)
@@ -198,63 +199,67 @@ void IpSplitTunnelingController::onHostResolved(const QHostInfo &hostInfo)
     // The answer belongs to the mode and the site it was asked for. A site
     // removed meanwhile must not come back, and a mode switched meanwhile
     // must not receive another mode's site.
+    SettingChange change = SettingChange::Unchanged;
     if (lookup.mode != m_routeMode) {
         if (m_settings->vpnSites(lookup.mode).contains(lookup.site))
-            m_settings->addVpnSite(lookup.mode, lookup.site, addresses);
+            change = m_settings->addVpnSite(lookup.mode, lookup.site, addresses);
         else
             qDebug().noquote() << "[SplitTunneling] Dropping addresses of a removed site:"
                                << lookup.site;
-        return;
-    }
-    if (!processSiteAfterResolve(lookup.site, addresses))
+    } else if (indexOfSite(lookup.site) >= 0) {
+        change = addSiteInternal(lookup.site, addresses);
+    } else {
         qDebug().noquote() << "[SplitTunneling] Dropping addresses of a removed site:"
                            << lookup.site;
+    }
+    // The store has told the user why it could not keep them.
+    if (change == SettingChange::Refused)
+        qWarning().noquote() << "[SplitTunneling] The addresses of" << lookup.site
+                             << "could not be stored";
 }
 
-bool IpSplitTunnelingController::processSiteAfterResolve(const QString &site,
-                                                         const QStringList &addresses)
+SettingChange IpSplitTunnelingController::removeSite(const QString &site)
 {
     const int index = indexOfSite(site);
     if (index < 0)
-        return false;
-    mergeAddresses(m_currentSites[index].second, addresses);
-    m_settings->addVpnSite(m_routeMode, site, addresses);
-    return true;
-}
-
-bool IpSplitTunnelingController::removeSite(const QString &site)
-{
-    const int index = indexOfSite(site);
-    if (index < 0)
-        return false;
+        return SettingChange::Unchanged;
     m_currentSites.removeAt(index);
     m_siteIndex.remove(site);
     for (int i = index; i < m_currentSites.size(); ++i)
         m_siteIndex.insert(m_currentSites.at(i).first, i);
-    m_settings->removeVpnSite(m_routeMode, site);
-    return true;
+    return followStore(m_settings->removeVpnSite(m_routeMode, site));
 }
 
-void IpSplitTunnelingController::removeSites()
+bool IpSplitTunnelingController::removeSites()
 {
     clearSites();
-    m_settings->removeAllVpnSites(m_routeMode);
+    if (m_settings->removeAllVpnSites(m_routeMode))
+        return true;
+    fillSites();
+    return false;
 }
 
-void IpSplitTunnelingController::addSites(const QMap<QString, QStringList> &sites, bool replace)
+bool IpSplitTunnelingController::addSites(const QMap<QString, QStringList> &sites, bool replace)
 {
     if (replace)
         clearSites();
+    QVariantMap replacement;
     for (auto it = sites.cbegin(); it != sites.cend(); ++it) {
         const int index = indexOfSite(it.key());
         if (index >= 0)
             mergeAddresses(m_currentSites[index].second, it.value());
         else
             appendSite(it.key(), cleanAddresses(it.value()));
+        if (replace)
+            replacement.insert(it.key(), m_currentSites.at(indexOfSite(it.key())).second);
     }
-    if (replace)
-        m_settings->removeAllVpnSites(m_routeMode);
-    m_settings->addVpnSites(m_routeMode, sites);
+    // A replacement is one write: the list is never left empty by a refused
+    // second half.
+    if (replace ? m_settings->replaceVpnSites(m_routeMode, replacement)
+                : m_settings->addVpnSites(m_routeMode, sites))
+        return true;
+    fillSites();
+    return false;
 }
 
 QByteArray IpSplitTunnelingController::exportSitesToJson() const
@@ -305,8 +310,7 @@ bool IpSplitTunnelingController::importSitesFromJson(const QByteArray &data, boo
         }
         sites.insert(site, cleanAddresses(addresses));
     }
-    addSites(sites, replace);
-    return true;
+    return addSites(sites, replace);
 }
 
 void IpSplitTunnelingController::fillSites()

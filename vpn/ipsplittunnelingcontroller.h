@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/routemodes.h"
+#include "core/settingchange.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -41,20 +42,25 @@ public:
 
     QList<Site> getCurrentSites() const;
 
+    // Every change answers what the store made of it; a refused one leaves
+    // the list as stored.
     // Cleans and checks the text and adds it with no addresses; a new host
-    // name is then looked up. False for invalid text or a site already listed.
-    bool addSite(QString site);
-    // False when the site is not listed in the current mode.
-    bool removeSite(const QString &site);
-    // Empties the current mode; the other modes keep their sites.
-    void removeSites();
+    // name is then looked up. Unchanged for invalid text or a site already listed.
+    corvane::SettingChange addSite(QString site);
+    // Unchanged when the site is not listed in the current mode.
+    corvane::SettingChange removeSite(const QString &site);
+    // Empties the current mode; the other modes keep their sites. False when
+    // the store refused.
+    bool removeSites();
     // Merges (or, with replace, replaces) many sites at once; no lookups.
-    void addSites(const QMap<QString, QStringList> &sites, bool replace);
+    // False when the store refused.
+    bool addSites(const QMap<QString, QStringList> &sites, bool replace);
 
     // The current mode's sites as a JSON array of {"hostname", "ip", "ips"}.
     QByteArray exportSitesToJson() const;
-    // False, with a message, when the data is not a JSON array; elements
-    // without a usable site are skipped silently.
+    // False, with a message, when the data is not a JSON array, and without
+    // one when the store refused the sites; elements without a usable site
+    // are skipped silently.
     bool importSitesFromJson(const QByteArray &data, bool replace, QString &message);
 
     // Valid when not empty and containing a dot, or an IPv6 address or subnet.
@@ -77,9 +83,8 @@ private:
     };
 
     void fillSites();
-    bool addSiteInternal(const QString &site, const QStringList &addresses);
-    bool processSite(const QString &site, const QStringList &addresses);
-    bool processSiteAfterResolve(const QString &site, const QStringList &addresses);
+    corvane::SettingChange addSiteInternal(const QString &site, const QStringList &addresses);
+    corvane::SettingChange followStore(corvane::SettingChange change);
     bool isIpAddressOrSubnet(const QString &text) const;
     int indexOfSite(const QString &site) const;
     void appendSite(const QString &site, const QStringList &addresses);

@@ -106,8 +106,6 @@ signals:
     void siteSplitTunnelingToggled(bool enabled);
     void appSplitTunnelingRouteModeChanged(corvane::AppsRouteMode mode);
     void appSplitTunnelingToggled(bool enabled);
-    // For the wiring; nothing here emits it.
-    void appSplitTunnelingClearAppsList();
 
 private:
     SecureServersRepository *m_serversRepository;

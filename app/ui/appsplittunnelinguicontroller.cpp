@@ -17,6 +17,11 @@ AppSplitTunnelingUiController::AppSplitTunnelingUiController(
         updateModel();
 }
 
+QString AppSplitTunnelingUiController::notSavedMessage()
+{
+    return tr("The setting could not be saved; it stays as it was.");
+}
+
 void AppSplitTunnelingUiController::updateModel()
 {
     m_appSplitTunnelingModel->updateModel(m_appSplitTunnelingController->getApps());
@@ -25,7 +30,7 @@ void AppSplitTunnelingUiController::updateModel()
 void AppSplitTunnelingUiController::toggleSplitTunneling(bool enabled)
 {
     if (!m_appSplitTunnelingController->toggleSplitTunneling(enabled))
-        emit errorOccurred(tr("The setting could not be saved; it stays as it was."));
+        emit errorOccurred(notSavedMessage());
     emit isSplitTunnelingEnabledChanged();
 }
 
@@ -38,7 +43,7 @@ void AppSplitTunnelingUiController::setRouteMode(int routeMode)
 {
     if (!m_appSplitTunnelingController->setRouteMode(
                 static_cast<corvane::AppsRouteMode>(routeMode)))
-        emit errorOccurred(tr("The setting could not be saved; it stays as it was."));
+        emit errorOccurred(notSavedMessage());
     // Also on a refusal: the page reads back the stored mode.
     emit routeModeChanged();
 }
@@ -53,22 +58,33 @@ void AppSplitTunnelingUiController::addApp(const QString &appPath)
     corvane::InstalledAppInfo app;
     app.appName = QFileInfo(appPath).fileName();
     app.appPath = appPath;
-    if (m_appSplitTunnelingController->addApp(app))
+    switch (m_appSplitTunnelingController->addApp(app)) {
+    case corvane::SettingChange::Stored:
         emit finished(tr("Application added: %1").arg(app.appName));
-    else
+        break;
+    case corvane::SettingChange::Unchanged:
         emit errorOccurred(tr("The application has already been added"));
+        break;
+    case corvane::SettingChange::Refused:
+        emit errorOccurred(notSavedMessage());
+        break;
+    }
 }
 
 void AppSplitTunnelingUiController::addApps(const QList<std::pair<QString, QString>> &apps)
 {
+    QList<corvane::InstalledAppInfo> candidates;
     for (const auto &[name, packageName] : apps) {
         corvane::InstalledAppInfo app;
         app.appName = name;
         app.packageName = packageName;
-        // A package listed already stays as it is; the one message below covers all.
-        m_appSplitTunnelingController->addApp(app);
+        candidates.append(app);
     }
-    emit finished(tr("The selected applications have been added"));
+    // A package listed already stays as it is; the one message covers all.
+    if (m_appSplitTunnelingController->addApps(candidates) == corvane::SettingChange::Refused)
+        emit errorOccurred(notSavedMessage());
+    else
+        emit finished(tr("The selected applications have been added"));
 }
 
 void AppSplitTunnelingUiController::removeApp(int index)
@@ -81,6 +97,14 @@ void AppSplitTunnelingUiController::removeApp(int index)
                                   ->data(m_appSplitTunnelingModel->index(index),
                                          AppSplitTunnelingModel::AppPathRole)
                                   .toString();
-    m_appSplitTunnelingController->removeApp(index);
-    emit finished(tr("Application removed: %1").arg(QFileInfo(value).fileName()));
+    switch (m_appSplitTunnelingController->removeApp(index)) {
+    case corvane::SettingChange::Stored:
+        emit finished(tr("Application removed: %1").arg(QFileInfo(value).fileName()));
+        break;
+    case corvane::SettingChange::Refused:
+        emit errorOccurred(notSavedMessage());
+        break;
+    case corvane::SettingChange::Unchanged:
+        break;
+    }
 }

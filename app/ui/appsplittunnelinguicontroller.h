@@ -49,6 +49,8 @@ signals:
     void errorOccurred(const QString &errorMessage);
 
 private:
+    static QString notSavedMessage();
+
     AppSplitTunnelingController *m_appSplitTunnelingController;
     AppSplitTunnelingModel *m_appSplitTunnelingModel;
 };

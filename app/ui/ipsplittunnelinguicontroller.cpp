@@ -34,7 +34,7 @@ void IpSplitTunnelingUiController::updateModel()
 void IpSplitTunnelingUiController::toggleSplitTunneling(bool enabled)
 {
     if (!m_ipSplitTunnelingController->toggleSplitTunneling(enabled))
-        emit errorOccurred(tr("The setting could not be saved; it stays as it was."));
+        emit errorOccurred(notSavedMessage());
     emit isSplitTunnelingEnabledChanged();
 }
 
@@ -46,7 +46,7 @@ bool IpSplitTunnelingUiController::isSplitTunnelingEnabled() const
 void IpSplitTunnelingUiController::setRouteMode(int routeMode)
 {
     if (!m_ipSplitTunnelingController->setRouteMode(static_cast<corvane::RouteMode>(routeMode)))
-        emit errorOccurred(tr("The setting could not be saved; it stays as it was."));
+        emit errorOccurred(notSavedMessage());
     // Also on a refusal: the page reads back the stored mode.
     emit routeModeChanged();
 }
@@ -76,12 +76,25 @@ bool IpSplitTunnelingUiController::holdsIpv6(const QStringList &sites)
     });
 }
 
+QString IpSplitTunnelingUiController::notSavedMessage()
+{
+    return tr("The setting could not be saved; it stays as it was.");
+}
+
 void IpSplitTunnelingUiController::addSite(const QString &hostname)
 {
-    if (m_ipSplitTunnelingController->addSite(hostname))
+    switch (m_ipSplitTunnelingController->addSite(hostname)) {
+    case corvane::SettingChange::Stored:
         emit finished(withIpv6Note(
                 tr("New site added: %1").arg(hostname),
                 holdsIpv6({ m_ipSplitTunnelingController->normalizeHostname(hostname) })));
+        break;
+    case corvane::SettingChange::Refused:
+        emit errorOccurred(notSavedMessage());
+        break;
+    case corvane::SettingChange::Unchanged:
+        break;
+    }
 }
 
 void IpSplitTunnelingUiController::removeSite(int index)
@@ -91,14 +104,24 @@ void IpSplitTunnelingUiController::removeSite(int index)
             m_ipSplitTunnelingModel
                     ->data(m_ipSplitTunnelingModel->index(index), IpSplitTunnelingModel::UrlRole)
                     .toString();
-    if (m_ipSplitTunnelingController->removeSite(site))
+    switch (m_ipSplitTunnelingController->removeSite(site)) {
+    case corvane::SettingChange::Stored:
         emit finished(tr("Site removed: %1").arg(site));
+        break;
+    case corvane::SettingChange::Refused:
+        emit errorOccurred(notSavedMessage());
+        break;
+    case corvane::SettingChange::Unchanged:
+        break;
+    }
 }
 
 void IpSplitTunnelingUiController::removeSites()
 {
-    m_ipSplitTunnelingController->removeSites();
-    emit finished(tr("Site list cleared!"));
+    if (m_ipSplitTunnelingController->removeSites())
+        emit finished(tr("Site list cleared!"));
+    else
+        emit errorOccurred(notSavedMessage());
 }
 
 void IpSplitTunnelingUiController::importSites(const QString &fileName, bool replaceExisting)
@@ -110,7 +133,7 @@ void IpSplitTunnelingUiController::importSites(const QString &fileName, bool rep
     }
     QString message;
     if (!m_ipSplitTunnelingController->importSitesFromJson(data, replaceExisting, message)) {
-        emit errorOccurred(message);
+        emit errorOccurred(message.isEmpty() ? notSavedMessage() : message);
         return;
     }
     QStringList sites;

@@ -51,6 +51,7 @@ signals:
     void saveFile(const QString &fileName, const QString &data);
 
 private:
+    static QString notSavedMessage();
     QString withIpv6Note(const QString &message, bool ipv6) const;
     static bool holdsIpv6(const QStringList &sites);
 

@@ -1094,14 +1094,16 @@ void tst_SecureQSettings::mapEditTakenByTheWriterYieldsToLaterChanges()
         QSemaphore replaying;
         QSemaphore goOn;
         QThread *const caller = QThread::currentThread();
-        QVERIFY(store->editMap(key, [caller, &replaying, &goOn](QVariantMap &map) {
-            map.insert(QStringLiteral("edited"), 1);
-            if (QThread::currentThread() != caller) {
-                replaying.release();
-                goOn.acquire();
-            }
-            return true;
-        }));
+        QCOMPARE(store->editMap(key,
+                                [caller, &replaying, &goOn](QVariantMap &map) {
+                                    map.insert(QStringLiteral("edited"), 1);
+                                    if (QThread::currentThread() != caller) {
+                                        replaying.release();
+                                        goOn.acquire();
+                                    }
+                                    return true;
+                                }),
+                 corvane::SettingChange::Stored);
         QCoreApplication::processEvents();
         QVERIFY(replaying.tryAcquire(1, 30000));
 

@@ -1114,7 +1114,8 @@ void tst_SettingsFileFaults::unwritableFileIsReportedOnce()
 
     Run run(app);
     if (sites) {
-        QVERIFY(run.appSettings->addVpnSite(siteMode, QString(4000, 'x') + ".test", {}));
+        QCOMPARE(run.appSettings->addVpnSite(siteMode, QString(4000, 'x') + ".test", {}),
+                 corvane::SettingChange::Stored);
     } else {
         run.appSettings->setPrimaryDns(QStringLiteral("8.8.8.8"));
         run.servers->addServer({}, selfHostedUser(QString(4000, 'x')), scu::SelfHostedUser);

@@ -137,7 +137,8 @@ void tst_SplitTunnelStorage::addVpnSite()
     }
 
     SignalRecorder signalsSeen(file.repo());
-    QCOMPARE(file.repo()->addVpnSite(mode, site, ips), result);
+    QCOMPARE(file.repo()->addVpnSite(mode, site, ips),
+             result ? corvane::SettingChange::Stored : corvane::SettingChange::Unchanged);
     QCOMPARE(signalsSeen.count("sitesChanged"), result ? 1 : 0);
     QCOMPARE(signalsSeen.total(), result ? 1 : 0);
     if (result)
@@ -311,10 +312,12 @@ void tst_SplitTunnelStorage::siteAddedRightBeforeQuitIsKept()
     SettingsFile file;
     storeManySites(file, stored);
 
-    QVERIFY(file.repo()->addVpnSite(rm::VpnOnlyForwardSites, "added.test", { "203.0.113.7" }));
+    QCOMPARE(file.repo()->addVpnSite(rm::VpnOnlyForwardSites, "added.test", { "203.0.113.7" }),
+             corvane::SettingChange::Stored);
     if (eventLoopRuns)
         QCoreApplication::processEvents();
-    QVERIFY(file.repo()->addVpnSite(rm::VpnOnlyForwardSites, "added.test", { "203.0.113.8" }));
+    QCOMPARE(file.repo()->addVpnSite(rm::VpnOnlyForwardSites, "added.test", { "203.0.113.8" }),
+             corvane::SettingChange::Stored);
     file.reopen();
 
     const QVariantMap sites = file.repo()->vpnSites(rm::VpnOnlyForwardSites);
@@ -347,8 +350,10 @@ void tst_SplitTunnelStorage::siteListKeepsTheFormEarlierVersionsRead()
     file.writeRaw({ { "Conf/ForwardSites", earlier } });
     QCOMPARE(file.repo()->vpnSites(rm::VpnOnlyForwardSites).size(), stored + 1);
 
-    QVERIFY(file.repo()->addVpnSite(rm::VpnOnlyForwardSites, "new.test", { "192.0.2.77" }));
-    QVERIFY(file.repo()->addVpnSite(rm::VpnOnlyForwardSites, "text.test", { "198.51.100.2" }));
+    QCOMPARE(file.repo()->addVpnSite(rm::VpnOnlyForwardSites, "new.test", { "192.0.2.77" }),
+             corvane::SettingChange::Stored);
+    QCOMPARE(file.repo()->addVpnSite(rm::VpnOnlyForwardSites, "text.test", { "198.51.100.2" }),
+             corvane::SettingChange::Stored);
     QCoreApplication::processEvents();
     file.repo()->removeVpnSite(rm::VpnOnlyForwardSites, "site-3.test");
 
@@ -388,7 +393,8 @@ void tst_SplitTunnelStorage::siteListReplacedAfterAnEditStaysReplaced()
     QFETCH(SiteMap, expected);
     SettingsFile file;
     storeManySites(file, 1000);
-    QVERIFY(file.repo()->addVpnSite(rm::VpnOnlyForwardSites, "added.test", { "203.0.113.7" }));
+    QCOMPARE(file.repo()->addVpnSite(rm::VpnOnlyForwardSites, "added.test", { "203.0.113.7" }),
+             corvane::SettingChange::Stored);
     QCoreApplication::processEvents(); // the writer may take the edit now
 
     if (action == QLatin1String("remove-all")) {
@@ -410,7 +416,8 @@ void tst_SplitTunnelStorage::siteListReplacedAfterAnEditStaysReplaced()
     file.reopen();
     QCOMPARE(sitesOf(*file.repo(), rm::VpnOnlyForwardSites), expected);
 
-    QVERIFY(file.repo()->addVpnSite(rm::VpnOnlyForwardSites, "after.test", { "192.0.2.10" }));
+    QCOMPARE(file.repo()->addVpnSite(rm::VpnOnlyForwardSites, "after.test", { "192.0.2.10" }),
+             corvane::SettingChange::Stored);
     expected.insert("after.test", { "192.0.2.10" });
     file.reopen();
     QCOMPARE(sitesOf(*file.repo(), rm::VpnOnlyForwardSites), expected);
@@ -591,7 +598,8 @@ void tst_SplitTunnelStorage::listsSurviveBackupAndRestore()
         QCOMPARE(other.repo()->readGatewayProxyUrls("cgw_state"), QByteArray());
         other.reopen();
     }
-    QVERIFY(other.repo()->addVpnSite(rm::VpnOnlyForwardSites, "a.test", { "192.0.2.3" }));
+    QCOMPARE(other.repo()->addVpnSite(rm::VpnOnlyForwardSites, "a.test", { "192.0.2.3" }),
+             corvane::SettingChange::Stored);
     QCOMPARE(other.repo()->vpnSites(rm::VpnOnlyForwardSites).value("a.test").toStringList(),
              (QStringList{ "192.0.2.1", "192.0.2.2", "192.0.2.3" }));
 }

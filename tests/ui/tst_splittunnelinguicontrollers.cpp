@@ -189,6 +189,8 @@ private slots:
     void removeSites();
     void routeModeShowsThatModesList();
     void routeModeRefusedByTheStoreStays();
+    void siteListRefusedByTheStoreStays_data();
+    void siteListRefusedByTheStoreStays();
     void sitesSwitch();
     void sitesExportImportRoundTrip_data();
     void sitesExportImportRoundTrip();
@@ -202,6 +204,8 @@ private slots:
     void removeApp();
     void appsRouteModeAndSwitch();
     void appsRouteModeRefusedByTheStoreStays();
+    void appListRefusedByTheStoreStays_data();
+    void appListRefusedByTheStoreStays();
 
     void addDns_data();
     void addDns();
@@ -420,6 +424,63 @@ void tst_SplitTunnelingUiControllers::routeModeRefusedByTheStoreStays()
     QCOMPARE(world.sites(), QStringList{});
 }
 
+// A change of the list the store refuses is told as not saved, never as
+// done, and leaves the list shown and the list stored as they were; once the
+// store writes again the same change goes through.
+void tst_SplitTunnelingUiControllers::siteListRefusedByTheStoreStays_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("add a site") << "add"
+                                << QStringList{ "192.0.2.1", "198.51.100.0/24", "203.0.113.7" };
+    QTest::newRow("remove a site") << "remove" << QStringList{ "198.51.100.0/24" };
+    QTest::newRow("clear the list") << "clear" << QStringList{};
+    QTest::newRow("import replacing") << "replace" << QStringList{ "192.0.2.1" };
+    QTest::newRow("import merging")
+            << "merge" << QStringList{ "192.0.2.1", "198.51.100.0/24", "203.0.113.7" };
+}
+
+void tst_SplitTunnelingUiControllers::siteListRefusedByTheStoreStays()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, after);
+    const QString imported = path(QStringLiteral("import.json"));
+    QVERIFY(writeFile(imported, R"([{"hostname": "192.0.2.1"}])"));
+
+    SitesWorld world;
+    world.ui.addSite(QStringLiteral("203.0.113.7"));
+    world.ui.addSite(QStringLiteral("198.51.100.0/24"));
+    world.outcomes.take();
+    const QStringList before = world.sites();
+    const QVariantMap stored = world.file.repo()->vpnSites(world.backEnd.getRouteMode());
+    const auto make = [&] {
+        if (change == QLatin1String("add"))
+            world.ui.addSite(QStringLiteral("192.0.2.1"));
+        else if (change == QLatin1String("remove"))
+            world.ui.removeSite(int(before.indexOf(QStringLiteral("203.0.113.7"))));
+        else if (change == QLatin1String("clear"))
+            world.ui.removeSites();
+        else
+            world.ui.importSites(imported, change == QLatin1String("replace"));
+    };
+    QSignalSpy changed(world.file.repo(), &SecureAppSettingsRepository::sitesChanged);
+    {
+        const auto restore = refuseWrites(world.file.store());
+        make();
+        QCOMPARE(world.outcomes.take(), QStringList{ notSaved });
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(world.sites(), before);
+        QCOMPARE(world.file.repo()->vpnSites(world.backEnd.getRouteMode()), stored);
+        QCOMPARE(world.backEnd.getCurrentSites().size(), before.size());
+    }
+    make();
+    QCOMPARE(world.outcomes.take().size(), 1);
+    QVERIFY(changed.count() > 0);
+    QStringList shown = world.sites();
+    shown.sort();
+    QCOMPARE(shown, after);
+}
+
 void tst_SplitTunnelingUiControllers::sitesSwitch()
 {
     SitesWorld world;
@@ -626,6 +687,48 @@ void tst_SplitTunnelingUiControllers::appsRouteModeRefusedByTheStoreStays()
     QCOMPARE(stored.count(), 1);
     QCOMPARE(world.ui.getRouteMode(), 1);
     QCOMPARE(world.apps(), QStringList{});
+}
+
+void tst_SplitTunnelingUiControllers::appListRefusedByTheStoreStays_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("add an application") << "add" << QStringList{ "editor", "viewer", "mail" };
+    QTest::newRow("add applications") << "add many" << QStringList{ "editor", "viewer", "Chat" };
+    QTest::newRow("remove an application") << "remove" << QStringList{ "viewer" };
+}
+
+void tst_SplitTunnelingUiControllers::appListRefusedByTheStoreStays()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, after);
+    AppsWorld world;
+    world.ui.addApp(QStringLiteral("/usr/bin/editor"));
+    world.ui.addApp(QStringLiteral("/usr/local/bin/viewer"));
+    world.outcomes.take();
+    const QStringList before = world.apps();
+    const QList<corvane::InstalledAppInfo> stored = world.backEnd.getApps();
+    const auto make = [&] {
+        if (change == QLatin1String("add"))
+            world.ui.addApp(QStringLiteral("/usr/bin/mail"));
+        else if (change == QLatin1String("add many"))
+            world.ui.addApps({ { "Chat", "org.example.chat" } });
+        else
+            world.ui.removeApp(0);
+    };
+    QSignalSpy changed(world.file.repo(), &SecureAppSettingsRepository::appsChanged);
+    {
+        const auto restore = refuseWrites(world.file.store());
+        make();
+        QCOMPARE(world.outcomes.take(), QStringList{ notSaved });
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(world.apps(), before);
+        QCOMPARE(world.backEnd.getApps(), stored);
+    }
+    make();
+    QCOMPARE(world.outcomes.take().size(), 1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(world.apps(), after);
 }
 
 void tst_SplitTunnelingUiControllers::addDns_data()

@@ -106,10 +106,11 @@ void tst_AppSplitTunnelingController::duplicates()
     QFETCH(bool, accepted);
     settingstest::SettingsFile file;
     AppSplitTunnelingController controller(file.repo());
-    QVERIFY(controller.addApp(listed));
+    QCOMPARE(controller.addApp(listed), corvane::SettingChange::Stored);
     QSignalSpy changed(file.repo(), &SecureAppSettingsRepository::appsChanged);
 
-    QCOMPARE(controller.addApp(added), accepted);
+    QCOMPARE(controller.addApp(added),
+             accepted ? corvane::SettingChange::Stored : corvane::SettingChange::Unchanged);
     const Apps expected = accepted ? Apps{ listed, added } : Apps{ listed };
     QCOMPARE(controller.getApps(), expected);
     QCOMPARE(file.repo()->vpnApps(controller.getRouteMode()), expected);
@@ -122,7 +123,7 @@ void tst_AppSplitTunnelingController::removeApp()
     AppSplitTunnelingController controller(file.repo());
     const Apps apps{ byPath("/a"), byPath("/b"), byPath("/c") };
     for (const InstalledAppInfo &app : apps)
-        QVERIFY(controller.addApp(app));
+        QCOMPARE(controller.addApp(app), corvane::SettingChange::Stored);
     QSignalSpy changed(file.repo(), &SecureAppSettingsRepository::appsChanged);
 
     controller.removeApp(-1);
@@ -151,11 +152,11 @@ void tst_AppSplitTunnelingController::modesKeepTheirOwnLists()
 {
     settingstest::SettingsFile file;
     AppSplitTunnelingController controller(file.repo());
-    QVERIFY(controller.addApp(byPath("/except")));
+    QCOMPARE(controller.addApp(byPath("/except")), corvane::SettingChange::Stored);
     controller.setRouteMode(VpnOnlyForwardApps);
     QCOMPARE(file.repo()->appsRouteMode(), VpnOnlyForwardApps);
     QVERIFY(controller.getApps().isEmpty());
-    QVERIFY(controller.addApp(byPath("/forward")));
+    QCOMPARE(controller.addApp(byPath("/forward")), corvane::SettingChange::Stored);
     controller.setRouteMode(VpnAllExceptApps);
     QCOMPARE(controller.getApps(), Apps({ byPath("/except") }));
     controller.setRouteMode(VpnOnlyForwardApps);
@@ -198,7 +199,7 @@ void tst_AppSplitTunnelingController::followsRestoreAndReset()
     QFETCH(Apps, expected);
     settingstest::SettingsFile file;
     AppSplitTunnelingController controller(file.repo());
-    QVERIFY(controller.addApp(byPath("/before")));
+    QCOMPARE(controller.addApp(byPath("/before")), corvane::SettingChange::Stored);
 
     QSignalSpy changed(file.repo(), &SecureAppSettingsRepository::appsChanged);
     QSignalSpy modeChanged(file.repo(), &SecureAppSettingsRepository::appsRouteModeChanged);
@@ -218,7 +219,7 @@ void tst_AppSplitTunnelingController::followsRestoreAndReset()
     QCOMPARE(modeChanged.count(), reset ? 2 : 1);
     QCOMPARE(int(controller.getRouteMode()), mode);
 
-    QVERIFY(controller.addApp(byPath("/added")));
+    QCOMPARE(controller.addApp(byPath("/added")), corvane::SettingChange::Stored);
     QCOMPARE(file.repo()->vpnApps(AppsRouteMode(mode)), expected);
     QCOMPARE(controller.getApps(), expected);
 }

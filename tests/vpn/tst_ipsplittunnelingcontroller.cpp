@@ -16,6 +16,7 @@
 #include <QVariantMap>
 
 using corvane::RouteMode;
+using corvane::SettingChange;
 using namespace corvane::route_mode_ns;
 using Site = IpSplitTunnelingController::Site;
 using SiteMap = QMap<QString, QStringList>;
@@ -212,9 +213,9 @@ void tst_IpSplitTunnelingController::modesKeepTheirOwnLists()
 {
     settingstest::SettingsFile file;
     IpSplitTunnelingController controller(file.repo());
-    QVERIFY(controller.addSite("10.0.0.9"));
-    QVERIFY(controller.addSite("10.0.0.0/8"));
-    QVERIFY(controller.addSite("192.168.1.1"));
+    QCOMPARE(controller.addSite("10.0.0.9"), SettingChange::Stored);
+    QCOMPARE(controller.addSite("10.0.0.0/8"), SettingChange::Stored);
+    QCOMPARE(controller.addSite("192.168.1.1"), SettingChange::Stored);
     // Added sites follow the order of adding until the next load.
     QCOMPARE(siteNames(controller.getCurrentSites()),
              QStringList({ "10.0.0.9", "10.0.0.0/8", "192.168.1.1" }));
@@ -222,7 +223,7 @@ void tst_IpSplitTunnelingController::modesKeepTheirOwnLists()
     controller.setRouteMode(VpnAllExceptSites);
     QCOMPARE(file.repo()->routeMode(), VpnAllExceptSites);
     QVERIFY(controller.getCurrentSites().isEmpty());
-    QVERIFY(controller.addSite("172.16.0.1"));
+    QCOMPARE(controller.addSite("172.16.0.1"), SettingChange::Stored);
     controller.removeSites();
     QVERIFY(storedSites(*file.repo(), VpnAllExceptSites).isEmpty());
 
@@ -269,13 +270,13 @@ void tst_IpSplitTunnelingController::addressesAndSubnets()
     IpSplitTunnelingController controller(file.repo());
     QSignalSpy changed(file.repo(), &SecureAppSettingsRepository::sitesChanged);
 
-    QCOMPARE(controller.addSite(input), added);
+    QCOMPARE(controller.addSite(input), added ? SettingChange::Stored : SettingChange::Unchanged);
     const SiteMap expected = added ? SiteMap{ { stored, {} } } : SiteMap{};
     QCOMPARE(storedSites(*file.repo(), VpnOnlyForwardSites), expected);
     QCOMPARE(asMap(controller.getCurrentSites()), expected);
     QCOMPARE(changed.count(), added ? 1 : 0);
     if (added)
-        QVERIFY2(!controller.addSite(input), "the same site twice");
+        QVERIFY2(controller.addSite(input) == SettingChange::Unchanged, "the same site twice");
 }
 
 void tst_IpSplitTunnelingController::removeSite()
@@ -288,15 +289,15 @@ void tst_IpSplitTunnelingController::removeSite()
                         false);
     QSignalSpy changed(file.repo(), &SecureAppSettingsRepository::sitesChanged);
 
-    QVERIFY(!controller.removeSite("missing.example"));
-    QVERIFY(!controller.removeSite("A.example"));
+    QCOMPARE(controller.removeSite("missing.example"), SettingChange::Unchanged);
+    QCOMPARE(controller.removeSite("A.example"), SettingChange::Unchanged);
     QCOMPARE(changed.count(), 0);
 
-    QVERIFY(controller.removeSite("b.example"));
+    QCOMPARE(controller.removeSite("b.example"), SettingChange::Stored);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(siteNames(controller.getCurrentSites()), QStringList({ "a.example", "c.example" }));
     // Positions after the removed one are still found.
-    QVERIFY(controller.removeSite("c.example"));
+    QCOMPARE(controller.removeSite("c.example"), SettingChange::Stored);
     QCOMPARE(storedSites(*file.repo(), VpnOnlyForwardSites),
              SiteMap({ { "a.example", { "10.0.0.1" } } }));
 }
@@ -325,18 +326,18 @@ void tst_IpSplitTunnelingController::hostNamesAreLookedUpOnce()
     settingstest::SettingsFile file;
     IpSplitTunnelingController controller(file.repo());
 
-    QVERIFY(controller.addSite("https://path.test/some/page"));
+    QCOMPARE(controller.addSite("https://path.test/some/page"), SettingChange::Stored);
     // The second call comes while the first lookup is still in flight.
-    QVERIFY(!controller.addSite("path.test"));
+    QCOMPARE(controller.addSite("path.test"), SettingChange::Unchanged);
     QTRY_COMPARE(storedSites(*file.repo(), VpnOnlyForwardSites).value("path.test"),
                  QStringList({ "10.1.1.1" }));
     QCOMPARE(asMap(controller.getCurrentSites()).value("path.test"), QStringList({ "10.1.1.1" }));
-    QVERIFY(!controller.addSite("path.test"));
+    QCOMPARE(controller.addSite("path.test"), SettingChange::Unchanged);
 
     // Imported and loaded sites are not looked up, nor are addresses.
     QString message;
     QVERIFY(controller.importSitesFromJson(R"([{"hostname": "twice.test"}])", false, message));
-    QVERIFY(controller.addSite("10.7.7.7"));
+    QCOMPARE(controller.addSite("10.7.7.7"), SettingChange::Stored);
     controller.setRouteMode(VpnAllExceptSites);
     controller.setRouteMode(VpnOnlyForwardSites);
     QTest::qWait(300);
@@ -367,7 +368,7 @@ void tst_IpSplitTunnelingController::lookupKeepsIpv4Only()
     IpSplitTunnelingController controller(file.repo());
     MessageCatcher messages;
 
-    QVERIFY(controller.addSite(name));
+    QCOMPARE(controller.addSite(name), SettingChange::Stored);
     QTRY_COMPARE(messages.countContaining(QtDebugMsg, "[SplitTunneling] Host resolved:"), 1);
     QStringList stored = storedSites(*file.repo(), VpnOnlyForwardSites).value(name);
     stored.sort();
@@ -385,8 +386,8 @@ void tst_IpSplitTunnelingController::lateAnswerForRemovedSite()
     IpSplitTunnelingController controller(file.repo());
     MessageCatcher messages;
 
-    QVERIFY(controller.addSite("late.test"));
-    QVERIFY(controller.removeSite("late.test"));
+    QCOMPARE(controller.addSite("late.test"), SettingChange::Stored);
+    QCOMPARE(controller.removeSite("late.test"), SettingChange::Stored);
     QTRY_COMPARE(messages.countContaining(QtDebugMsg, "[SplitTunneling] Host resolved:"), 1);
     QCoreApplication::processEvents();
 
@@ -401,7 +402,7 @@ void tst_IpSplitTunnelingController::lateAnswerAfterModeSwitch()
     IpSplitTunnelingController controller(file.repo());
     MessageCatcher messages;
 
-    QVERIFY(controller.addSite("switch.test"));
+    QCOMPARE(controller.addSite("switch.test"), SettingChange::Stored);
     controller.setRouteMode(VpnAllExceptSites);
     QTRY_COMPARE(messages.countContaining(QtDebugMsg, "[SplitTunneling] Host resolved:"), 1);
     QCoreApplication::processEvents();
@@ -414,11 +415,11 @@ void tst_IpSplitTunnelingController::lateAnswerAfterModeSwitch()
 
     // Removed in its own mode before the answer: nowhere afterwards.
     controller.setRouteMode(VpnOnlyForwardSites);
-    QVERIFY(controller.removeSite("switch.test"));
-    QVERIFY(controller.addSite("late.test"));
+    QCOMPARE(controller.removeSite("switch.test"), SettingChange::Stored);
+    QCOMPARE(controller.addSite("late.test"), SettingChange::Stored);
     controller.setRouteMode(VpnAllExceptSites);
     controller.setRouteMode(VpnOnlyForwardSites);
-    QVERIFY(controller.removeSite("late.test"));
+    QCOMPARE(controller.removeSite("late.test"), SettingChange::Stored);
     controller.setRouteMode(VpnAllExceptSites);
     QTRY_COMPARE(messages.countContaining(QtDebugMsg, "[SplitTunneling] Host resolved:"), 2);
     QCoreApplication::processEvents();
