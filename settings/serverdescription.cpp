@@ -172,25 +172,4 @@ ServerDescription buildServerDescription(const LegacyApiServerConfig &config, bo
     return out;
 }
 
-QJsonObject rowPartOf(QJsonObject entry)
-{
-    const QJsonValue stored = entry.value(configKey::containers);
-    if (!stored.isArray())
-        return entry;
-    using serverEntryFields::containerFromText;
-    const DockerContainer shown = containerFromText(entry, configKey::defaultContainer);
-    const bool versionShown = ContainerUtils::isCwgContainer(shown);
-    QJsonArray containers;
-    for (const QJsonValue &element : stored.toArray()) {
-        const QJsonObject container = element.toObject();
-        if (versionShown && containerFromText(container, configKey::container) == shown)
-            containers.append(container);
-        else
-            containers.append(
-                    QJsonObject{ { configKey::container, container.value(configKey::container) } });
-    }
-    entry.insert(configKey::containers, containers);
-    return entry;
-}
-
 } // namespace corvane

@@ -60,11 +60,4 @@ ServerDescription buildServerDescription(const LegacyApiServerConfig &config, bo
 ServerDescription buildServerDescription(const ApiV2ServerConfig &config, bool useCorvaneDns,
                                          const QDateTime &nowUtc);
 
-// What a row reads of a stored entry (its JSON without the storage id): the
-// entry with each container by its name alone, but for a CWG default
-// container, whose version the row shows. Its row is the whole entry's row,
-// made without reading every protocol's settings, which is most of the time
-// a long list's rows take.
-QJsonObject rowPartOf(QJsonObject entry);
-
 } // namespace corvane

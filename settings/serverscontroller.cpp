@@ -292,8 +292,8 @@ QList<ServerDescription>
 ServersController::buildServerDescriptions(const QList<SecureServersRepository::Entry> &entries,
                                            bool useCorvaneDns)
 {
-    // Each row reads what it shows of its entry; a long list's rows are made
-    // in pieces on several cores, small enough that the cores end together.
+    // A long list's rows are made in pieces on several cores, small enough
+    // that the cores end together.
     static constexpr qsizetype rowsPerPiece = 250;
     const qsizetype pieces = (entries.size() + rowsPerPiece - 1) / rowsPerPiece;
     const auto rowsOf = [&](qsizetype piece) {
@@ -303,7 +303,7 @@ ServersController::buildServerDescriptions(const QList<SecureServersRepository::
         for (qsizetype i = piece * rowsPerPiece; i < end; ++i) {
             const SecureServersRepository::Entry &entry = entries.at(i);
             std::optional<ServerDescription> row = visitEntry(
-                    corvane::rowPartOf(SecureServersRepository::plainJson(entry.json)),
+                    SecureServersRepository::plainJson(entry.json),
                     std::optional<ServerDescription>(), [&](const auto &typed, ConfigType) {
                         return std::optional<ServerDescription>(
                                 corvane::buildServerDescription(typed, useCorvaneDns));

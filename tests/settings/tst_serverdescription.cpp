@@ -89,67 +89,6 @@ QJsonObject gatewayEntry(const QString &serviceType, const QJsonObject &apiExtra
                         { "api_config", api } };
 }
 
-// Every field of two rows, named where they differ.
-void compareRows(const ServerDescription &a, const ServerDescription &b)
-{
-    QCOMPARE(a.serverId, b.serverId);
-    QCOMPARE(a.name, b.name);
-    QCOMPARE(a.description, b.description);
-    QCOMPARE(a.hostName, b.hostName);
-    QCOMPARE(a.configVersion, b.configVersion);
-    QCOMPARE(a.serverCredentials.hostName, b.serverCredentials.hostName);
-    QCOMPARE(a.serverCredentials.userName, b.serverCredentials.userName);
-    QCOMPARE(a.serverCredentials.secretData, b.serverCredentials.secretData);
-    QCOMPARE(a.serverCredentials.port, b.serverCredentials.port);
-    QCOMPARE(a.hasWriteAccess, b.hasWriteAccess);
-    QCOMPARE(a.primaryDnsIsCorvaneDns, b.primaryDnsIsCorvaneDns);
-    QCOMPARE(a.defaultContainer, b.defaultContainer);
-    QCOMPARE(a.hasInstalledContainers, b.hasInstalledContainers);
-    QCOMPARE(a.isServerFromLegacyApi, b.isServerFromLegacyApi);
-    QCOMPARE(a.isServerFromApiV2, b.isServerFromApiV2);
-    QCOMPARE(a.isServerFromGatewayApi, b.isServerFromGatewayApi);
-    QCOMPARE(a.isPremium, b.isPremium);
-    QCOMPARE(a.isCountrySelectionAvailable, b.isCountrySelectionAvailable);
-    QCOMPARE(a.availableCountries, b.availableCountries);
-    QCOMPARE(a.serverCountryCode, b.serverCountryCode);
-    QCOMPARE(a.serverCountryCodeL10n, b.serverCountryCodeL10n);
-    QCOMPARE(a.isAdVisible, b.isAdVisible);
-    QCOMPARE(a.adHeader, b.adHeader);
-    QCOMPARE(a.adDescription, b.adDescription);
-    QCOMPARE(a.adEndpoint, b.adEndpoint);
-    QCOMPARE(a.isRenewalAvailable, b.isRenewalAvailable);
-    QCOMPARE(a.isSubscriptionExpired, b.isSubscriptionExpired);
-    QCOMPARE(a.isSubscriptionExpiringSoon, b.isSubscriptionExpiringSoon);
-    QCOMPARE(a.collapsedDescription, b.collapsedDescription);
-    QCOMPARE(a.expandedDescription, b.expandedDescription);
-}
-
-// An XRay container with an issued client part, as an import stores it.
-QJsonObject xray()
-{
-    const QJsonObject outbound{
-        { "protocol", "vless" },
-        { "settings",
-          QJsonObject{
-                  { "vnext",
-                    QJsonArray{ QJsonObject{
-                            { "address", "203.0.113.7" },
-                            { "port", 443 },
-                            { "users",
-                              QJsonArray{ QJsonObject{
-                                      { "id",
-                                        "0b3c6f1e-7d2a-4c55-9e61-2f8d4a1b3c5d" } } } } } } } } },
-        { "streamSettings", QJsonObject{ { "network", "tcp" }, { "security", "reality" } } }
-    };
-    const QJsonObject client{ { "outbounds", QJsonArray{ outbound } } };
-    return container("corvane-xray",
-                     QJsonObject{ { "port", "443" },
-                                  { "last_config",
-                                    QString::fromUtf8(QJsonDocument(client).toJson(
-                                            QJsonDocument::Compact)) } },
-                     "xray");
-}
-
 } // namespace
 
 class tst_ServerDescription : public QObject
@@ -169,8 +108,6 @@ private slots:
     void gatewayExpiry();
     void legacyGateway();
     void defaultRecord();
-    void rowPartDescribesTheWholeEntry_data();
-    void rowPartDescribesTheWholeEntry();
 };
 
 void tst_ServerDescription::composedTexts_data()
@@ -477,77 +414,6 @@ void tst_ServerDescription::defaultRecord()
     QCOMPARE(d.configVersion, 0);
     QVERIFY(d.availableCountries.isEmpty());
     QVERIFY(!d.hasWriteAccess && !d.isPremium && !d.isSubscriptionExpired);
-}
-
-void tst_ServerDescription::rowPartDescribesTheWholeEntry_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QJsonObject>("json");
-
-    const QJsonObject openVpn = container("corvane-openvpn", { { "port", "1194" } }, "openvpn");
-    const QJsonObject dns = container("corvane-dns");
-    QTest::newRow("admin, xray default among others")
-            << "admin"
-            << entry({ xray(), openVpn, dns, cwg("corvane-cwg2", v2, v3) }, "corvane-xray");
-    QTest::newRow("admin, cwg default with client part, others issued too")
-            << "admin" << entry({ xray(), cwg("corvane-cwg", v1_5, v3), dns }, "corvane-cwg");
-    QTest::newRow("admin, cwg default without client part")
-            << "admin" << entry({ cwg("corvane-cwg", v2), openVpn }, "corvane-cwg", "", false);
-    QTest::newRow("admin, cwg default not among the containers")
-            << "admin" << entry({ xray(), cwg("corvane-cwg2", v3) }, "corvane-cwg");
-    QTest::newRow("native xray") << "native" << entry({ xray() }, "corvane-xray", "", false);
-    QTest::newRow("native third-party cwg")
-            << "native"
-            << entry({ cwg("corvane-cwg", v2, v2, true) }, "corvane-cwg", "172.29.172.254", false);
-    QTest::newRow("user, a container twice, the later one counts")
-            << "user"
-            << entry({ cwg("corvane-cwg2", v2), dns, cwg("corvane-cwg2", v1_5, v3) },
-                     "corvane-cwg2", "172.29.172.254", false);
-    QTest::newRow("user, unknown container and an element that is no object")
-            << "user"
-            << entry({ container("corvane-unheard-of"), QJsonValue(7), openVpn }, "corvane-openvpn",
-                     "", false);
-    QTest::newRow("no default container") << "admin" << entry({ xray(), dns }, "");
-    QJsonObject noList = entry({}, "corvane-xray");
-    noList.remove("containers");
-    QTest::newRow("no containers") << "admin" << noList;
-    QJsonObject notAList = entry({}, "corvane-xray");
-    notAList.insert("containers", "corvane-xray");
-    QTest::newRow("containers not a list") << "native" << notAList;
-    QJsonObject gateway = gatewayEntry("corvane-premium",
-                                       { { "server_country_code", "nl-ams" },
-                                         { "server_country_name", "Amsterdam" },
-                                         { "available_countries", QJsonArray{ "nl", "de" } } });
-    gateway.insert("containers", QJsonArray{ cwg("corvane-cwg", v2, v3), xray() });
-    QTest::newRow("gateway") << "gateway" << gateway;
-    QTest::newRow("legacy gateway") << "legacy"
-                                    << QJsonObject{ { "config_version", 1 },
-                                                    { "description", "Old service" },
-                                                    { "hostName", "203.0.113.9" },
-                                                    { "containers", QJsonArray{ xray() } } };
-}
-
-void tst_ServerDescription::rowPartDescribesTheWholeEntry()
-{
-    QFETCH(QString, kind);
-    QFETCH(QJsonObject, json);
-
-    const QJsonObject part = rowPartOf(json);
-    for (const bool useCorvaneDns : { true, false }) {
-        compareRows(describe(kind, part, useCorvaneDns), describe(kind, json, useCorvaneDns));
-        if (QTest::currentTestFailed())
-            QFAIL(useCorvaneDns ? "with the built-in DNS on" : "with the built-in DNS off");
-    }
-    // What the row does not show is left out: a container other than a CWG
-    // default one is its name alone.
-    const QString shown = json.value("defaultContainer").toString();
-    const bool versionShown = shown.startsWith("corvane-cwg");
-    for (const QJsonValue &element : part.value("containers").toArray()) {
-        const QJsonObject container = element.toObject();
-        if (!(versionShown && container.value("container").toString() == shown))
-            QVERIFY2(container.keys().isEmpty() || container.keys() == QStringList{ "container" },
-                     qPrintable(QJsonDocument(container).toJson(QJsonDocument::Compact)));
-    }
 }
 
 QTEST_GUILESS_MAIN(tst_ServerDescription)
