@@ -86,7 +86,6 @@
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QThreadPool>
-#include <QTimer>
 #include <QTranslator>
 
 namespace {
@@ -419,17 +418,6 @@ void CoreController::setQmlRoot()
     // count for the second.
     if (auto *window = qobject_cast<QQuickWindow *>(root)) {
         constexpr auto once = Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection);
-        // A long server list's rows wait for the first frame: building them
-        // takes a processor, taking them redraws the window's lists. They are
-        // let go first, so that they are built on their worker while the
-        // window's thread makes the warm-up. A window that is not shown, or
-        // never drawn, has them a moment later anyway.
-        ServersUiController *servers = m_serversUiController;
-        servers->holdStartRows(true);
-        const auto release = [servers] { servers->holdStartRows(false); };
-        if (!m_pageController->shouldStartMinimized())
-            connect(window, &QQuickWindow::frameSwapped, servers, release, once);
-        QTimer::singleShot(m_pageController->shouldStartMinimized() ? 0 : 2000, servers, release);
         connect(
                 window, &QQuickWindow::frameSwapped, window,
                 [window] {

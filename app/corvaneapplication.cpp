@@ -444,30 +444,16 @@ void CorvaneApplication::onObjectCreated(QObject *object, const QUrl &)
     // What asks another program (the system's network service, the
     // privileged service, which may be waited for) comes after the window's
     // first frame: a user whose service is not up yet still sees the window
-    // at once. Each comes in a turn of the event loop of its own, after the
-    // one that makes the warm-up, so that the window's thread takes its
-    // input, timers and next frame in between. The connect option comes
-    // last: its wait for the service is then not spent on the window's own
-    // start, which would report a service that is up as not running.
-    const auto inTurnOfItsOwn = [this](auto step) {
-        QMetaObject::invokeMethod(this, step, Qt::QueuedConnection);
-    };
-    const auto afterFirstFrame = [this, inTurnOfItsOwn] {
-        inTurnOfItsOwn([this, inTurnOfItsOwn] {
-            if (!m_coreController)
-                return;
-            m_coreController->watchNetworkReachability();
-            inTurnOfItsOwn([this, inTurnOfItsOwn] {
-                if (!m_coreController)
-                    return;
-                m_coreController->applyServiceLogSetting();
-                if (const std::optional<int> index = std::exchange(m_connectAtStart, {}))
-                    inTurnOfItsOwn([this, index = *index] {
-                        if (m_coreController)
-                            m_coreController->openConnectionByIndex(index);
-                    });
-            });
-        });
+    // at once. The connect option comes last: its wait for the service is
+    // then not spent on the window's own start, which would report a service
+    // that is up as not running.
+    const auto afterFirstFrame = [this] {
+        if (!m_coreController)
+            return;
+        m_coreController->watchNetworkReachability();
+        m_coreController->applyServiceLogSetting();
+        if (const std::optional<int> index = std::exchange(m_connectAtStart, {}))
+            m_coreController->openConnectionByIndex(*index);
     };
     if (shown) {
         connect(window, &QQuickWindow::frameSwapped, this, afterFirstFrame,

@@ -649,13 +649,12 @@ void ServersUiController::updateModelAtStart(std::function<void()> then)
         emit hasServersFromGatewayApiChanged();
     emit defaultServerIdChanged(defaultId);
 
-    // The rows are built once the event loop runs, and not while held back:
-    // the window's first frame does not share the processor with them. The
-    // worker waits for the repository's reading thread (not a pool task) and
-    // takes the entries there. The servers controller outlives it: its owner
-    // waits for the pool before freeing it.
+    // The rows are built once the event loop runs. The worker waits for the
+    // repository's reading thread (not a pool task) and takes the entries
+    // there. The servers controller outlives it: its owner waits for the pool
+    // before freeing it.
     ServersController *servers = m_serversController;
-    m_pendingStartRows = [this, servers, revision, useCorvaneDns, then = std::move(then)] {
+    const auto start = [this, servers, revision, useCorvaneDns, then = std::move(then)] {
         if (revision != m_modelRevision) {
             // Rebuilt meanwhile: nothing left to build.
             if (then)
@@ -673,20 +672,7 @@ void ServersUiController::updateModelAtStart(std::function<void()> then)
                 },
                 then);
     };
-    QMetaObject::invokeMethod(
-            this, [this] { startPendingRows(); }, Qt::QueuedConnection);
-}
-
-void ServersUiController::holdStartRows(bool hold)
-{
-    m_holdStartRows = hold;
-    startPendingRows();
-}
-
-void ServersUiController::startPendingRows()
-{
-    if (!m_holdStartRows && m_pendingStartRows)
-        std::exchange(m_pendingStartRows, {})();
+    QMetaObject::invokeMethod(this, start, Qt::QueuedConnection);
 }
 
 void ServersUiController::buildOnWorker(quint64 revision,

@@ -141,10 +141,6 @@ public slots:
     // rebuild wins over them. `then` runs on this thread once the rows are
     // all there.
     void updateModelAtStart(std::function<void()> then = {});
-    // While held, the rows of updateModelAtStart are not built (building and
-    // taking them would share the processor and redraw the window's lists):
-    // the window's first frame comes first.
-    void holdStartRows(bool hold);
 
 signals:
     // Only from editServerName: the refusal of an entry of the retired first
@@ -168,7 +164,6 @@ private:
     // revision came meanwhile; then `then`, either way.
     void buildOnWorker(quint64 revision, std::function<QList<corvane::ServerDescription>()> build,
                        std::function<void()> then);
-    void startPendingRows();
     const corvane::ServerDescription &defaultDescription() const;
     bool isListed(const QString &serverId) const;
     // A gateway server whose location can be chosen: its countries come from
@@ -203,9 +198,6 @@ private:
     bool m_rowsProvisional = false;
     // Rows of the current revision are being built on a worker.
     bool m_rowsOnWorker = false;
-    bool m_holdStartRows = false;
-    // The start's rows, to be built once the event loop runs, unless held.
-    std::function<void()> m_pendingStartRows;
     QString m_processedServerId;
     int m_processedContainerIndex = -1;
 };

@@ -309,15 +309,14 @@ void TestServersUiController::startOnALongList()
 }
 
 // What the home page shows comes at once, before the list is read; the rows,
-// the list's own properties and the follow-up come when it is, and while held
-// back not before they are let go.
+// the list's own properties and the follow-up come when it is, with nothing
+// else to let them go.
 void TestServersUiController::startShowsTheDefaultFirstAndTheRowsAfter()
 {
     startOnALongList();
     QSignalSpy resets(m_serversModel.get(), &QAbstractItemModel::modelReset);
     int followUps = 0;
     int rowsSeen = -1;
-    m_controller->holdStartRows(true);
     m_controller->updateModelAtStart([&] {
         rowsSeen = m_serversModel->rowCount();
         ++followUps;
@@ -339,13 +338,12 @@ void TestServersUiController::startShowsTheDefaultFirstAndTheRowsAfter()
     QCOMPARE(m_serversModel->rowCount(), 0);
     QVERIFY(!m_servers->isListLoaded());
 
-    releaseReadGate();
-    QThreadPool::globalInstance()->waitForDone();
+    // The worker is under way and waits for the read.
     QCoreApplication::processEvents();
     QCOMPARE(followUps, 0);
     QCOMPARE(m_serversModel->rowCount(), 0);
 
-    m_controller->holdStartRows(false);
+    releaseReadGate();
     QTRY_COMPARE_WITH_TIMEOUT(followUps, 1, 30000);
     QCOMPARE(rowsSeen, 300);
     QCOMPARE(resets.count(), 1);

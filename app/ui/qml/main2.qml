@@ -210,17 +210,16 @@ ApplicationWindow {
         }
     }
 
-    // What no first frame shows, made bit by bit once the warm-up frame is
-    // on screen too (loaded before, it would hold up the warm-up's own
-    // loading), or at once when something needs it first (overlay()). Named
-    // by its address, not its type, so that loading this file does not load
-    // its types too.
+    // What no first frame shows, made bit by bit once the first frame is on
+    // screen, or at once when something needs it first (overlay()). Named by
+    // its address, not its type, so that loading this file does not load its
+    // types too.
     Loader {
         id: overlays
 
         anchors.fill: parent
         asynchronous: true
-        active: root.warmUpDrawn
+        active: root.firstFrameDrawn
         source: Qt.resolvedUrl("Components/WindowOverlays.qml")
         onLoaded: {
             item.page = pageStart

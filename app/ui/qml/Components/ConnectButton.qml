@@ -65,12 +65,11 @@ Button {
 
     background: Item {
         // The glow shows only while connected: it is made after the window's
-        // first frame and the warm-up frame after it, or at once when the
-        // button starts connected, so that neither frame loads an effects
-        // module for it.
+        // first frame, or at once when the button starts connected, so that
+        // the first frame loads no effects module for it.
         Loader {
             readonly property bool wanted: root.active
-                                           || (root.Window.window !== null && root.Window.window.warmUpDrawn !== false)
+                                           || (root.Window.window !== null && root.Window.window.firstFrameDrawn !== false)
 
             function make() {
                 if (wanted && !item)

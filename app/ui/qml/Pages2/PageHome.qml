@@ -329,15 +329,13 @@ PageType {
     }
 
     // The sheets, which no first frame shows: made bit by bit once the
-    // window's first frame and the warm-up frame after it are on screen (so
-    // their loading does not hold up the warm-up's), or at once when first
-    // opened (sheets()). A window that tells no such frame has them made at
-    // once.
+    // window's first frame is on screen, or at once when first opened
+    // (sheets()). A window that tells no such frame has them made at once.
     // Named by its address, not its type, so that loading the page does not
     // load the sheets' types too.
     readonly property bool sheetsWanted: {
         const window = root.Window.window
-        return window !== null && window.warmUpDrawn !== false
+        return window !== null && window.firstFrameDrawn !== false
     }
 
     onSheetsWantedChanged: {
