@@ -22,6 +22,15 @@ QString AppSplitTunnelingUiController::notSavedMessage()
     return tr("The setting could not be saved; it stays as it was.");
 }
 
+// What became of a change of the list: `done` once it is stored.
+void AppSplitTunnelingUiController::tell(corvane::SettingChange change, const QString &done)
+{
+    if (change == corvane::SettingChange::Stored)
+        emit finished(done);
+    else if (change == corvane::SettingChange::Refused)
+        emit errorOccurred(notSavedMessage());
+}
+
 void AppSplitTunnelingUiController::updateModel()
 {
     m_appSplitTunnelingModel->updateModel(m_appSplitTunnelingController->getApps());
@@ -58,17 +67,10 @@ void AppSplitTunnelingUiController::addApp(const QString &appPath)
     corvane::InstalledAppInfo app;
     app.appName = QFileInfo(appPath).fileName();
     app.appPath = appPath;
-    switch (m_appSplitTunnelingController->addApp(app)) {
-    case corvane::SettingChange::Stored:
-        emit finished(tr("Application added: %1").arg(app.appName));
-        break;
-    case corvane::SettingChange::Unchanged:
+    const corvane::SettingChange change = m_appSplitTunnelingController->addApp(app);
+    if (change == corvane::SettingChange::Unchanged)
         emit errorOccurred(tr("The application has already been added"));
-        break;
-    case corvane::SettingChange::Refused:
-        emit errorOccurred(notSavedMessage());
-        break;
-    }
+    tell(change, tr("Application added: %1").arg(app.appName));
 }
 
 void AppSplitTunnelingUiController::addApps(const QList<std::pair<QString, QString>> &apps)
@@ -81,10 +83,9 @@ void AppSplitTunnelingUiController::addApps(const QList<std::pair<QString, QStri
         candidates.append(app);
     }
     // A package listed already stays as it is; the one message covers all.
-    if (m_appSplitTunnelingController->addApps(candidates) == corvane::SettingChange::Refused)
-        emit errorOccurred(notSavedMessage());
-    else
-        emit finished(tr("The selected applications have been added"));
+    const corvane::SettingChange change = m_appSplitTunnelingController->addApps(candidates);
+    tell(change == corvane::SettingChange::Refused ? change : corvane::SettingChange::Stored,
+         tr("The selected applications have been added"));
 }
 
 void AppSplitTunnelingUiController::removeApp(int index)
@@ -97,14 +98,6 @@ void AppSplitTunnelingUiController::removeApp(int index)
                                   ->data(m_appSplitTunnelingModel->index(index),
                                          AppSplitTunnelingModel::AppPathRole)
                                   .toString();
-    switch (m_appSplitTunnelingController->removeApp(index)) {
-    case corvane::SettingChange::Stored:
-        emit finished(tr("Application removed: %1").arg(QFileInfo(value).fileName()));
-        break;
-    case corvane::SettingChange::Refused:
-        emit errorOccurred(notSavedMessage());
-        break;
-    case corvane::SettingChange::Unchanged:
-        break;
-    }
+    tell(m_appSplitTunnelingController->removeApp(index),
+         tr("Application removed: %1").arg(QFileInfo(value).fileName()));
 }

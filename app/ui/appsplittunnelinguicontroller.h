@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settingchange.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -50,6 +52,7 @@ signals:
 
 private:
     static QString notSavedMessage();
+    void tell(corvane::SettingChange change, const QString &done);
 
     AppSplitTunnelingController *m_appSplitTunnelingController;
     AppSplitTunnelingModel *m_appSplitTunnelingModel;

@@ -81,20 +81,21 @@ QString IpSplitTunnelingUiController::notSavedMessage()
     return tr("The setting could not be saved; it stays as it was.");
 }
 
+// What became of a change of the list: `done` once it is stored.
+void IpSplitTunnelingUiController::tell(corvane::SettingChange change, const QString &done)
+{
+    if (change == corvane::SettingChange::Stored)
+        emit finished(done);
+    else if (change == corvane::SettingChange::Refused)
+        emit errorOccurred(notSavedMessage());
+}
+
 void IpSplitTunnelingUiController::addSite(const QString &hostname)
 {
-    switch (m_ipSplitTunnelingController->addSite(hostname)) {
-    case corvane::SettingChange::Stored:
-        emit finished(withIpv6Note(
-                tr("New site added: %1").arg(hostname),
-                holdsIpv6({ m_ipSplitTunnelingController->normalizeHostname(hostname) })));
-        break;
-    case corvane::SettingChange::Refused:
-        emit errorOccurred(notSavedMessage());
-        break;
-    case corvane::SettingChange::Unchanged:
-        break;
-    }
+    const corvane::SettingChange change = m_ipSplitTunnelingController->addSite(hostname);
+    tell(change,
+         withIpv6Note(tr("New site added: %1").arg(hostname),
+                      holdsIpv6({ m_ipSplitTunnelingController->normalizeHostname(hostname) })));
 }
 
 void IpSplitTunnelingUiController::removeSite(int index)
@@ -104,24 +105,14 @@ void IpSplitTunnelingUiController::removeSite(int index)
             m_ipSplitTunnelingModel
                     ->data(m_ipSplitTunnelingModel->index(index), IpSplitTunnelingModel::UrlRole)
                     .toString();
-    switch (m_ipSplitTunnelingController->removeSite(site)) {
-    case corvane::SettingChange::Stored:
-        emit finished(tr("Site removed: %1").arg(site));
-        break;
-    case corvane::SettingChange::Refused:
-        emit errorOccurred(notSavedMessage());
-        break;
-    case corvane::SettingChange::Unchanged:
-        break;
-    }
+    tell(m_ipSplitTunnelingController->removeSite(site), tr("Site removed: %1").arg(site));
 }
 
 void IpSplitTunnelingUiController::removeSites()
 {
-    if (m_ipSplitTunnelingController->removeSites())
-        emit finished(tr("Site list cleared!"));
-    else
-        emit errorOccurred(notSavedMessage());
+    tell(m_ipSplitTunnelingController->removeSites() ? corvane::SettingChange::Stored
+                                                     : corvane::SettingChange::Refused,
+         tr("Site list cleared!"));
 }
 
 void IpSplitTunnelingUiController::importSites(const QString &fileName, bool replaceExisting)

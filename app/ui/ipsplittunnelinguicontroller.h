@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settingchange.h"
+
 #include <QObject>
 #include <QString>
 
@@ -52,6 +54,7 @@ signals:
 
 private:
     static QString notSavedMessage();
+    void tell(corvane::SettingChange change, const QString &done);
     QString withIpv6Note(const QString &message, bool ipv6) const;
     static bool holdsIpv6(const QStringList &sites);
 
