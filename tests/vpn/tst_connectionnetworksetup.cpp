@@ -47,6 +47,7 @@ struct TestResolver
     QHash<QString, QList<QHostAddress>> answers;
     int delayMs = 10;
     QStringList asked;
+    int answered = 0;
 };
 
 TestResolver *g_resolver = nullptr;
@@ -58,8 +59,10 @@ void useTestResolver()
             [](const QString &host, QObject *context, ConnectionNetworkSetup::LookupAnswer answer) {
                 g_resolver->asked << host;
                 const QList<QHostAddress> addresses = g_resolver->answers.value(host);
-                QTimer::singleShot(g_resolver->delayMs, context,
-                                   [answer, addresses] { answer(addresses); });
+                QTimer::singleShot(g_resolver->delayMs, context, [answer, addresses] {
+                    answer(addresses);
+                    ++g_resolver->answered;
+                });
             });
 }
 
@@ -406,10 +409,14 @@ void tst_ConnectionNetworkSetup::storedSitesLeaveInTheirOneForm()
                 .arg(S)
     };
     QTRY_COMPARE(calls(), expected);
-    QTRY_COMPARE(m_resolver->asked.size(), 3);
+    QTRY_COMPARE(m_resolver->answered, 3);
     QCOMPARE(m_resolver->asked, (QStringList{ " 192.0.2.1", "1.1.1", "name.example.test" }));
-    QTest::qWait(50); // nothing more follows
-    QCOMPARE(calls(), expected);
+    // Nothing more follows the answers: a call of an empty list, made after
+    // they were handled, reaches the service right after the first one.
+    const auto emptyMode = corvane::RouteMode::VpnOnlyForwardSites;
+    setSites(emptyMode, {});
+    m_setup->addSitesRoutes(S, emptyMode);
+    QTRY_COMPARE(calls(), expected + QStringList{ QStringLiteral("routeAddList(%1,[])").arg(S) });
 }
 
 // These tunnels route through an IPv4 gateway and block IPv6: an IPv6 site
