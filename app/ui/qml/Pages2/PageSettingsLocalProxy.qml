@@ -64,6 +64,7 @@ PageType {
         // The range is checked above: a refusal is the settings store's,
         // told by the controller, and the field shows the stored port again.
         if (!LocalProxyController.setPort(port)) {
+            portField.textField.focus = false
             syncPortField()
             return
         }
