@@ -114,6 +114,8 @@ void CoreSignalHandlers::initErrorMessagesHandler()
             root->m_pageController, showError);
     connect(root->m_settingsUiController, &SettingsUiController::errorOccurred,
             root->m_pageController, showError);
+    connect(root->m_languageUiController, &LanguageUiController::errorOccurred,
+            root->m_pageController, qOverload<const QString &>(&PageController::showErrorMessage));
 }
 
 // Group 2.
@@ -260,8 +262,15 @@ void CoreSignalHandlers::initCountryListSortModeHandler()
     };
     applyStored();
     for (ApiCountryListModel *list : lists) {
-        connect(list, &ApiCountryListModel::sortModeChanged, this, [appSettings, list] {
-            appSettings->setCountryListSortMode(list->listId(), list->sortMode());
+        connect(list, &ApiCountryListModel::sortModeChanged, this, [root, appSettings, list] {
+            const int stored = appSettings->countryListSortMode(list->listId());
+            if (list->sortMode() == stored ||
+                appSettings->setCountryListSortMode(list->listId(), list->sortMode()))
+                return;
+            // Refused by the store: the list goes back to the stored order
+            // (which signals again, and ends above).
+            emit root->m_pageController->showErrorMessage(PageController::settingNotSavedText());
+            list->setSortMode(stored);
         });
     }
     connect(root->m_settingsUiController, &SettingsUiController::restoreBackupFinished, this,
@@ -295,6 +304,8 @@ void CoreSignalHandlers::initCountryListStateHandler()
     connect(appSettings, &SecureAppSettingsRepository::settingsCleared, this, load);
     connect(root->m_serversRepository, &SecureServersRepository::serverRemoved, this,
             [appSettings, countries](const QString &serverId, int) {
+                // Favourites the store kept of a removed server are read by
+                // no one; the store told the user of its refusal itself.
                 appSettings->removeFavoriteLocations(serverId);
                 if (countries->serverId() == serverId)
                     countries->setServerId(QString());
@@ -303,8 +314,14 @@ void CoreSignalHandlers::initCountryListStateHandler()
     // emitted is not told again.
     for (ApiCountryListModel *list : lists) {
         connect(list, &ApiCountryListModel::favoritesChanged, this,
-                [appSettings, countries, lists, list](const QStringList &codes) {
-                    appSettings->setFavoriteLocations(countries->serverId(), codes);
+                [root, appSettings, countries, lists, list, load](const QStringList &codes) {
+                    if (!appSettings->setFavoriteLocations(countries->serverId(), codes)) {
+                        // Every list shows the stored favourites again.
+                        emit root->m_pageController->showErrorMessage(
+                                PageController::settingNotSavedText());
+                        load();
+                        return;
+                    }
                     for (ApiCountryListModel *other : lists) {
                         if (other != list)
                             other->setFavorites(codes);

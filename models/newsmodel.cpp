@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <utility>
 
 NewsModel::NewsModel(SecureAppSettingsRepository *settings, QObject *parent)
     : QAbstractListModel(parent), m_settings(settings)
@@ -114,8 +115,13 @@ void NewsModel::markAsRead(int index)
     const QString &id = m_items.at(index).id;
     if (id.isEmpty() || m_readIds.contains(id))
         return;
-    m_readIds.insert(id);
-    saveReadIds();
+    // Read only once stored: a refusal (which the store tells the user of
+    // itself) leaves the item unread, as the next start would show it.
+    QSet<QString> readIds = m_readIds;
+    readIds.insert(id);
+    if (!m_settings->setReadNewsIds(QStringList(readIds.cbegin(), readIds.cend())))
+        return;
+    m_readIds = std::move(readIds);
     const QModelIndex changed = this->index(index, 0);
     emit dataChanged(changed, changed, { ReadRole });
     emit hasUnreadChanged();
@@ -139,9 +145,4 @@ void NewsModel::loadReadIds()
 {
     const QStringList ids = m_settings->getReadNewsIds();
     m_readIds = QSet<QString>(ids.cbegin(), ids.cend());
-}
-
-void NewsModel::saveReadIds() const
-{
-    m_settings->setReadNewsIds(QStringList(m_readIds.cbegin(), m_readIds.cend()));
 }

@@ -54,7 +54,6 @@ public:
     bool hasUnread() const;
 
     void loadReadIds();
-    void saveReadIds() const;
 
 signals:
     void processedIndexChanged(int index);

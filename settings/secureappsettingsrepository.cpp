@@ -420,13 +420,15 @@ QString SecureAppSettingsRepository::devGatewayPublicKey() const
     return value(keyDevGatewayPublicKey, QString()).toString();
 }
 
-void SecureAppSettingsRepository::setDevGatewayConfig(const QString &endpoint,
+bool SecureAppSettingsRepository::setDevGatewayConfig(const QString &endpoint,
                                                       const QString &proxyStorages,
                                                       const QString &publicKey)
 {
-    setValue(keyDevGatewayEndpoint, endpoint);
-    setValue(keyDevGatewayProxyStorages, proxyStorages);
-    setValue(keyDevGatewayPublicKey, publicKey);
+    // Stops at the first key refused (a file that may not be written refuses
+    // the first).
+    return setValue(keyDevGatewayEndpoint, endpoint) &&
+            setValue(keyDevGatewayProxyStorages, proxyStorages) &&
+            setValue(keyDevGatewayPublicKey, publicKey);
 }
 
 bool SecureAppSettingsRepository::isDevGatewayEnv() const
@@ -434,9 +436,9 @@ bool SecureAppSettingsRepository::isDevGatewayEnv() const
     return value(keyDevGatewayEnv, false).toBool();
 }
 
-void SecureAppSettingsRepository::toggleDevGatewayEnv(bool enabled)
+bool SecureAppSettingsRepository::toggleDevGatewayEnv(bool enabled)
 {
-    setValue(keyDevGatewayEnv, enabled);
+    return setValue(keyDevGatewayEnv, enabled);
 }
 
 bool SecureAppSettingsRepository::isKillSwitchEnabled() const
@@ -444,9 +446,9 @@ bool SecureAppSettingsRepository::isKillSwitchEnabled() const
     return value(keyKillSwitch, true).toBool();
 }
 
-void SecureAppSettingsRepository::setKillSwitchEnabled(bool enabled)
+bool SecureAppSettingsRepository::setKillSwitchEnabled(bool enabled)
 {
-    setValue(keyKillSwitch, enabled);
+    return setValue(keyKillSwitch, enabled);
 }
 
 bool SecureAppSettingsRepository::isStrictKillSwitchEnabled() const
@@ -454,9 +456,9 @@ bool SecureAppSettingsRepository::isStrictKillSwitchEnabled() const
     return value(keyStrictKillSwitch, false).toBool();
 }
 
-void SecureAppSettingsRepository::setStrictKillSwitchEnabled(bool enabled)
+bool SecureAppSettingsRepository::setStrictKillSwitchEnabled(bool enabled)
 {
-    setValue(keyStrictKillSwitch, enabled);
+    return setValue(keyStrictKillSwitch, enabled);
 }
 
 bool SecureAppSettingsRepository::isAutoConnect() const
@@ -464,9 +466,9 @@ bool SecureAppSettingsRepository::isAutoConnect() const
     return value(keyAutoConnect, false).toBool();
 }
 
-void SecureAppSettingsRepository::setAutoConnect(bool enabled)
+bool SecureAppSettingsRepository::setAutoConnect(bool enabled)
 {
-    setValue(keyAutoConnect, enabled);
+    return setValue(keyAutoConnect, enabled);
 }
 
 bool SecureAppSettingsRepository::isStartMinimized() const
@@ -474,9 +476,9 @@ bool SecureAppSettingsRepository::isStartMinimized() const
     return value(keyStartMinimized, false).toBool();
 }
 
-void SecureAppSettingsRepository::setStartMinimized(bool enabled)
+bool SecureAppSettingsRepository::setStartMinimized(bool enabled)
 {
-    setValue(keyStartMinimized, enabled);
+    return setValue(keyStartMinimized, enabled);
 }
 
 bool SecureAppSettingsRepository::isScreenshotsEnabled() const
@@ -497,9 +499,9 @@ bool SecureAppSettingsRepository::isNewsNotifications() const
     return value(keyNewsNotifications, true).toBool();
 }
 
-void SecureAppSettingsRepository::setNewsNotifications(bool enabled)
+bool SecureAppSettingsRepository::setNewsNotifications(bool enabled)
 {
-    setValue(keyNewsNotifications, enabled);
+    return setValue(keyNewsNotifications, enabled);
 }
 
 bool SecureAppSettingsRepository::isAutoUpdateCheckEnabled() const
@@ -507,9 +509,9 @@ bool SecureAppSettingsRepository::isAutoUpdateCheckEnabled() const
     return value(keyAutoUpdateCheck, true).toBool();
 }
 
-void SecureAppSettingsRepository::setAutoUpdateCheckEnabled(bool enabled)
+bool SecureAppSettingsRepository::setAutoUpdateCheckEnabled(bool enabled)
 {
-    setValue(keyAutoUpdateCheck, enabled);
+    return setValue(keyAutoUpdateCheck, enabled);
 }
 
 bool SecureAppSettingsRepository::isSaveLogs() const
@@ -530,9 +532,9 @@ QDateTime SecureAppSettingsRepository::getLogEnableDate() const
     return value(keyLogEnableDate, QDateTime()).toDateTime();
 }
 
-void SecureAppSettingsRepository::setLogEnableDate(const QDateTime &date)
+bool SecureAppSettingsRepository::setLogEnableDate(const QDateTime &date)
 {
-    setValue(keyLogEnableDate, date);
+    return setValue(keyLogEnableDate, date);
 }
 
 QString SecureAppSettingsRepository::getInstallationUuid(bool createIfMissing) const
@@ -572,13 +574,13 @@ SecureQSettings::Read SecureAppSettingsRepository::readNewsIds(bool *kept) const
                     tr("The stored list of read news could not be read."), kept);
 }
 
-void SecureAppSettingsRepository::setReadNewsIds(const QStringList &ids)
+bool SecureAppSettingsRepository::setReadNewsIds(const QStringList &ids)
 {
     // A damaged list is replaced only once its copy exists, and never by none.
     bool kept = true;
     if (readNewsIds(&kept).state == SecureQSettings::State::Damaged && (!kept || ids.isEmpty()))
-        return;
-    setValue(keyReadNewsIds, ids);
+        return false;
+    return setValue(keyReadNewsIds, ids);
 }
 
 bool SecureAppSettingsRepository::isHomeAdLabelVisible() const
@@ -586,9 +588,9 @@ bool SecureAppSettingsRepository::isHomeAdLabelVisible() const
     return value(keyHomeAdLabelVisible, true).toBool();
 }
 
-void SecureAppSettingsRepository::disableHomeAdLabel()
+bool SecureAppSettingsRepository::disableHomeAdLabel()
 {
-    setValue(keyHomeAdLabelVisible, false);
+    return setValue(keyHomeAdLabelVisible, false);
 }
 
 SecureQSettings::Read SecureAppSettingsRepository::readXrayConfigs(bool *kept) const
@@ -623,7 +625,8 @@ bool SecureAppSettingsRepository::setXraySavedConfigs(const QJsonArray &configs)
         return false;
     }
     const QByteArray text = QJsonDocument(configs).toJson(QJsonDocument::Compact);
-    setValue(keyXraySavedConfigs, text);
+    if (!setValue(keyXraySavedConfigs, text))
+        return false;
     m_soundXrayConfigs = text;
     return true;
 }
@@ -633,9 +636,9 @@ QString SecureAppSettingsRepository::localProxyOwnerId() const
     return value(keyLocalProxyOwnerId, QString()).toString();
 }
 
-void SecureAppSettingsRepository::setLocalProxyOwnerId(const QString &serverId)
+bool SecureAppSettingsRepository::setLocalProxyOwnerId(const QString &serverId)
 {
-    setValue(keyLocalProxyOwnerId, serverId);
+    return setValue(keyLocalProxyOwnerId, serverId);
 }
 
 quint16 SecureAppSettingsRepository::localProxyPort() const
@@ -649,9 +652,9 @@ quint16 SecureAppSettingsRepository::localProxyPort() const
     return quint16(port);
 }
 
-void SecureAppSettingsRepository::setLocalProxyPort(quint16 port)
+bool SecureAppSettingsRepository::setLocalProxyPort(quint16 port)
 {
-    setValue(keyLocalProxyPort, int(port));
+    return setValue(keyLocalProxyPort, int(port));
 }
 
 bool SecureAppSettingsRepository::isLocalProxyPortUserDefined() const
@@ -659,9 +662,9 @@ bool SecureAppSettingsRepository::isLocalProxyPortUserDefined() const
     return value(keyLocalProxyPortUserDefined, false).toBool();
 }
 
-void SecureAppSettingsRepository::setLocalProxyPortUserDefined(bool userDefined)
+bool SecureAppSettingsRepository::setLocalProxyPortUserDefined(bool userDefined)
 {
-    setValue(keyLocalProxyPortUserDefined, userDefined);
+    return setValue(keyLocalProxyPortUserDefined, userDefined);
 }
 
 int SecureAppSettingsRepository::countryListSortMode(const QString &listId) const
@@ -669,9 +672,9 @@ int SecureAppSettingsRepository::countryListSortMode(const QString &listId) cons
     return value(keyCountryListSortModePrefix + listId, 0).toInt();
 }
 
-void SecureAppSettingsRepository::setCountryListSortMode(const QString &listId, int mode)
+bool SecureAppSettingsRepository::setCountryListSortMode(const QString &listId, int mode)
 {
-    setValue(keyCountryListSortModePrefix + listId, mode);
+    return setValue(keyCountryListSortModePrefix + listId, mode);
 }
 
 void SecureAppSettingsRepository::clearSettings()
@@ -956,37 +959,39 @@ QStringList SecureAppSettingsRepository::favoriteLocations(const QString &server
     return ids;
 }
 
-void SecureAppSettingsRepository::setFavoriteLocations(const QString &serverId,
+bool SecureAppSettingsRepository::setFavoriteLocations(const QString &serverId,
                                                        const QStringList &locationIds)
 {
     if (serverId.isEmpty())
-        return;
+        return false;
     QMutexLocker locker(&m_listsMutex);
     bool kept = true;
     const SecureQSettings::Read stored = readFavorites(&kept);
     const bool damaged = stored.state == SecureQSettings::State::Damaged;
     // A damaged value reads as none: it is replaced only once its copy
     // exists, and only by a change.
-    if (damaged && (!kept || locationIds.isEmpty()))
-        return;
+    if (damaged && !kept)
+        return false;
+    if (damaged && locationIds.isEmpty())
+        return true;
     QVariantMap favourites = damaged ? QVariantMap() : stored.value.toMap();
     if (locationIds.isEmpty())
         favourites.remove(serverId);
     else
         favourites.insert(serverId, locationIds);
-    setValue(keyFavoriteLocations, favourites);
+    return setValue(keyFavoriteLocations, favourites);
 }
 
-void SecureAppSettingsRepository::removeFavoriteLocations(const QString &serverId)
+bool SecureAppSettingsRepository::removeFavoriteLocations(const QString &serverId)
 {
     QMutexLocker locker(&m_listsMutex);
     const SecureQSettings::Read stored = readFavorites();
     if (stored.state != SecureQSettings::State::Value)
-        return;
+        return true;
     QVariantMap favourites = stored.value.toMap();
     if (favourites.remove(serverId) == 0)
-        return;
-    setValue(keyFavoriteLocations, favourites);
+        return true;
+    return setValue(keyFavoriteLocations, favourites);
 }
 
 namespace {

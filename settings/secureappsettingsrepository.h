@@ -21,6 +21,8 @@
 // Getters read through the settings store with the key's default and never
 // write (the installation id is the one exception); setters write through at
 // once and emit their signal after the write, also when nothing changed. A
+// setter that returns bool is false when the store refused the change (see
+// SecureQSettings::setValue): nothing changed then and nothing is signalled. A
 // stored list that is damaged is replaced only once its copy is kept (the
 // store tells the user either way): without one, nothing is written.
 class SecureAppSettingsRepository : public QObject
@@ -73,31 +75,31 @@ public:
     QString devGatewayEndpoint() const;
     QString devGatewayProxyStorages() const;
     QString devGatewayPublicKey() const;
-    void setDevGatewayConfig(const QString &endpoint, const QString &proxyStorages,
+    bool setDevGatewayConfig(const QString &endpoint, const QString &proxyStorages,
                              const QString &publicKey);
     bool isDevGatewayEnv() const;
-    void toggleDevGatewayEnv(bool enabled);
+    bool toggleDevGatewayEnv(bool enabled);
 
     bool isKillSwitchEnabled() const;
-    void setKillSwitchEnabled(bool enabled);
+    bool setKillSwitchEnabled(bool enabled);
     bool isStrictKillSwitchEnabled() const;
-    void setStrictKillSwitchEnabled(bool enabled);
+    bool setStrictKillSwitchEnabled(bool enabled);
 
     bool isAutoConnect() const;
-    void setAutoConnect(bool enabled);
+    bool setAutoConnect(bool enabled);
     bool isStartMinimized() const;
-    void setStartMinimized(bool enabled);
+    bool setStartMinimized(bool enabled);
     bool isScreenshotsEnabled() const;
     bool setScreenshotsEnabled(bool enabled);
     bool isNewsNotifications() const;
-    void setNewsNotifications(bool enabled);
+    bool setNewsNotifications(bool enabled);
     bool isAutoUpdateCheckEnabled() const;
-    void setAutoUpdateCheckEnabled(bool enabled);
+    bool setAutoUpdateCheckEnabled(bool enabled);
 
     bool isSaveLogs() const;
     bool setSaveLogs(bool enabled);
     QDateTime getLogEnableDate() const;
-    void setLogEnableDate(const QDateTime &date);
+    bool setLogEnableDate(const QDateTime &date);
 
     // With true, an id is made and stored when none exists yet. A stored id
     // in braces comes back, and is stored again, without them.
@@ -105,10 +107,10 @@ public:
     void setInstallationUuid(const QString &uuid);
 
     QStringList getReadNewsIds() const;
-    void setReadNewsIds(const QStringList &ids);
+    bool setReadNewsIds(const QStringList &ids);
 
     bool isHomeAdLabelVisible() const;
-    void disableHomeAdLabel();
+    bool disableHomeAdLabel();
 
     // The saved XRay configurations: a JSON array, stored as its compact
     // text. Text that does not read as an array is damage: it reads as the
@@ -119,14 +121,14 @@ public:
     bool setXraySavedConfigs(const QJsonArray &configs);
 
     QString localProxyOwnerId() const;
-    void setLocalProxyOwnerId(const QString &serverId);
+    bool setLocalProxyOwnerId(const QString &serverId);
     quint16 localProxyPort() const;
-    void setLocalProxyPort(quint16 port);
+    bool setLocalProxyPort(quint16 port);
     bool isLocalProxyPortUserDefined() const;
-    void setLocalProxyPortUserDefined(bool userDefined);
+    bool setLocalProxyPortUserDefined(bool userDefined);
 
     int countryListSortMode(const QString &listId) const;
-    void setCountryListSortMode(const QString &listId, int mode);
+    bool setCountryListSortMode(const QString &listId, int mode);
 
     // Removes every setting, the server list included, keeping only the installation id.
     // Both this and a restore end by emitting the change signal of every stored
@@ -158,8 +160,8 @@ public:
 
     // Favourite locations per gateway-issued server.
     QStringList favoriteLocations(const QString &serverId) const;
-    void setFavoriteLocations(const QString &serverId, const QStringList &locationIds);
-    void removeFavoriteLocations(const QString &serverId);
+    bool setFavoriteLocations(const QString &serverId, const QStringList &locationIds);
+    bool removeFavoriteLocations(const QString &serverId);
     // Whether the favourites are still in the old single-list form, which
     // migrateLegacyFavoriteLocations turns into one list per server.
     bool hasLegacyFavoriteLocations() const;

@@ -276,9 +276,9 @@ QVariant SecureServersRepository::value(const QString &key, const QVariant &defa
     return m_settings->value(key, defaultValue);
 }
 
-void SecureServersRepository::setValue(const QString &key, const QVariant &value)
+bool SecureServersRepository::setValue(const QString &key, const QVariant &value)
 {
-    m_settings->setValue(key, value);
+    return m_settings->setValue(key, value);
 }
 
 int SecureServersRepository::serversCount() const
@@ -599,18 +599,23 @@ void SecureServersRepository::removeServer(const QString &serverId)
     emit serverRemoved(serverId, removedIndex);
 }
 
-void SecureServersRepository::setDefaultServer(const QString &serverId)
+bool SecureServersRepository::setDefaultServer(const QString &serverId)
 {
     {
         QMutexLocker locker(&m_mutex);
         ensureLoaded(locker);
         if (m_orderedIds.isEmpty() || !m_orderedIds.contains(serverId) ||
             m_defaultServerId == serverId)
-            return;
-        m_defaultServerId = serverId;
-        persistDefaultServerFields();
+            return true;
+        // The default changes only once the store took it.
+        const QString before = std::exchange(m_defaultServerId, serverId);
+        if (!persistDefaultServerFields()) {
+            m_defaultServerId = before;
+            return false;
+        }
     }
     emit defaultServerChanged(serverId);
+    return true;
 }
 
 void SecureServersRepository::clearServers()
@@ -1059,7 +1064,7 @@ QByteArray SecureServersRepository::storedListJson(const QList<StoredSlot> &stor
     return out;
 }
 
-void SecureServersRepository::persistDefaultServerFields()
+bool SecureServersRepository::persistDefaultServerFields()
 {
     if (m_orderedIds.isEmpty())
         m_defaultServerId.clear();
@@ -1069,7 +1074,8 @@ void SecureServersRepository::persistDefaultServerFields()
     // server list included, and this runs at every start.
     const QVariant stored = value(keyDefaultServerId);
     if (!stored.isValid() || stored.toString() != m_defaultServerId)
-        setValue(keyDefaultServerId, m_defaultServerId);
+        return setValue(keyDefaultServerId, m_defaultServerId);
+    return true;
 }
 
 void SecureServersRepository::updateDefaultServerFromStorage()

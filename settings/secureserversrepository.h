@@ -115,7 +115,9 @@ public:
     void editServer(const QString &serverId, const QJsonObject &json,
                     serverConfigUtils::ConfigType kind);
     void removeServer(const QString &serverId);
-    void setDefaultServer(const QString &serverId);
+    // False when the settings store refused it: the default stays, and
+    // nothing is signalled. True for an id not listed (nothing to do).
+    bool setDefaultServer(const QString &serverId);
     // Emits nothing: the caller refreshes its views itself.
     void clearServers();
     // Reloads from the settings after a restored backup; emits nothing.
@@ -144,7 +146,7 @@ private:
     static QByteArray elementText(const QJsonValue &element);
 
     QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;
-    void setValue(const QString &key, const QVariant &value);
+    bool setValue(const QString &key, const QVariant &value);
 
     void loadFromStorage();
     // False while the stored list did not read whole and no copy of it
@@ -217,7 +219,11 @@ private:
     // The early default entry when it is the one asked for and the list is
     // not in place yet; null otherwise. Called with the lock held.
     const EarlyDefault *earlyEntry(const QString &serverId) const;
-    void persistDefaultServerFields();
+    // Keeps the default a listed server and stores it; false when the store
+    // refused (the default in memory is then not the stored one: callers
+    // other than setDefaultServer follow a list change the store was asked
+    // for too).
+    bool persistDefaultServerFields();
     void updateDefaultServerFromStorage();
     QString normalizedOrGeneratedServerId(const QString &candidate) const;
     void clearServerStateMaps();

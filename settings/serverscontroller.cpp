@@ -87,9 +87,9 @@ void ServersController::removeServer(const QString &serverId)
     m_serversRepository->removeServer(serverId);
 }
 
-void ServersController::setDefaultServer(const QString &serverId)
+bool ServersController::setDefaultServer(const QString &serverId)
 {
-    m_serversRepository->setDefaultServer(serverId);
+    return m_serversRepository->setDefaultServer(serverId);
 }
 
 int ServersController::getDefaultServerIndex() const

@@ -31,7 +31,8 @@ public:
                       QObject *parent = nullptr);
 
     void removeServer(const QString &serverId);
-    void setDefaultServer(const QString &serverId);
+    // False when the settings store refused it; the default stays.
+    bool setDefaultServer(const QString &serverId);
     int getDefaultServerIndex() const;
     QString getDefaultServerId() const;
     int getServersCount() const;

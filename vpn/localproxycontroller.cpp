@@ -424,9 +424,14 @@ bool LocalProxyController::enable(const QString &ownerId, int port)
     if (m_settings->isLocalProxyPortUserDefined() && !isPortAvailable(port))
         return false;
 
-    if (quint16(port) != m_settings->localProxyPort())
-        m_settings->setLocalProxyPort(quint16(port));
-    m_settings->setLocalProxyOwnerId(ownerId);
+    // The owner is read from the settings from here on: the proxy is not
+    // switched on for one the store refused.
+    if ((quint16(port) != m_settings->localProxyPort() &&
+         !m_settings->setLocalProxyPort(quint16(port))) ||
+        !m_settings->setLocalProxyOwnerId(ownerId)) {
+        emit settingNotSaved();
+        return false;
+    }
     m_enabled = true;
     emit stateChanged();
     start();
@@ -437,17 +442,20 @@ bool LocalProxyController::setPort(int port)
 {
     if (!isAcceptedPort(port))
         return false;
-    if (quint16(port) == m_settings->localProxyPort()) {
-        m_settings->setLocalProxyPortUserDefined(true);
-        emit stateChanged();
-        return true;
+    const bool newPort = quint16(port) != m_settings->localProxyPort();
+    // A port the store refused leaves the proxy as it was.
+    if (newPort && !m_settings->setLocalProxyPort(quint16(port))) {
+        emit settingNotSaved();
+        return false;
     }
-    m_settings->setLocalProxyPort(quint16(port));
-    m_settings->setLocalProxyPortUserDefined(true);
+    // A stored port without its mark is still the proxy's port, and used.
+    const bool marked = m_settings->setLocalProxyPortUserDefined(true);
+    if (!marked)
+        emit settingNotSaved();
     emit stateChanged();
-    if (m_enabled)
+    if (newPort && m_enabled)
         start();
-    return true;
+    return marked;
 }
 
 void LocalProxyController::onServerRemoved(const QString &serverId)

@@ -51,11 +51,12 @@ public:
     bool isPortBusy(int port) const;
 
     // Stores the port as the user's choice; restarts the engine for a new
-    // port while the proxy is on. False for a port outside 1024..65535.
+    // port while the proxy is on. False for a port outside 1024..65535, and
+    // when the settings store refused it (settingNotSaved()).
     bool setPort(int port);
     // Switches the proxy on for the owner. False when refused (see the
-    // checks); true otherwise, even when the start then fails, which switches
-    // the proxy off again and emits startFailed.
+    // checks, and settingNotSaved()); true otherwise, even when the start
+    // then fails, which switches the proxy off again and emits startFailed.
     bool enable(const QString &ownerId, int port);
     // Switches the proxy off; the owner stays stored.
     void disable();
@@ -81,6 +82,8 @@ public slots:
 signals:
     void stateChanged();
     void startFailed(const QString &message);
+    // The settings store refused the port or the owner the user chose.
+    void settingNotSaved();
     void stoppedByVpn(const QString &message);
 
 private:

@@ -57,6 +57,14 @@ QString PageController::errorMessageText(corvane::ErrorCode code, const QString 
     return QStringLiteral("<a href=\"%1\">%2</a>. %3").arg(link, label.toHtmlEscaped(), message);
 }
 
+QString PageController::settingNotSavedText()
+{
+    // One text for every page, translated where the split tunnelling pages
+    // first brought it.
+    return QCoreApplication::translate("IpSplitTunnelingUiController",
+                                       "The setting could not be saved; it stays as it was.");
+}
+
 void PageController::onShowErrorMessage(corvane::ErrorCode errorCode)
 {
     if (errorCode == corvane::ErrorCode::ApiServiceNotInThisBuild) {

@@ -52,9 +52,9 @@ bool SettingsController::isCorvaneDnsEnabled() const
     return m_appSettingsRepository->useCorvaneDns();
 }
 
-void SettingsController::toggleCorvaneDns(bool enabled)
+bool SettingsController::toggleCorvaneDns(bool enabled)
 {
-    m_appSettingsRepository->setUseCorvaneDns(enabled);
+    return m_appSettingsRepository->setUseCorvaneDns(enabled);
 }
 
 QString SettingsController::getPrimaryDns() const
@@ -62,9 +62,9 @@ QString SettingsController::getPrimaryDns() const
     return m_appSettingsRepository->primaryDns();
 }
 
-void SettingsController::setPrimaryDns(const QString &dns)
+bool SettingsController::setPrimaryDns(const QString &dns)
 {
-    m_appSettingsRepository->setPrimaryDns(dns);
+    return m_appSettingsRepository->setPrimaryDns(dns);
 }
 
 QString SettingsController::getSecondaryDns() const
@@ -72,9 +72,9 @@ QString SettingsController::getSecondaryDns() const
     return m_appSettingsRepository->secondaryDns();
 }
 
-void SettingsController::setSecondaryDns(const QString &dns)
+bool SettingsController::setSecondaryDns(const QString &dns)
 {
-    m_appSettingsRepository->setSecondaryDns(dns);
+    return m_appSettingsRepository->setSecondaryDns(dns);
 }
 
 bool SettingsController::isLoggingEnabled() const
@@ -82,20 +82,25 @@ bool SettingsController::isLoggingEnabled() const
     return m_appSettingsRepository->isSaveLogs();
 }
 
-void SettingsController::toggleLogging(bool enabled)
+bool SettingsController::toggleLogging(bool enabled)
 {
-    m_appSettingsRepository->setSaveLogs(enabled);
+    // Logging is on only with the date it goes off by itself, so the date is
+    // stored first; a refusal of either leaves logging as it was.
+    if (enabled && !m_appSettingsRepository->setLogEnableDate(QDateTime::currentDateTime()))
+        return false;
+    if (!m_appSettingsRepository->setSaveLogs(enabled))
+        return false;
     if (enabled) {
         // The setting stays on and the service is still asked: the user's
         // choice holds even when this side cannot write its file.
         if (!Logger::init(false))
             settingsControllerLogger.warning() << "Initialization of debug subsystem failed";
         Logger::setServiceLogsEnabled(true);
-        m_appSettingsRepository->setLogEnableDate(QDateTime::currentDateTime());
     } else {
         Logger::deInit();
         Logger::setServiceLogsEnabled(false);
     }
+    return true;
 }
 
 void SettingsController::clearLogs()
@@ -112,6 +117,7 @@ void SettingsController::checkIfNeedDisableLogs()
     // No date: logging was switched on before dates were kept, or the date
     // was lost; it has run long enough either way.
     if (!m_loggingDisableDate.isValid() || m_loggingDisableDate <= QDateTime::currentDateTime()) {
+        // A refusal keeps logging on, as stored; the next start tries again.
         toggleLogging(false);
         clearLogs();
     }
@@ -122,9 +128,9 @@ bool SettingsController::isAutoConnectEnabled() const
     return m_appSettingsRepository->isAutoConnect();
 }
 
-void SettingsController::toggleAutoConnect(bool enabled)
+bool SettingsController::toggleAutoConnect(bool enabled)
 {
-    m_appSettingsRepository->setAutoConnect(enabled);
+    return m_appSettingsRepository->setAutoConnect(enabled);
 }
 
 bool SettingsController::isAutoStartEnabled() const
@@ -144,9 +150,9 @@ bool SettingsController::isStartMinimizedEnabled() const
     return isAutoStartEnabled() && m_appSettingsRepository->isStartMinimized();
 }
 
-void SettingsController::toggleStartMinimized(bool enabled)
+bool SettingsController::toggleStartMinimized(bool enabled)
 {
-    m_appSettingsRepository->setStartMinimized(enabled);
+    return m_appSettingsRepository->setStartMinimized(enabled);
 }
 
 bool SettingsController::isScreenshotsEnabled() const
@@ -154,9 +160,9 @@ bool SettingsController::isScreenshotsEnabled() const
     return m_appSettingsRepository->isScreenshotsEnabled();
 }
 
-void SettingsController::toggleScreenshotsEnabled(bool enabled)
+bool SettingsController::toggleScreenshotsEnabled(bool enabled)
 {
-    m_appSettingsRepository->setScreenshotsEnabled(enabled);
+    return m_appSettingsRepository->setScreenshotsEnabled(enabled);
 }
 
 bool SettingsController::isNewsNotificationsEnabled() const
@@ -164,9 +170,9 @@ bool SettingsController::isNewsNotificationsEnabled() const
     return m_appSettingsRepository->isNewsNotifications();
 }
 
-void SettingsController::toggleNewsNotificationsEnabled(bool enabled)
+bool SettingsController::toggleNewsNotificationsEnabled(bool enabled)
 {
-    m_appSettingsRepository->setNewsNotifications(enabled);
+    return m_appSettingsRepository->setNewsNotifications(enabled);
 }
 
 bool SettingsController::isAutoUpdateCheckEnabled() const
@@ -174,9 +180,9 @@ bool SettingsController::isAutoUpdateCheckEnabled() const
     return m_appSettingsRepository->isAutoUpdateCheckEnabled();
 }
 
-void SettingsController::toggleAutoUpdateCheckEnabled(bool enabled)
+bool SettingsController::toggleAutoUpdateCheckEnabled(bool enabled)
 {
-    m_appSettingsRepository->setAutoUpdateCheckEnabled(enabled);
+    return m_appSettingsRepository->setAutoUpdateCheckEnabled(enabled);
 }
 
 bool SettingsController::isKillSwitchEnabled() const
@@ -184,9 +190,9 @@ bool SettingsController::isKillSwitchEnabled() const
     return m_appSettingsRepository->isKillSwitchEnabled();
 }
 
-void SettingsController::toggleKillSwitch(bool enabled)
+bool SettingsController::toggleKillSwitch(bool enabled)
 {
-    m_appSettingsRepository->setKillSwitchEnabled(enabled);
+    return m_appSettingsRepository->setKillSwitchEnabled(enabled);
 }
 
 bool SettingsController::isStrictKillSwitchEnabled() const
@@ -194,9 +200,9 @@ bool SettingsController::isStrictKillSwitchEnabled() const
     return m_appSettingsRepository->isStrictKillSwitchEnabled();
 }
 
-void SettingsController::toggleStrictKillSwitch(bool enabled)
+bool SettingsController::toggleStrictKillSwitch(bool enabled)
 {
-    m_appSettingsRepository->setStrictKillSwitchEnabled(enabled);
+    return m_appSettingsRepository->setStrictKillSwitchEnabled(enabled);
 }
 
 QString SettingsController::getInstallationUuid(bool createIfMissing) const
@@ -219,10 +225,10 @@ QString SettingsController::devGatewayPublicKey() const
     return m_appSettingsRepository->devGatewayPublicKey();
 }
 
-void SettingsController::setDevGatewayConfig(const QString &endpoint, const QString &proxyStorages,
+bool SettingsController::setDevGatewayConfig(const QString &endpoint, const QString &proxyStorages,
                                              const QString &publicKey)
 {
-    m_appSettingsRepository->setDevGatewayConfig(endpoint, proxyStorages, publicKey);
+    return m_appSettingsRepository->setDevGatewayConfig(endpoint, proxyStorages, publicKey);
 }
 
 bool SettingsController::isDevGatewayEnv() const
@@ -230,9 +236,9 @@ bool SettingsController::isDevGatewayEnv() const
     return m_appSettingsRepository->isDevGatewayEnv();
 }
 
-void SettingsController::toggleDevGatewayEnv(bool enabled)
+bool SettingsController::toggleDevGatewayEnv(bool enabled)
 {
-    m_appSettingsRepository->toggleDevGatewayEnv(enabled);
+    return m_appSettingsRepository->toggleDevGatewayEnv(enabled);
 }
 
 void SettingsController::enableDevMode()
@@ -250,9 +256,9 @@ bool SettingsController::isHomeAdLabelVisible() const
     return m_appSettingsRepository->isHomeAdLabelVisible();
 }
 
-void SettingsController::disableHomeAdLabel()
+bool SettingsController::disableHomeAdLabel()
 {
-    m_appSettingsRepository->disableHomeAdLabel();
+    return m_appSettingsRepository->disableHomeAdLabel();
 }
 
 QLocale SettingsController::getAppLanguage() const
@@ -260,9 +266,9 @@ QLocale SettingsController::getAppLanguage() const
     return m_appSettingsRepository->getAppLanguage();
 }
 
-void SettingsController::setAppLanguage(const QLocale &locale)
+bool SettingsController::setAppLanguage(const QLocale &locale)
 {
-    m_appSettingsRepository->setAppLanguage(locale);
+    return m_appSettingsRepository->setAppLanguage(locale);
 }
 
 int SettingsController::unsupportedFormatConfigsSkippedCount() const

@@ -27,58 +27,61 @@ public:
                        SecureAppSettingsRepository *appSettingsRepository,
                        QObject *parent = nullptr);
 
+    // Every setter that returns bool is false when the settings store
+    // refused the change (or, for a DNS server, the text is no address):
+    // nothing changed then.
     bool isCorvaneDnsEnabled() const;
-    void toggleCorvaneDns(bool enabled);
+    bool toggleCorvaneDns(bool enabled);
     QString getPrimaryDns() const;
-    void setPrimaryDns(const QString &dns);
+    bool setPrimaryDns(const QString &dns);
     QString getSecondaryDns() const;
-    void setSecondaryDns(const QString &dns);
+    bool setSecondaryDns(const QString &dns);
 
     bool isLoggingEnabled() const;
-    void toggleLogging(bool enabled);
+    bool toggleLogging(bool enabled);
     void clearLogs();
     // Switches logging off and clears both logs once 14 days have passed
     // since it was switched on; a missing date counts as passed.
     void checkIfNeedDisableLogs();
 
     bool isAutoConnectEnabled() const;
-    void toggleAutoConnect(bool enabled);
+    bool toggleAutoConnect(bool enabled);
     // Autostart is on exactly when the desktop entry exists.
     bool isAutoStartEnabled() const;
     // Switching off also stores start minimised as off.
     void toggleAutoStart(bool enabled);
     // Only meaningful with autostart: false whenever the entry is missing.
     bool isStartMinimizedEnabled() const;
-    void toggleStartMinimized(bool enabled);
+    bool toggleStartMinimized(bool enabled);
 
     bool isScreenshotsEnabled() const;
-    void toggleScreenshotsEnabled(bool enabled);
+    bool toggleScreenshotsEnabled(bool enabled);
     bool isNewsNotificationsEnabled() const;
-    void toggleNewsNotificationsEnabled(bool enabled);
+    bool toggleNewsNotificationsEnabled(bool enabled);
     bool isAutoUpdateCheckEnabled() const;
-    void toggleAutoUpdateCheckEnabled(bool enabled);
+    bool toggleAutoUpdateCheckEnabled(bool enabled);
     bool isKillSwitchEnabled() const;
-    void toggleKillSwitch(bool enabled);
+    bool toggleKillSwitch(bool enabled);
     bool isStrictKillSwitchEnabled() const;
-    void toggleStrictKillSwitch(bool enabled);
+    bool toggleStrictKillSwitch(bool enabled);
 
     QString getInstallationUuid(bool createIfMissing) const;
 
     QString devGatewayEndpoint() const;
     QString devGatewayProxyStorages() const;
     QString devGatewayPublicKey() const;
-    void setDevGatewayConfig(const QString &endpoint, const QString &proxyStorages,
+    bool setDevGatewayConfig(const QString &endpoint, const QString &proxyStorages,
                              const QString &publicKey);
     bool isDevGatewayEnv() const;
-    void toggleDevGatewayEnv(bool enabled);
+    bool toggleDevGatewayEnv(bool enabled);
     // Developer mode lives in memory only.
     void enableDevMode();
     bool isDevModeEnabled() const;
 
     bool isHomeAdLabelVisible() const;
-    void disableHomeAdLabel();
+    bool disableHomeAdLabel();
     QLocale getAppLanguage() const;
-    void setAppLanguage(const QLocale &locale);
+    bool setAppLanguage(const QLocale &locale);
 
     int unsupportedFormatConfigsSkippedCount() const;
     QString nextAvailableServerName() const;

@@ -2,6 +2,7 @@
 
 #include "app/services/buildaddresses.h"
 #include "app/services/buildinfo.h"
+#include "app/services/pagecontroller.h"
 #include "app/services/settingscontroller.h"
 #include "app/ui/syllablelines.h"
 
@@ -96,7 +97,11 @@ QObject *LanguageUiController::syllableLineFitter(QObject *textItem) const
 
 void LanguageUiController::changeLanguage(AvailableLanguageEnum language)
 {
-    m_settingsController->setAppLanguage(languageEnumToLocale(language));
+    if (m_settingsController->setAppLanguage(languageEnumToLocale(language)))
+        return;
+    emit errorOccurred(PageController::settingNotSavedText());
+    // The language list reads the stored language again.
+    emit translationsUpdated();
 }
 
 void LanguageUiController::onAppLanguageChanged(const QLocale &locale)

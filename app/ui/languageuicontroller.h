@@ -65,6 +65,8 @@ public slots:
 signals:
     void updateTranslations(const QLocale &locale);
     void translationsUpdated();
+    // A language the settings store refused; it stays as it was.
+    void errorOccurred(const QString &errorMessage);
 
 private:
     bool isRussianInterface() const;

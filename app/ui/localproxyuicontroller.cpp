@@ -1,5 +1,6 @@
 #include "app/ui/localproxyuicontroller.h"
 
+#include "app/services/pagecontroller.h"
 #include "vpn/localproxycontroller.h"
 
 LocalProxyUiController::LocalProxyUiController(LocalProxyController *localProxyController,
@@ -10,6 +11,8 @@ LocalProxyUiController::LocalProxyUiController(LocalProxyController *localProxyC
             &LocalProxyUiController::stateChanged);
     connect(m_localProxyController, &LocalProxyController::startFailed, this,
             &LocalProxyUiController::startFailed);
+    connect(m_localProxyController, &LocalProxyController::settingNotSaved, this,
+            [this] { emit errorOccurred(PageController::settingNotSavedText()); });
 }
 
 bool LocalProxyUiController::isSupported() const

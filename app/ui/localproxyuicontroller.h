@@ -29,7 +29,8 @@ public slots:
     int activePort() const;
     bool isPortUserDefined() const;
 
-    // False for a port outside 1024..65535.
+    // False for a port outside 1024..65535, and for one the settings store
+    // refused (errorOccurred() first).
     bool setPort(int port);
     bool isPortBusy(int port) const;
     // True when the proxy was switched on for that server.
@@ -39,6 +40,8 @@ public slots:
 signals:
     void stateChanged();
     void startFailed(const QString &message);
+    // A port or owner the settings store refused; it stays as it was.
+    void errorOccurred(const QString &errorMessage);
 
 private:
     LocalProxyController *m_localProxyController;

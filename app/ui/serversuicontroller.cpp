@@ -1,5 +1,6 @@
 #include "app/ui/serversuicontroller.h"
 
+#include "app/services/pagecontroller.h"
 #include "app/services/settingscontroller.h"
 #include "configs/apiutils.h"
 #include "configs/containerconfig.h"
@@ -426,7 +427,11 @@ void ServersUiController::setDefaultServer(const QString &serverId)
     if (serverId.isEmpty())
         return;
     // The repository's change signal comes back through onDefaultServerChanged.
-    m_serversController->setDefaultServer(serverId);
+    if (m_serversController->setDefaultServer(serverId))
+        return;
+    emit errorOccurred(PageController::settingNotSavedText());
+    // The list and the home page read the stored default again.
+    onDefaultServerChanged(m_serversController->getDefaultServerId());
 }
 
 void ServersUiController::setDefaultServerAtIndex(int index)
@@ -511,7 +516,10 @@ void ServersUiController::setDefaultContainerAtIndex(int index, int containerInd
 
 void ServersUiController::toggleCorvaneDns(bool enabled)
 {
-    m_settingsController->toggleCorvaneDns(enabled);
+    if (!m_settingsController->toggleCorvaneDns(enabled)) {
+        emit errorOccurred(PageController::settingNotSavedText());
+        return;
+    }
     // The descriptions tell whether the own DNS service is used.
     updateModel();
 }

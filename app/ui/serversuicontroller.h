@@ -143,8 +143,9 @@ public slots:
     void updateModelAtStart(std::function<void()> then = {});
 
 signals:
-    // Only from editServerName: the refusal of an entry of the retired first
-    // gateway format, as an error and then as a hint.
+    // From editServerName: the refusal of an entry of the retired first
+    // gateway format, as an error and then as a hint; and a default server
+    // or DNS switch the settings store refused.
     void errorOccurred(const QString &errorMessage);
     void finished(const QString &message);
     void defaultServerIdChanged(const QString &serverId);

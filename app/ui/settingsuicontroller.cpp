@@ -51,10 +51,19 @@ SettingsUiController::SettingsUiController(SettingsController *settingsControlle
         m_settingsController->enableDevMode();
 }
 
+// Each change the store refuses is told, and its page reads the stored value
+// back: the changed signals follow a refusal too, with the stored value.
+bool SettingsUiController::stored(bool saved)
+{
+    if (!saved)
+        emit saveFailed(PageController::settingNotSavedText());
+    return saved;
+}
+
 void SettingsUiController::toggleCorvaneDns(bool enable)
 {
-    m_settingsController->toggleCorvaneDns(enable);
-    emit corvaneDnsToggled(enable);
+    stored(m_settingsController->toggleCorvaneDns(enable));
+    emit corvaneDnsToggled(m_settingsController->isCorvaneDnsEnabled());
 }
 
 bool SettingsUiController::isCorvaneDnsEnabled() const
@@ -70,7 +79,11 @@ QString SettingsUiController::getPrimaryDns() const
 void SettingsUiController::setPrimaryDns(const QString &dns)
 {
     // A pasted address comes with the blanks around it; one inside stays refused.
-    m_settingsController->setPrimaryDns(dns.trimmed());
+    const QString address = dns.trimmed();
+    // The page checks the text first (dnsServerError); only a refusal of the
+    // store is news to the user.
+    if (!m_settingsController->setPrimaryDns(address) && dnsServerError(address).isEmpty())
+        stored(false);
     emit primaryDnsChanged();
 }
 
@@ -89,7 +102,10 @@ QString SettingsUiController::getSecondaryDns() const
 void SettingsUiController::setSecondaryDns(const QString &dns)
 {
     // A pasted address comes with the blanks around it; one inside stays refused.
-    m_settingsController->setSecondaryDns(dns.trimmed());
+    const QString address = dns.trimmed();
+    if (!m_settingsController->setSecondaryDns(address) &&
+        (address.isEmpty() || dnsServerError(address).isEmpty()))
+        stored(false);
     emit secondaryDnsChanged();
 }
 
@@ -100,8 +116,7 @@ bool SettingsUiController::isLoggingEnabled() const
 
 void SettingsUiController::toggleLogging(bool enable)
 {
-    m_settingsController->toggleLogging(enable);
-    if (enable) {
+    if (stored(m_settingsController->toggleLogging(enable)) && enable) {
         settingsUiControllerLogger.info()
                 << QStringLiteral("Logging has enabled on %1 version %2 %3")
                            .arg(programName, QLatin1String(corvane::appVersion),
@@ -164,7 +179,8 @@ bool SettingsUiController::isAutoConnectEnabled() const
 
 void SettingsUiController::toggleAutoConnect(bool enable)
 {
-    m_settingsController->toggleAutoConnect(enable);
+    // The page reads this switch back itself after a change.
+    stored(m_settingsController->toggleAutoConnect(enable));
 }
 
 bool SettingsUiController::isAutoStartEnabled() const
@@ -187,7 +203,7 @@ bool SettingsUiController::isStartMinimizedEnabled() const
 
 void SettingsUiController::toggleStartMinimized(bool enable)
 {
-    m_settingsController->toggleStartMinimized(enable);
+    stored(m_settingsController->toggleStartMinimized(enable));
     emit startMinimizedChanged();
 }
 
@@ -198,7 +214,7 @@ bool SettingsUiController::isScreenshotsEnabled() const
 
 void SettingsUiController::toggleScreenshotsEnabled(bool enable)
 {
-    m_settingsController->toggleScreenshotsEnabled(enable);
+    stored(m_settingsController->toggleScreenshotsEnabled(enable));
 }
 
 bool SettingsUiController::isNewsNotificationsEnabled() const
@@ -208,7 +224,7 @@ bool SettingsUiController::isNewsNotificationsEnabled() const
 
 void SettingsUiController::toggleNewsNotificationsEnabled(bool enable)
 {
-    m_settingsController->toggleNewsNotificationsEnabled(enable);
+    stored(m_settingsController->toggleNewsNotificationsEnabled(enable));
 }
 
 bool SettingsUiController::isAutoUpdateCheckEnabled() const
@@ -218,7 +234,7 @@ bool SettingsUiController::isAutoUpdateCheckEnabled() const
 
 void SettingsUiController::toggleAutoUpdateCheckEnabled(bool enable)
 {
-    m_settingsController->toggleAutoUpdateCheckEnabled(enable);
+    stored(m_settingsController->toggleAutoUpdateCheckEnabled(enable));
 }
 
 bool SettingsUiController::isKillSwitchEnabled() const
@@ -233,18 +249,21 @@ bool SettingsUiController::isStrictKillSwitchEnabled() const
 
 void SettingsUiController::toggleKillSwitch(bool enable)
 {
-    m_settingsController->toggleKillSwitch(enable);
+    stored(m_settingsController->toggleKillSwitch(enable));
     emit killSwitchEnabledChanged();
     // The tunnel follows this signal: strict blocking without the kill switch
     // would block with nothing to let through.
-    emit strictKillSwitchEnabledChanged(enable &&
+    emit strictKillSwitchEnabledChanged(m_settingsController->isKillSwitchEnabled() &&
                                         m_settingsController->isStrictKillSwitchEnabled());
 }
 
 void SettingsUiController::toggleStrictKillSwitch(bool enable)
 {
-    m_settingsController->toggleStrictKillSwitch(enable);
-    emit strictKillSwitchEnabledChanged(enable);
+    if (stored(m_settingsController->toggleStrictKillSwitch(enable)))
+        emit strictKillSwitchEnabledChanged(enable);
+    else
+        emit strictKillSwitchEnabledChanged(m_settingsController->isKillSwitchEnabled() &&
+                                            m_settingsController->isStrictKillSwitchEnabled());
 }
 
 QString SettingsUiController::getInstallationUuid() const
@@ -278,12 +297,14 @@ QString SettingsUiController::getDevGatewayPublicKey() const
     return m_settingsController->devGatewayPublicKey();
 }
 
-void SettingsUiController::saveDevGatewayConfig(const QString &endpoint,
+bool SettingsUiController::saveDevGatewayConfig(const QString &endpoint,
                                                 const QString &proxyStorages,
                                                 const QString &publicKey)
 {
-    m_settingsController->setDevGatewayConfig(endpoint, proxyStorages, publicKey);
+    const bool saved =
+            stored(m_settingsController->setDevGatewayConfig(endpoint, proxyStorages, publicKey));
     emit devGatewayConfigChanged();
+    return saved;
 }
 
 bool SettingsUiController::isDevGatewayEnv() const
@@ -293,8 +314,8 @@ bool SettingsUiController::isDevGatewayEnv() const
 
 void SettingsUiController::toggleDevGatewayEnv(bool enabled)
 {
-    m_settingsController->toggleDevGatewayEnv(enabled);
-    emit devGatewayEnvChanged(enabled);
+    stored(m_settingsController->toggleDevGatewayEnv(enabled));
+    emit devGatewayEnvChanged(m_settingsController->isDevGatewayEnv());
 }
 
 bool SettingsUiController::isHomeAdLabelVisible() const
@@ -304,8 +325,8 @@ bool SettingsUiController::isHomeAdLabelVisible() const
 
 void SettingsUiController::disableHomeAdLabel()
 {
-    m_settingsController->disableHomeAdLabel();
-    emit isHomeAdLabelVisibleChanged(false);
+    stored(m_settingsController->disableHomeAdLabel());
+    emit isHomeAdLabelVisibleChanged(m_settingsController->isHomeAdLabelVisible());
 }
 
 bool SettingsUiController::backupAppConfig(const QString &fileName)

@@ -109,7 +109,8 @@ public slots:
     QString getDevGatewayEndpoint() const;
     QString getDevGatewayProxyStorages() const;
     QString getDevGatewayPublicKey() const;
-    void saveDevGatewayConfig(const QString &endpoint, const QString &proxyStorages,
+    // False when the store refused it (told through saveFailed()).
+    bool saveDevGatewayConfig(const QString &endpoint, const QString &proxyStorages,
                               const QString &publicKey);
     bool isDevGatewayEnv() const;
     void toggleDevGatewayEnv(bool enabled);
@@ -151,8 +152,8 @@ signals:
     void startMinimizedChanged();
 
     void errorOccurred(corvane::ErrorCode errorCode);
-    // A backup or log file not written: the snackbar's text, naming the file
-    // and the reason.
+    // A backup or log file not written (the snackbar's text, naming the file
+    // and the reason), or a setting the store refused.
     void saveFailed(const QString &message);
     void restoreBackupFinished();
     void restoreEnded();
@@ -170,6 +171,8 @@ signals:
     void activityResumed();
 
 private:
+    // `saved` passed on; false is told through saveFailed().
+    bool stored(bool saved);
     bool saveToFile(const QString &fileName, const QByteArray &data, const char *operation);
     template <typename Check> void startRestore(Check check);
     void finishRestore(corvane::ErrorCode checkError, const QJsonObject &backup);

@@ -181,6 +181,8 @@ private slots:
     void countryListSortModes();
     void countryListFavourites();
     void countryListsFollowTheLanguage();
+    void refusedByTheStoreStays_data();
+    void refusedByTheStoreStays();
     void serverAddedOrder();
     void errorMessageThenDisconnected();
     void validatorPerKind_data();
@@ -463,6 +465,56 @@ void TestCoreSignalHandlers::countryListFavourites()
     child<SettingsController>(m_root)->clearSettings();
     QCOMPARE(lists.at(0)->favorites(), QStringList());
     QCOMPARE(lists.at(1)->favorites(), QStringList());
+}
+
+void TestCoreSignalHandlers::refusedByTheStoreStays_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::newRow("sort mode") << "sort";
+    QTest::newRow("favourites") << "favourites";
+    QTest::newRow("language") << "language";
+}
+
+// A change the wiring stores and the store refuses reaches the page as an
+// error, and the lists show the stored state again.
+void TestCoreSignalHandlers::refusedByTheStoreStays()
+{
+    QFETCH(QString, setting);
+    const QString service = addServer(serversamples::gateway("corvane-premium", "First"));
+    SecureAppSettingsRepository(m_file->store()).setFavoriteLocations(service, { "nl" });
+    m_root = makeRoot();
+    const QList<ApiCountryListModel *> lists = countryLists();
+    child<ApiCountryModel>(m_root)->setServerId(service);
+    SecureAppSettingsRepository *app = m_root->appSettingsRepository();
+    const QString language = app->getAppLanguage().name();
+    QSignalSpy errors(m_root->pageController(),
+                      qOverload<const QString &>(&PageController::showErrorMessage));
+    QSignalSpy translations(child<LanguageUiController>(m_root),
+                            &LanguageUiController::updateTranslations);
+    {
+        const auto restore = settingstest::refuseWrites(m_file->store());
+        if (setting == "sort")
+            lists.at(0)->setSortMode(ApiCountryListModel::Alphabetical);
+        else if (setting == "favourites")
+            QVERIFY(lists.at(1)->toggleFavorite(QStringLiteral("se")));
+        else
+            child<LanguageUiController>(m_root)->changeLanguage(
+                    language == QLatin1String("fr_FR")
+                            ? LanguageSettings::AvailableLanguageEnum::Spanish
+                            : LanguageSettings::AvailableLanguageEnum::French);
+    }
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(),
+             QStringLiteral("The setting could not be saved; it stays as it was."));
+    for (ApiCountryListModel *list : lists) {
+        QCOMPARE(list->sortMode(), int(ApiCountryListModel::ByRegion));
+        QCOMPARE(list->favorites(), QStringList{ "nl" });
+    }
+    QCOMPARE(app->countryListSortMode(QStringLiteral("picker")),
+             int(ApiCountryListModel::ByRegion));
+    QCOMPARE(app->favoriteLocations(service), QStringList{ "nl" });
+    QCOMPARE(translations.size(), 0);
+    QCOMPARE(app->getAppLanguage().name(), language);
 }
 
 // Both lists get the interface language's code at start and after every

@@ -93,6 +93,7 @@ private slots:
     void hasUnreadFollowsEveryList();
     void markAsReadStoresTheWholeSet();
     void markAsReadOfAReadItemWritesNothing();
+    void markAsReadRefusedByTheStoreStaysUnread();
     void markAsReadOutsideTheRows_data();
     void markAsReadOutsideTheRows();
     void readIdsSurviveARestart();
@@ -321,6 +322,26 @@ void tst_NewsModel::markAsReadOfAReadItemWritesNothing()
     QCOMPARE(dataChanged.size(), 0);
     QCOMPARE(unread.size(), 0);
     QCOMPARE(f.storedIdsOnDisk(), QStringList({ "a", "sentinel" }));
+}
+
+// The store refuses the read set: the item stays unread, as the next start
+// would show it.
+void tst_NewsModel::markAsReadRefusedByTheStoreStaysUnread()
+{
+    Fixture f({ "old" });
+    f.model->setNewsList({ news("old"), news("new") });
+    const int row = f.ids().indexOf("new");
+    QSignalSpy dataChanged(f.model.get(), &QAbstractItemModel::dataChanged);
+    QSignalSpy unread(f.model.get(), &NewsModel::hasUnreadChanged);
+    {
+        const auto restore = settingstest::refuseWrites(f.file.store());
+        f.model->markAsRead(row);
+    }
+    QCOMPARE(dataChanged.size(), 0);
+    QCOMPARE(unread.size(), 0);
+    QCOMPARE(f.value(row, Roles::ReadRole), QVariant(false));
+    QVERIFY(f.model->hasUnread());
+    QCOMPARE(f.storedIdsOnDisk(), QStringList{ "old" });
 }
 
 void tst_NewsModel::markAsReadOutsideTheRows_data()

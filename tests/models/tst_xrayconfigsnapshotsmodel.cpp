@@ -130,6 +130,7 @@ private slots:
     void storedListLoads();
     void reloadReadsChangesMadeElsewhere();
     void removeStoresBeforeAnnouncing();
+    void refusedByTheStoreStays();
     void outOfRangeIndexesAreIgnored_data();
     void outOfRangeIndexesAreIgnored();
     void exportIsIndentedJson();
@@ -419,6 +420,26 @@ void tst_XrayConfigSnapshotsModel::removeStoresBeforeAnnouncing()
     f.model->removeConfig(0);
     QCOMPARE(f.model->rowCount(), 0);
     QCOMPARE(f.storedOnDisk(), QByteArray("[]"));
+}
+
+// A list the store refuses changes no row: removing and adding both stay
+// undone, in the model and in the file.
+void tst_XrayConfigSnapshotsModel::refusedByTheStoreStays()
+{
+    Fixture f;
+    f.model->createFromCurrent(settingsWith("raw", "reality"));
+    const QStringList ids = f.column(Roles::ConfigIdRole);
+    QSignalSpy removed(f.model.get(), &XrayConfigSnapshotsModel::configRemoved);
+    QSignalSpy inserted(f.model.get(), &QAbstractItemModel::rowsInserted);
+    {
+        const auto restore = settingstest::refuseWrites(f.file.store());
+        f.model->removeConfig(0);
+        f.model->createFromCurrent(settingsWith("xhttp", "tls"));
+    }
+    QCOMPARE(removed.size(), 0);
+    QCOMPARE(inserted.size(), 0);
+    QCOMPARE(f.column(Roles::ConfigIdRole), ids);
+    verifyStoredList(f.storedOnDisk(), ids);
 }
 
 void tst_XrayConfigSnapshotsModel::outOfRangeIndexesAreIgnored_data()

@@ -12,6 +12,7 @@
 #include "app/ui/subscriptionuicontroller.h"
 #include "core/portutils.h"
 #include "fakeprivilegedservice.h"
+#include "tests/settings/settingstestsupport.h"
 #include "urlrecorder.h"
 #include "vpn/connectioncontroller.h"
 #include "vpn/ipcclient.h"
@@ -701,6 +702,24 @@ void TestApiServicePages::localProxyPortField()
         }
     }
     QCOMPARE(runner.problems(), QStringList{});
+
+    // A port the store refuses: the window says so, and the field shows the
+    // stored port again.
+    QSignalSpy errors(runner.root()->pageController(),
+                      qOverload<const QString &>(&PageController::showErrorMessage));
+    QSignalSpy notices(runner.root()->pageController(), &PageController::showNotificationMessage);
+    {
+        const auto restore = settingstest::refuseWrites(runner.settings());
+        field->setProperty("text", QString::number(freeLoopbackPort()));
+        QVERIFY(clickOnCurrentPage(runner, "savePortButton"));
+    }
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.first().first().toString(),
+             QStringLiteral("The setting could not be saved; it stays as it was."));
+    QCOMPARE(notices.size(), 0);
+    QCOMPARE(field->property("errorText").toString(), QString());
+    QCOMPARE(field->property("text").toString(), QString::number(chosen));
+    QCOMPARE(controller->port(), chosen);
 }
 
 CORVANE_SCENARIO_MAIN(TestApiServicePages)

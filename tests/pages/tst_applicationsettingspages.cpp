@@ -15,6 +15,7 @@
 #include "settings/secureappsettingsrepository.h"
 #include "settingspagestest.h"
 #include "tests/settings/serverentrysamples.h"
+#include "tests/settings/settingstestsupport.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -67,6 +68,7 @@ private slots:
     void cleanupTestCase();
     void settingsMenu();
     void applicationSwitches();
+    void refusedSwitchStays();
     void languageReachesTheWindow();
     void reset_data();
     void reset();
@@ -241,6 +243,27 @@ void TestApplicationSettingsPages::applicationSwitches()
     QVERIFY(readFile(Autostart::entryFilePath()).contains("X-Left-By-Test=true"));
     Autostart::setAutostart(false);
     QCOMPARE(runner.problems(), QStringList{});
+}
+
+// A switch the store refuses: the window says so and the switch shows the
+// stored value again.
+void TestApplicationSettingsPages::refusedSwitchStays()
+{
+    ScenarioRunner runner(QStringLiteral("refused"));
+    storeServer(runner, serversamples::selfHostedAdmin(QStringLiteral("Own")));
+    QVERIFY(runner.load());
+    openFromSettingsTab(runner, QStringLiteral("settingsApplicationRow"),
+                        PageLoader::PageSettingsApplication);
+    const bool before = runner.root()->appSettingsRepository()->isAutoConnect();
+    QCOMPARE(checked(runner, QStringLiteral("autoConnectRow")), before);
+    Messages messages(runner);
+    const auto restore = settingstest::refuseWrites(runner.settings());
+    QVERIFY(clickIn(runner, QStringLiteral("applicationFlickable"),
+                    QStringLiteral("autoConnectRow")));
+    QTRY_COMPARE(messages.errorTexts(),
+                 QStringList{ "The setting could not be saved; it stays as it was." });
+    QCOMPARE(checked(runner, QStringLiteral("autoConnectRow")), before);
+    QCOMPARE(runner.root()->appSettingsRepository()->isAutoConnect(), before);
 }
 
 // The chosen language reaches every text of the window, not only the page

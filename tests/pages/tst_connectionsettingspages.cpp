@@ -9,6 +9,7 @@
 #include "settings/secureappsettingsrepository.h"
 #include "settingspagestest.h"
 #include "tests/settings/serverentrysamples.h"
+#include "tests/settings/settingstestsupport.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -83,6 +84,7 @@ private slots:
     void menuAndCorvaneDns();
     void dnsPage();
     void dnsPageOfHostedServer();
+    void dnsRefusedByTheStoreStays();
     void killSwitch_data();
     void killSwitch();
     void splitTunnelingOpening_data();
@@ -274,6 +276,39 @@ void TestConnectionSettingsPages::dnsPage()
     QCOMPARE(secondary, app.secondaryDns());
     QVERIFY(primary != secondary);
     QCOMPARE(runner.problems(), QStringList{});
+}
+
+// Servers the store refuses: the window says so instead of "saved", and the
+// fields show the stored servers again.
+void TestConnectionSettingsPages::dnsRefusedByTheStoreStays()
+{
+    ScenarioRunner runner(QStringLiteral("dns-refused"));
+    storeServer(runner, serversamples::selfHostedAdmin(QStringLiteral("Own")));
+    SecureAppSettingsRepository app(runner.settings());
+    app.setPrimaryDns(QStringLiteral("9.9.9.9"));
+    app.setSecondaryDns(QStringLiteral("149.112.112.112"));
+    QVERIFY(runner.load());
+    Messages messages(runner);
+    openPage(runner, PageLoader::PageSettingsDns);
+    QVERIFY(showsPage(runner, PageLoader::PageSettingsDns));
+    QTRY_COMPARE(field(runner, "primaryDnsField")->property("text").toString(),
+                 QStringLiteral("9.9.9.9"));
+    QVERIFY(retype(runner, QStringLiteral("primaryDnsField"), QStringLiteral("1.1.1.1")));
+    QVERIFY(retype(runner, QStringLiteral("secondaryDnsField"), QStringLiteral("8.8.4.4")));
+    QQuickItem *save = runner.findItem(QStringLiteral("saveDnsButton"));
+    QTRY_VERIFY(save->isEnabled());
+
+    const auto restore = settingstest::refuseWrites(runner.settings());
+    QVERIFY(runner.click(QStringLiteral("saveDnsButton")));
+    QTRY_COMPARE(messages.errorTexts(),
+                 QStringList{ "The setting could not be saved; it stays as it was." });
+    QCOMPARE(messages.notifications(), QStringList{});
+    QCOMPARE(field(runner, "primaryDnsField")->property("text").toString(),
+             QStringLiteral("9.9.9.9"));
+    QCOMPARE(field(runner, "secondaryDnsField")->property("text").toString(),
+             QStringLiteral("149.112.112.112"));
+    QCOMPARE(app.primaryDns(), QStringLiteral("9.9.9.9"));
+    QCOMPARE(app.secondaryDns(), QStringLiteral("149.112.112.112"));
 }
 
 // A hosted-service default server brings its own resolvers: the page says so

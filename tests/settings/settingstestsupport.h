@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -126,6 +127,24 @@ inline void initTestEnvironment()
     QStandardPaths::setTestModeEnabled(true);
     // No real keychain is ever reached from these tests.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/corvane-test-bus");
+}
+
+// Makes the settings file a link to what it held, so the store reads on and
+// refuses every change (it never writes through a link); the returned guard
+// puts the file back. A file not written yet is written first.
+[[nodiscard]] inline auto refuseWrites(SecureQSettings *store)
+{
+    if (!QFile::exists(store->fileName()))
+        store->setValue(QStringLiteral("Test/fileMade"), true);
+    store->flush();
+    const QString path = store->fileName();
+    const QString target = path + QStringLiteral(".held");
+    if (QFile::rename(path, target))
+        QFile::link(target, path);
+    return qScopeGuard([path, target] {
+        QFile::remove(path);
+        QFile::rename(target, path);
+    });
 }
 
 } // namespace settingstest

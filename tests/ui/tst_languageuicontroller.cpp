@@ -64,6 +64,7 @@ private slots:
     void systemLanguage_data();
     void systemLanguage();
     void languageChangeTravels();
+    void refusedLanguageStays();
     void addresses_data();
     void messagingHandle_data();
     void messagingHandle();
@@ -223,6 +224,30 @@ void tst_LanguageUiController::languageChangeTravels()
     world.ui.changeLanguage(AvailableLanguageEnum::French);
     QCOMPARE(update.count(), 1);
     QCOMPARE(update.at(0).at(0).value<QLocale>().name(), "fr_FR");
+}
+
+// A language the store refuses is told, travels nowhere, and the language
+// list reads the stored one again.
+void tst_LanguageUiController::refusedLanguageStays()
+{
+    LanguageWorld world;
+    connect(world.file.repo(), &SecureAppSettingsRepository::appLanguageChanged, &world.ui,
+            &LanguageUiController::onAppLanguageChanged);
+    world.ui.changeLanguage(AvailableLanguageEnum::French);
+    QSignalSpy update(&world.ui, &LanguageUiController::updateTranslations);
+    QSignalSpy reread(&world.ui, &LanguageUiController::translationsUpdated);
+    QSignalSpy errors(&world.ui, &LanguageUiController::errorOccurred);
+    {
+        const auto restore = settingstest::refuseWrites(world.file.store());
+        world.ui.changeLanguage(AvailableLanguageEnum::Spanish);
+    }
+    QCOMPARE(update.count(), 0);
+    QCOMPARE(reread.count(), 1);
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(),
+             QStringLiteral("The setting could not be saved; it stays as it was."));
+    QCOMPARE(world.ui.property("currentLanguageIndex").toInt(), int(AvailableLanguageEnum::French));
+    QCOMPARE(world.file.repo()->getAppLanguage().name(), "fr_FR");
 }
 
 void tst_LanguageUiController::addresses_data()

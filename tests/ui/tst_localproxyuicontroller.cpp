@@ -21,6 +21,8 @@ private slots:
     void setPort_data();
     void setPort();
     void busyPort();
+    void refusedByTheStoreStays_data();
+    void refusedByTheStoreStays();
 };
 
 void tst_LocalProxyUiController::enableAndDisable()
@@ -111,6 +113,40 @@ void tst_LocalProxyUiController::busyPort()
     QVERIFY(holder.isHolding());
     QVERIFY(ui.isPortBusy(port));
     QVERIFY(!ui.isPortBusy(freeLoopbackPort()));
+}
+
+void tst_LocalProxyUiController::refusedByTheStoreStays_data()
+{
+    QTest::addColumn<bool>("switchOn"); // else only the port
+    QTest::newRow("port") << false;
+    QTest::newRow("switching on") << true;
+}
+
+// A port or owner the store refuses is told, and the proxy stays as stored:
+// off, on the default port, owned by no one.
+void tst_LocalProxyUiController::refusedByTheStoreStays()
+{
+    QFETCH(bool, switchOn);
+    Environment env(false);
+    LocalProxyUiController ui(env.controller.get());
+    const QString owner = env.addOwner();
+    const int port = freeLoopbackPort();
+    QVERIFY(port != 10808);
+    QSignalSpy changed(&ui, &LocalProxyUiController::stateChanged);
+    QSignalSpy errors(&ui, &LocalProxyUiController::errorOccurred);
+    {
+        const auto restore = settingstest::refuseWrites(env.store());
+        QVERIFY(!(switchOn ? ui.enable(owner, port) : ui.setPort(port)));
+    }
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(),
+             QStringLiteral("The setting could not be saved; it stays as it was."));
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(!ui.isEnabled());
+    QCOMPARE(ui.port(), 10808);
+    QVERIFY(!ui.isPortUserDefined());
+    QCOMPARE(ui.ownerId(), QString());
+    QCOMPARE(env.settings()->localProxyPort(), quint16(10808));
 }
 
 QTEST_GUILESS_MAIN(tst_LocalProxyUiController)

@@ -20,6 +20,7 @@
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
 #include "settings/serverscontroller.h"
+#include "tests/settings/settingstestsupport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -227,6 +228,8 @@ private slots:
     void gatewayServersAskForCountries();
     void firstGatewayServerIsAnnouncedOnce();
     void defaultServerChanges();
+    void refusedByTheStoreStays_data();
+    void refusedByTheStoreStays();
     void defaultContainerChanges();
     void rename_data();
     void rename();
@@ -1103,6 +1106,54 @@ void TestServersUiController::defaultServerChanges()
                      .toBool());
     // Stored: a new facade over the same file sees the same default.
     QCOMPARE(ServersController(m_servers.get(), m_app.get()).getDefaultServerId(), ids.at(2));
+}
+
+void TestServersUiController::refusedByTheStoreStays_data()
+{
+    QTest::addColumn<bool>("defaultServer"); // else the own DNS switch
+    QTest::newRow("default server") << true;
+    QTest::newRow("own DNS switch") << false;
+}
+
+// A change the store refuses is told; what the pages hear and show is what
+// is stored, in memory and in the file.
+void TestServersUiController::refusedByTheStoreStays()
+{
+    QFETCH(bool, defaultServer);
+    const QStringList ids = addEveryKind();
+    m_controller->updateModel();
+    const QString description = m_controller->getDefaultServerDescriptionCollapsed();
+    QSignalSpy errors(m_controller.get(), &ServersUiController::errorOccurred);
+    QSignalSpy shown(m_controller.get(), &ServersUiController::defaultServerIdChanged);
+    QSignalSpy stored(m_servers.get(), &SecureServersRepository::defaultServerChanged);
+    {
+        const auto restore = settingstest::refuseWrites(m_settings.get());
+        if (defaultServer)
+            m_controller->setDefaultServerAtIndex(2);
+        else
+            m_controller->toggleCorvaneDns(false);
+    }
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(),
+             QStringLiteral("The setting could not be saved; it stays as it was."));
+    QCOMPARE(stored.count(), 0);
+    for (const QString &id : receivedIds(shown))
+        QCOMPARE(id, ids.first());
+    QCOMPARE(m_controller->getDefaultServerId(), ids.first());
+    QCOMPARE(m_serversModel->data(0, ServersModel::IsDefaultRole).toBool(), true);
+    QCOMPARE(m_serversModel->data(2, ServersModel::IsDefaultRole).toBool(), false);
+    QVERIFY(m_settingsController->isCorvaneDnsEnabled());
+    QCOMPARE(m_controller->getDefaultServerDescriptionCollapsed(), description);
+    QCOMPARE(SecureServersRepository(m_settings.get()).defaultServerId(), ids.first());
+
+    // The same change once the file may be written again.
+    if (defaultServer)
+        m_controller->setDefaultServerAtIndex(2);
+    else
+        m_controller->toggleCorvaneDns(false);
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(m_servers->defaultServerId(), defaultServer ? ids.at(2) : ids.first());
+    QCOMPARE(m_settingsController->isCorvaneDnsEnabled(), defaultServer);
 }
 
 void TestServersUiController::defaultContainerChanges()

@@ -85,6 +85,10 @@ struct SettingsWorld
     SettingsUiController ui;
 };
 
+// What a page shows of one setting.
+using Shown = std::function<QVariant(SettingsWorld &)>;
+Q_DECLARE_METATYPE(Shown)
+
 class tst_SettingsUiController : public QObject
 {
     Q_OBJECT
@@ -101,6 +105,8 @@ private slots:
 
     void changesAndTheirSignals_data();
     void changesAndTheirSignals();
+    void refusedByTheStoreStays_data();
+    void refusedByTheStoreStays();
     void killSwitchPairing_data();
     void killSwitchPairing();
     void restore_data();
@@ -282,6 +288,100 @@ void tst_SettingsUiController::changesAndTheirSignals()
     settingstest::forgetParsedCopy(settingstest::appName());
     SettingsWorld restarted;
     QCOMPARE(stored(restarted.ui), QTest::currentDataTag() != QByteArray("developer mode"));
+}
+
+void tst_SettingsUiController::refusedByTheStoreStays_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QStringList>("expectedSignals"); // after saveFailed
+    QTest::addColumn<Shown>("shown");
+
+    QTest::newRow("own DNS") << Change([](auto &ui) { ui.toggleCorvaneDns(false); })
+                             << QStringList{ "corvaneDnsToggled(true)" }
+                             << Shown([](auto &w) { return w.ui.isCorvaneDnsEnabled(); });
+    QTest::newRow("primary DNS") << Change([](auto &ui) { ui.setPrimaryDns(" 9.9.9.9"); })
+                                 << QStringList{ "primaryDnsChanged" }
+                                 << Shown([](auto &w) { return w.ui.getPrimaryDns(); });
+    QTest::newRow("secondary DNS") << Change([](auto &ui) { ui.setSecondaryDns(""); })
+                                   << QStringList{ "secondaryDnsChanged" }
+                                   << Shown([](auto &w) { return w.ui.getSecondaryDns(); });
+    QTest::newRow("logging") << Change([](auto &ui) { ui.toggleLogging(true); })
+                             << QStringList{ "loggingStateChanged" } << Shown([](auto &w) {
+                                    return QVariantList{ w.ui.isLoggingEnabled(),
+                                                         w.file.repo()->getLogEnableDate() };
+                                });
+    QTest::newRow("auto connect") << Change([](auto &ui) { ui.toggleAutoConnect(true); })
+                                  << QStringList{}
+                                  << Shown([](auto &w) { return w.ui.isAutoConnectEnabled(); });
+    QTest::newRow("start minimised")
+            << Change([](auto &ui) { ui.toggleStartMinimized(true); })
+            << QStringList{ "startMinimizedChanged" }
+            << Shown([](auto &w) { return w.file.repo()->isStartMinimized(); });
+    QTest::newRow("screenshots") << Change([](auto &ui) { ui.toggleScreenshotsEnabled(false); })
+                                 << QStringList{}
+                                 << Shown([](auto &w) { return w.ui.isScreenshotsEnabled(); });
+    QTest::newRow("news notifications")
+            << Change([](auto &ui) { ui.toggleNewsNotificationsEnabled(false); }) << QStringList{}
+            << Shown([](auto &w) { return w.ui.isNewsNotificationsEnabled(); });
+    QTest::newRow("update check") << Change([](auto &ui) {
+        ui.toggleAutoUpdateCheckEnabled(false);
+    }) << QStringList{} << Shown([](auto &w) { return w.ui.isAutoUpdateCheckEnabled(); });
+    // The tunnel hears the stored pair again: kill switch on, strict off.
+    QTest::newRow("kill switch") << Change([](auto &ui) {
+        ui.toggleKillSwitch(false);
+    }) << QStringList{ "killSwitchEnabledChanged", "strictKillSwitchEnabledChanged(false)" }
+                                 << Shown([](auto &w) { return w.ui.isKillSwitchEnabled(); });
+    QTest::newRow("strict kill switch")
+            << Change([](auto &ui) { ui.toggleStrictKillSwitch(true); })
+            << QStringList{ "strictKillSwitchEnabledChanged(false)" }
+            << Shown([](auto &w) { return w.ui.isStrictKillSwitchEnabled(); });
+    QTest::newRow("development gateway config")
+            << Change([](auto &ui) {
+                   QVERIFY(!ui.saveDevGatewayConfig("https://gw.example.invalid", "s", "k"));
+               })
+            << QStringList{ "devGatewayConfigChanged" } << Shown([](auto &w) {
+                   return QStringList{ w.ui.getDevGatewayEndpoint(),
+                                       w.ui.getDevGatewayProxyStorages(),
+                                       w.ui.getDevGatewayPublicKey() };
+               });
+    QTest::newRow("development gateway selected")
+            << Change([](auto &ui) { ui.toggleDevGatewayEnv(true); })
+            << QStringList{ "devGatewayEnvChanged(false)" }
+            << Shown([](auto &w) { return w.ui.isDevGatewayEnv(); });
+    QTest::newRow("home label") << Change([](auto &ui) { ui.disableHomeAdLabel(); })
+                                << QStringList{ "isHomeAdLabelVisibleChanged(true)" }
+                                << Shown([](auto &w) { return w.ui.isHomeAdLabelVisible(); });
+}
+
+// A change the store refuses: the user is told, every signal that follows
+// carries the stored value, and the stored value is what is shown, now and
+// at the next start.
+void tst_SettingsUiController::refusedByTheStoreStays()
+{
+    QFETCH(Change, change);
+    QFETCH(QStringList, expectedSignals);
+    QFETCH(Shown, shown);
+
+    QVariant before;
+    {
+        SettingsWorld world;
+        before = shown(world);
+        record(&world.ui);
+        QSignalSpy failed(&world.ui, &SettingsUiController::saveFailed);
+        {
+            const auto restore = settingstest::refuseWrites(world.file.store());
+            change(world.ui);
+        }
+        QCOMPARE(m_signals, QStringList{ "saveFailed" } + expectedSignals);
+        QCOMPARE(failed.at(0).at(0).toString(),
+                 QStringLiteral("The setting could not be saved; it stays as it was."));
+        QCOMPARE(shown(world), before);
+        // Logging stays off: no header lines were written.
+        QCOMPARE(ownLogLines(), QStringList{});
+    }
+    settingstest::forgetParsedCopy(settingstest::appName());
+    SettingsWorld restarted;
+    QCOMPARE(shown(restarted), before);
 }
 
 void tst_SettingsUiController::killSwitchPairing_data()

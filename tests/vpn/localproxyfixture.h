@@ -172,6 +172,7 @@ public:
     }
 
     SecureAppSettingsRepository *settings() const { return m_file.repo(); }
+    SecureQSettings *store() const { return m_file.store(); }
 
     QString addOwner(const QString &name = QStringLiteral("Premium"),
                      const QJsonObject &document = clientDocument())

@@ -81,11 +81,12 @@ PageType {
                 enabled: root.fieldsAcceptable
                 text: qsTr("Save")
                 onClicked: {
-                    SettingsController.saveDevGatewayConfig(endpointField.text.trim(),
-                                                            proxyStoragesField.text.trim(),
-                                                            publicKeyField.text.trim())
+                    const saved = SettingsController.saveDevGatewayConfig(endpointField.text.trim(),
+                                                                          proxyStoragesField.text.trim(),
+                                                                          publicKeyField.text.trim())
                     root.reloadFields()
-                    PageController.showNotificationMessage(qsTr("Settings saved"))
+                    if (saved)
+                        PageController.showNotificationMessage(qsTr("Settings saved"))
                 }
             }
 
@@ -94,7 +95,11 @@ PageType {
                 Layout.fillWidth: true
                 text: qsTr("Dev gateway environment")
                 checked: SettingsController.isDevGatewayEnv
-                onToggled: SettingsController.isDevGatewayEnv = checked
+                onToggled: {
+                    SettingsController.isDevGatewayEnv = checked
+                    // A change the store refused shows the stored value again.
+                    checked = Qt.binding(() => SettingsController.isDevGatewayEnv)
+                }
             }
         }
     }

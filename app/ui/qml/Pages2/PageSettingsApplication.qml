@@ -12,9 +12,12 @@ PageType {
 
     // A switch only writes when the user really changed the value: a setter
     // may do more than store (autostart writes a desktop entry).
+    // A change the settings store refuses is told by the controller; the
+    // switch then shows the stored value again.
     function applySwitch(switchRow, storedValue, setter) {
-        if (switchRow.checked !== storedValue)
+        if (switchRow.checked !== storedValue())
             setter(switchRow.checked)
+        switchRow.checked = storedValue()
     }
 
     BackButtonType {
@@ -65,7 +68,7 @@ PageType {
                 descriptionText: qsTr("Launch the application every time the device is starts")
                 checked: SettingsController.autoStartEnabled
                 onToggled: {
-                    root.applySwitch(autoStartRow, SettingsController.autoStartEnabled, SettingsController.toggleAutoStart)
+                    root.applySwitch(autoStartRow, () => SettingsController.autoStartEnabled, SettingsController.toggleAutoStart)
                     checked = Qt.binding(function () {
                         return SettingsController.autoStartEnabled
                     })
@@ -82,7 +85,7 @@ PageType {
                 text: qsTr("Auto connect")
                 descriptionText: qsTr("Connect to VPN on app start")
                 Component.onCompleted: checked = SettingsController.isAutoConnectEnabled()
-                onToggled: root.applySwitch(autoConnectRow, SettingsController.isAutoConnectEnabled(),
+                onToggled: root.applySwitch(autoConnectRow, () => SettingsController.isAutoConnectEnabled(),
                                             SettingsController.toggleAutoConnect)
             }
 
@@ -98,7 +101,7 @@ PageType {
                 enabled: SettingsController.autoStartEnabled
                 checked: SettingsController.autoStartEnabled && SettingsController.startMinimized
                 onToggled: {
-                    root.applySwitch(startMinimizedRow, SettingsController.startMinimized,
+                    root.applySwitch(startMinimizedRow, () => SettingsController.startMinimized,
                                      SettingsController.toggleStartMinimized)
                     checked = Qt.binding(function () {
                         return SettingsController.autoStartEnabled && SettingsController.startMinimized
@@ -117,7 +120,7 @@ PageType {
                 text: qsTr("News Notification")
                 descriptionText: qsTr("Show a notification icon for unread news")
                 Component.onCompleted: checked = SettingsController.isNewsNotificationsEnabled()
-                onToggled: root.applySwitch(newsNotificationRow, SettingsController.isNewsNotificationsEnabled(),
+                onToggled: root.applySwitch(newsNotificationRow, () => SettingsController.isNewsNotificationsEnabled(),
                                             SettingsController.toggleNewsNotificationsEnabled)
             }
 
@@ -131,7 +134,7 @@ PageType {
                 text: qsTr("Check for updates automatically")
                 descriptionText: qsTr("Check for a new app version at startup")
                 Component.onCompleted: checked = SettingsController.isAutoUpdateCheckEnabled()
-                onToggled: root.applySwitch(autoUpdateRow, SettingsController.isAutoUpdateCheckEnabled(),
+                onToggled: root.applySwitch(autoUpdateRow, () => SettingsController.isAutoUpdateCheckEnabled(),
                                             SettingsController.toggleAutoUpdateCheckEnabled)
             }
 

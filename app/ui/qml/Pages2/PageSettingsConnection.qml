@@ -59,6 +59,8 @@ PageType {
                 onToggled: {
                     if (checked !== SettingsController.isCorvaneDnsEnabled())
                         SettingsController.toggleCorvaneDns(checked)
+                    // A change the store refused shows the stored value again.
+                    checked = SettingsController.isCorvaneDnsEnabled()
                 }
             }
 

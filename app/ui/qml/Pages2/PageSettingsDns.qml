@@ -10,6 +10,17 @@ PageType {
 
     // A hosted-service server brings its own resolvers.
     readonly property bool isReadOnly: ServersUiController.isDefaultServerFromApi
+    // Set while this page writes, when the settings store refuses a change
+    // (the controller tells the user).
+    property bool refused: false
+
+    Connections {
+        target: SettingsController
+
+        function onSaveFailed() {
+            root.refused = true
+        }
+    }
 
     function reloadFields() {
         primaryDnsField.text = SettingsController.primaryDns
@@ -24,10 +35,15 @@ PageType {
         primaryDnsField.errorText = ""
         secondaryDnsField.errorText = ""
         // Only what changed is written: each write tells the tunnel settings.
+        refused = false
         if (primaryDnsField.text !== SettingsController.primaryDns)
             SettingsController.primaryDns = primaryDnsField.text
-        if (secondaryDnsField.text !== SettingsController.secondaryDns)
+        if (!refused && secondaryDnsField.text !== SettingsController.secondaryDns)
             SettingsController.secondaryDns = secondaryDnsField.text
+        if (refused) {
+            reloadFields()
+            return
+        }
         PageController.showNotificationMessage(qsTr("Settings saved"))
     }
 
@@ -35,12 +51,14 @@ PageType {
         Dialogs.askQuestion(qsTr("Restore default DNS settings?"), "", qsTr("Continue"), qsTr("Cancel"), function () {
             const primary = SettingsController.getDefaultPrimaryDns()
             const secondary = SettingsController.getDefaultSecondaryDns()
+            root.refused = false
             if (SettingsController.primaryDns !== primary)
                 SettingsController.primaryDns = primary
-            if (SettingsController.secondaryDns !== secondary)
+            if (!root.refused && SettingsController.secondaryDns !== secondary)
                 SettingsController.secondaryDns = secondary
             root.reloadFields()
-            PageController.showNotificationMessage(qsTr("Settings have been reset"))
+            if (!root.refused)
+                PageController.showNotificationMessage(qsTr("Settings have been reset"))
         }, function () {})
     }
 

@@ -23,6 +23,8 @@ PageType {
     property int pendingPort: 0
     property bool closedTunnel: false
     property int requestedPort: 0
+    // Set when the settings store refuses what this page asked for.
+    property bool refused: false
 
     initialFocusItem: backButton.button
 
@@ -59,8 +61,11 @@ PageType {
             return
         }
         const port = Number(portField.text)
+        // The range is checked above: a refusal is the settings store's,
+        // told by the controller, and the field shows the stored port again.
         if (!LocalProxyController.setPort(port)) {
-            portField.errorText = qsTr("Port must be between %1 and %2").arg(lowestPort).arg(highestPort)
+            portField.textField.focus = false
+            syncPortField()
             return
         }
         PageController.showNotificationMessage(qsTr("Port saved: %1").arg(port))
@@ -91,7 +96,10 @@ PageType {
                 return
             }
             port = Number(portField.text)
-            LocalProxyController.setPort(port)
+            if (!LocalProxyController.setPort(port)) {
+                syncPortField()
+                return
+            }
         } else {
             port = LocalProxyController.port
             if (port < lowestPort || port > highestPort) {
@@ -126,7 +134,11 @@ PageType {
     }
 
     function enableProxy(id, port, tunnelClosed) {
+        refused = false
         if (!LocalProxyController.enable(id, port)) {
+            // The store's refusal is told by the controller.
+            if (refused)
+                return
             PageController.showNotificationMessage(qsTr("Failed to enable local proxy. Check the port (%1-%2)")
                                                    .arg(lowestPort).arg(highestPort))
             return
@@ -172,6 +184,11 @@ PageType {
 
         function onStateChanged() {
             root.syncPortField()
+        }
+
+        function onErrorOccurred(message) {
+            root.refused = true
+            PageController.showErrorMessage(message)
         }
 
         function onStartFailed(message) {

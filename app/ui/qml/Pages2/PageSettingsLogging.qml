@@ -123,6 +123,8 @@ PageType {
                     onToggled: {
                         if (SettingsController.isLoggingEnabled !== checked)
                             SettingsController.isLoggingEnabled = checked
+                        // A change the store refused shows the stored value again.
+                        checked = Qt.binding(() => SettingsController.isLoggingEnabled)
                     }
                 }
             }
