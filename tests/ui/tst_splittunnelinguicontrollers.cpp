@@ -22,7 +22,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,22 +86,6 @@ public:
 private:
     const char *m_context;
 };
-
-// Makes the settings file a link to what it held, so the store reads on and
-// refuses every change (it does not write through a link); the returned guard
-// puts the file back.
-auto refuseWrites(SecureQSettings *store)
-{
-    store->flush();
-    const QString path = store->fileName();
-    const QString target = path + QStringLiteral(".held");
-    if (QFile::rename(path, target))
-        QFile::link(target, path);
-    return qScopeGuard([path, target] {
-        QFile::remove(path);
-        QFile::rename(target, path);
-    });
-}
 
 const QString notSaved =
         QStringLiteral("error: The setting could not be saved; it stays as it was.");
@@ -402,7 +385,7 @@ void tst_SplitTunnelingUiControllers::routeModeRefusedByTheStoreStays()
     QSignalSpy shown(&world.ui, &IpSplitTunnelingUiController::routeModeChanged);
     QSignalSpy stored(world.file.repo(), &SecureAppSettingsRepository::routeModeChanged);
     {
-        const auto restore = refuseWrites(world.file.store());
+        const auto restore = settingstest::refuseWrites(world.file.store());
         QVERIFY(QFileInfo(world.file.store()->fileName()).isSymLink());
         world.ui.setRouteMode(2);
         QCOMPARE(world.outcomes.take(), QStringList{ notSaved });
@@ -465,7 +448,7 @@ void tst_SplitTunnelingUiControllers::siteListRefusedByTheStoreStays()
     };
     QSignalSpy changed(world.file.repo(), &SecureAppSettingsRepository::sitesChanged);
     {
-        const auto restore = refuseWrites(world.file.store());
+        const auto restore = settingstest::refuseWrites(world.file.store());
         make();
         QCOMPARE(world.outcomes.take(), QStringList{ notSaved });
         QCOMPARE(changed.count(), 0);
@@ -669,7 +652,7 @@ void tst_SplitTunnelingUiControllers::appsRouteModeRefusedByTheStoreStays()
     QSignalSpy shown(&world.ui, &AppSplitTunnelingUiController::routeModeChanged);
     QSignalSpy stored(world.file.repo(), &SecureAppSettingsRepository::appsRouteModeChanged);
     {
-        const auto restore = refuseWrites(world.file.store());
+        const auto restore = settingstest::refuseWrites(world.file.store());
         QVERIFY(QFileInfo(world.file.store()->fileName()).isSymLink());
         world.ui.setRouteMode(1);
         QCOMPARE(world.outcomes.take(), QStringList{ notSaved });
@@ -718,7 +701,7 @@ void tst_SplitTunnelingUiControllers::appListRefusedByTheStoreStays()
     };
     QSignalSpy changed(world.file.repo(), &SecureAppSettingsRepository::appsChanged);
     {
-        const auto restore = refuseWrites(world.file.store());
+        const auto restore = settingstest::refuseWrites(world.file.store());
         make();
         QCOMPARE(world.outcomes.take(), QStringList{ notSaved });
         QCOMPARE(changed.count(), 0);
