@@ -448,7 +448,11 @@ void CoreController::openConnectionByIndex(int index)
         coreControllerLogger().info() << "a server chosen while a connection runs is left as it is";
         return;
     }
-    m_serversController->setDefaultServer(serverId);
+    // Refused by the store, the tunnel would go to the old default.
+    if (!m_serversController->setDefaultServer(serverId)) {
+        emit m_pageController->showErrorMessage(PageController::settingNotSavedText());
+        return;
+    }
     m_signalHandlers->cancelAutoConnect();
     // The same action as the connect button.
     m_connectionUiController->toggleConnection();

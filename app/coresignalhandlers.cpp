@@ -224,8 +224,17 @@ void CoreSignalHandlers::initImportControllerHandler()
             return;
         ServersController *servers = root->m_serversController;
         const QString id = servers->getServerId(servers->getServersCount() - 1);
-        if (!id.isEmpty())
-            servers->setDefaultServer(id);
+        if (!id.isEmpty() && !servers->setDefaultServer(id)) {
+            // Imported, but the default stays: told after the report of the
+            // import, which would replace it.
+            QMetaObject::invokeMethod(
+                    root->m_pageController,
+                    [root] {
+                        emit root->m_pageController->showErrorMessage(
+                                PageController::settingNotSavedText());
+                    },
+                    Qt::QueuedConnection);
+        }
         if (root->m_serversUiController)
             root->m_serversUiController->setProcessedServerId(id);
     });

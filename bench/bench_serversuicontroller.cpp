@@ -478,7 +478,7 @@ int changeInChild(bool afterStart, int count)
         return 2;
     const QString id = QStringLiteral("server-%1").arg(count / 2 / 6 * 6);
     const ProcessUse before = processUse();
-    if (!list.renameServer(id, QStringLiteral("Renamed")))
+    if (list.renameServer(id, QStringLiteral("Renamed")) != corvane::ErrorCode::NoError)
         return 3;
     QCoreApplication::processEvents();
     file.flush();

@@ -151,7 +151,8 @@ void removeWhileHanging(benchmark::State &state, const corvane::GatewayEnvironme
         repositories.settings.writeGatewayProxyUrls(QStringLiteral("cgw_state"), QByteArray());
         const QString id = addService(repositories.servers);
         state.ResumeTiming();
-        if (!controller.removeServer(id) || repositories.servers.serversCount() != 0) {
+        if (controller.removeServer(id) != corvane::ErrorCode::NoError ||
+            repositories.servers.serversCount() != 0) {
             state.SkipWithError("the entry was not removed");
             break;
         }

@@ -492,6 +492,10 @@ QString errorString(corvane::ErrorCode code)
 
 QString errorMessage(corvane::ErrorCode code)
 {
+    // One text with the settings pages, which brought it to the catalogues.
+    if (code == SettingNotSaved)
+        return QCoreApplication::translate("IpSplitTunnelingUiController",
+                                           "The setting could not be saved; it stays as it was.");
     return QCoreApplication::translate("QObject", messageOf(code));
 }
 

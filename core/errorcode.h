@@ -19,6 +19,8 @@ enum ErrorCode : int {
     NotImplementedError = 102,
     CorvaneServiceNotRunning = 103,
     NotSupportedOnThisPlatform = 104,
+    // The settings store refused a change (see SettingChange): nothing changed.
+    SettingNotSaved = 105,
 
     ServerCheckFailed = 200,
     ServerPortAlreadyAllocatedError = 201,

@@ -649,11 +649,11 @@ void SecureQSettings::remove(const QString &key)
         syncLocked();
 }
 
-void SecureQSettings::clearSettings()
+bool SecureQSettings::clearSettings()
 {
     QMutexLocker locker(&mutex);
     if (!mayWriteOrReportLocked())
-        return;
+        return false;
     editedMaps.clear();
     madeTexts.clear();
     refreshFileSnapshotLocked();
@@ -666,6 +666,7 @@ void SecureQSettings::clearSettings()
     requestWriteLocked();
     if (syncRefused && writerJobs == 0)
         syncLocked();
+    return true;
 }
 
 QByteArray SecureQSettings::backupAppConfig() const

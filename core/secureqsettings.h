@@ -79,7 +79,8 @@ public:
     using TextMaker = std::function<QByteArray()>;
     bool setMadeText(const QString &key, qint64 size, TextMaker make);
     void remove(const QString &key);
-    void clearSettings();
+    // False, with nothing changed, when the file may not be written.
+    bool clearSettings();
 
     QByteArray backupAppConfig() const;
     bool restoreAppConfig(const QByteArray &json);

@@ -1042,14 +1042,18 @@ void ImportController::importConfig(const QJsonObject &config)
     const QString password = config.value(configKey::password).toString();
 
     // The repository refuses an entry silently; only a listed id means stored.
+    // An entry of a known kind it did not list was refused by the settings
+    // store.
     const auto store = [this](const QJsonObject &entry) {
-        const QString id = m_serversRepository->addServer(
-                QString(), entry, serverConfigUtils::configTypeFromJson(entry));
+        const serverConfigUtils::ConfigType kind = serverConfigUtils::configTypeFromJson(entry);
+        const QString id = m_serversRepository->addServer(QString(), entry, kind);
         if (m_serversRepository->indexOfServerId(id) < 0) {
             importControllerLogger().debug()
-                    << "The server list did not take the imported entry of kind"
-                    << int(serverConfigUtils::configTypeFromJson(entry));
-            emit importErrorOccurred(ErrorCode::ImportInvalidConfigError, false);
+                    << "The server list did not take the imported entry of kind" << int(kind);
+            emit importErrorOccurred(kind == serverConfigUtils::Invalid
+                                             ? ErrorCode::ImportInvalidConfigError
+                                             : ErrorCode::SettingNotSaved,
+                                     false);
             return;
         }
         emit importFinished();

@@ -208,14 +208,16 @@ ErrorCode StorePurchaseController::importServiceFromMarket(
     entry.apiConfig.subscriptionExpiredByServer = false;
     entry.crc = crc;
     const QJsonObject entryJson = entry.toJson();
-    const QString id = m_serversRepository->addServer(
-            QString(), entryJson, serverConfigUtils::configTypeFromJson(entryJson));
+    const serverConfigUtils::ConfigType kind = serverConfigUtils::configTypeFromJson(entryJson);
+    const QString id = m_serversRepository->addServer(QString(), entryJson, kind);
+    if (m_serversRepository->indexOfServerId(id) >= 0)
+        return ErrorCode::NoError;
     // The repository refuses entries it cannot classify without a word; a
-    // refused import must not read as a purchase that was stored.
-    if (m_serversRepository->indexOfServerId(id) < 0) {
-        storePurchaseControllerLogger().warning()
-                << "[IAP] imported service entry was not accepted by the server list";
-        return ErrorCode::InternalError;
-    }
-    return ErrorCode::NoError;
+    // refused import must not read as a purchase that was stored. An entry
+    // of a known kind was refused by the settings store.
+    if (kind != serverConfigUtils::Invalid)
+        return ErrorCode::SettingNotSaved;
+    storePurchaseControllerLogger().warning()
+            << "[IAP] imported service entry was not accepted by the server list";
+    return ErrorCode::InternalError;
 }

@@ -329,16 +329,18 @@ ErrorCode SubscriptionController::applyImportedServiceConfig(const QString &user
 ErrorCode SubscriptionController::storeNewEntry(const QJsonObject &json)
 {
     const QJsonObject entry = corvane::ApiV2ServerConfig::fromJson(json).toJson();
-    const QString id = m_serversRepository->addServer(QString(), entry,
-                                                      serverConfigUtils::configTypeFromJson(entry));
+    const serverConfigUtils::ConfigType kind = serverConfigUtils::configTypeFromJson(entry);
+    const QString id = m_serversRepository->addServer(QString(), entry, kind);
+    if (m_serversRepository->indexOfServerId(id) >= 0)
+        return ErrorCode::NoError;
     // The repository refuses entries it cannot classify without a word; a
-    // refused import must not read as a success.
-    if (m_serversRepository->indexOfServerId(id) < 0) {
-        subscriptionControllerLogger().warning()
-                << "imported service entry was not accepted by the server list";
-        return ErrorCode::InternalError;
-    }
-    return ErrorCode::NoError;
+    // refused import must not read as a success. An entry of a known kind
+    // was refused by the settings store.
+    if (kind != serverConfigUtils::Invalid)
+        return ErrorCode::SettingNotSaved;
+    subscriptionControllerLogger().warning()
+            << "imported service entry was not accepted by the server list";
+    return ErrorCode::InternalError;
 }
 
 namespace {
@@ -517,8 +519,10 @@ ErrorCode SubscriptionController::applyUpdatedServiceConfig(const QString &serve
         updated.nameOverriddenByUser = true;
     }
     const QJsonObject entry = updated.toJson();
-    m_serversRepository->editServer(serverId, entry, serverConfigUtils::configTypeFromJson(entry));
-    return ErrorCode::NoError;
+    return m_serversRepository->editServer(serverId, entry,
+                                           serverConfigUtils::configTypeFromJson(entry))
+            ? ErrorCode::NoError
+            : ErrorCode::SettingNotSaved;
 }
 
 void SubscriptionController::markSubscriptionExpiredByServer(
@@ -527,5 +531,10 @@ void SubscriptionController::markSubscriptionExpiredByServer(
     corvane::ApiV2ServerConfig marked = config;
     marked.apiConfig.subscriptionExpiredByServer = true;
     const QJsonObject entry = marked.toJson();
-    m_serversRepository->editServer(serverId, entry, serverConfigUtils::configTypeFromJson(entry));
+    // The expiry the gateway told goes out as the request's error either way;
+    // the store has told the user why the mark was not kept.
+    if (!m_serversRepository->editServer(serverId, entry,
+                                         serverConfigUtils::configTypeFromJson(entry)))
+        subscriptionControllerLogger().warning()
+                << "the subscription's expiry was not stored for" << serverId;
 }

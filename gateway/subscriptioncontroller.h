@@ -102,10 +102,12 @@ public:
     corvane::ErrorCode deactivateExternalDevice(const QString &serverId,
                                                 const QString &installationUuid,
                                                 const QString &serverCountryCode);
-    // A gateway service only; removed locally whatever the gateway answers.
-    bool removeServer(const QString &serverId);
+    // A gateway service only (InternalError otherwise); removed locally
+    // whatever the gateway answers. The changes here that store answer
+    // SettingNotSaved (or false) when the settings store refused them.
+    corvane::ErrorCode removeServer(const QString &serverId);
     // Forgets the issued configuration, so the next connection fetches anew.
-    void removeApiConfig(const QString &serverId);
+    bool removeApiConfig(const QString &serverId);
     // A CWG text for another device, with a key pair of its own; nothing is stored.
     corvane::ErrorCode exportNativeConfig(const QString &serverId, const QString &serverCountryCode,
                                           QString &nativeConfig);
@@ -114,7 +116,7 @@ public:
     // Built from stored fields; stores nothing.
     corvane::ErrorCode prepareVpnKeyExport(const QString &serverId, QString &vpnKey);
     // Stores the word only; the issued configuration follows with the next fetch.
-    void setCurrentProtocol(const QString &serverId, const QString &serviceProtocol);
+    bool setCurrentProtocol(const QString &serverId, const QString &serviceProtocol);
     QString currentProtocol(const QString &serverId) const;
     bool isVlessProtocol(const QString &serverId) const;
     // The protocols of the current location; empty when it is not listed.
@@ -152,7 +154,7 @@ private:
     QDateTime currentUtc() const;
     QJsonObject accountBody(const corvane::ApiV2ServerConfig &config) const;
     // Empties the containers of a stored entry and writes it back.
-    void clearContainers(const QString &serverId, corvane::ApiV2ServerConfig config);
+    corvane::ErrorCode clearContainers(const QString &serverId, corvane::ApiV2ServerConfig config);
 
     SecureServersRepository *m_serversRepository;
     SecureAppSettingsRepository *m_appSettingsRepository;

@@ -87,11 +87,13 @@ bool isOpenableRenewalUrl(const QString &text)
     return false;
 }
 
-void storeEntry(SecureServersRepository *servers, const QString &serverId,
-                const corvane::ApiV2ServerConfig &config)
+ErrorCode storeEntry(SecureServersRepository *servers, const QString &serverId,
+                     const corvane::ApiV2ServerConfig &config)
 {
     const QJsonObject entry = config.toJson();
-    servers->editServer(serverId, entry, serverConfigUtils::configTypeFromJson(entry));
+    return servers->editServer(serverId, entry, serverConfigUtils::configTypeFromJson(entry))
+            ? ErrorCode::NoError
+            : ErrorCode::SettingNotSaved;
 }
 
 } // namespace
@@ -113,11 +115,11 @@ QJsonObject SubscriptionController::accountBody(const corvane::ApiV2ServerConfig
             .build();
 }
 
-void SubscriptionController::clearContainers(const QString &serverId,
-                                             corvane::ApiV2ServerConfig config)
+ErrorCode SubscriptionController::clearContainers(const QString &serverId,
+                                                  corvane::ApiV2ServerConfig config)
 {
     config.containers.clear();
-    storeEntry(m_serversRepository, serverId, config);
+    return storeEntry(m_serversRepository, serverId, config);
 }
 
 ErrorCode SubscriptionController::getAccountInfo(const QString &serverId, QJsonObject &accountInfo)
@@ -202,8 +204,7 @@ ErrorCode SubscriptionController::deactivateDevice(const QString &serverId)
             executeRequest(kRevokeConfigEndpoint, body, reply, stored->apiConfig.isTestPurchase);
     if (!isRevoked(code))
         return code;
-    clearContainers(serverId, *stored);
-    return ErrorCode::NoError;
+    return clearContainers(serverId, *stored);
 }
 
 ErrorCode SubscriptionController::deactivateExternalDevice(const QString &serverId,
@@ -232,18 +233,18 @@ ErrorCode SubscriptionController::deactivateExternalDevice(const QString &server
         return code;
     if (m_appSettingsRepository &&
         installationUuid == m_appSettingsRepository->getInstallationUuid(true))
-        clearContainers(serverId, *stored);
+        return clearContainers(serverId, *stored);
     return ErrorCode::NoError;
 }
 
-bool SubscriptionController::removeServer(const QString &serverId)
+ErrorCode SubscriptionController::removeServer(const QString &serverId)
 {
     if (serverId.isEmpty())
-        return false;
+        return ErrorCode::InternalError;
     if (!m_serversRepository->apiV2Config(serverId)) {
         subscriptionControllerAccountLogger().warning()
                 << "SubscriptionController::removeServer: not an Api V2 server, id" << serverId;
-        return false;
+        return ErrorCode::InternalError;
     }
     const ErrorCode code = deactivateDevice(serverId);
     if (!isRevoked(code)) {
@@ -253,22 +254,22 @@ bool SubscriptionController::removeServer(const QString &serverId)
                                   "locally anyway.")
                            .arg(int(code));
     }
-    m_serversRepository->removeServer(serverId);
-    return true;
+    return m_serversRepository->removeServer(serverId) ? ErrorCode::NoError
+                                                       : ErrorCode::SettingNotSaved;
 }
 
-void SubscriptionController::removeApiConfig(const QString &serverId)
+bool SubscriptionController::removeApiConfig(const QString &serverId)
 {
     auto stored = m_serversRepository->apiV2Config(serverId);
     if (!stored)
-        return;
+        return true;
     stored->hostName.clear();
     stored->dns1.clear();
     stored->dns2.clear();
     stored->containers.clear();
     stored->defaultContainer = corvane::DockerContainer::None;
     stored->apiConfig.publicKey.expiresAt.clear();
-    storeEntry(m_serversRepository, serverId, *stored);
+    return storeEntry(m_serversRepository, serverId, *stored) == ErrorCode::NoError;
 }
 
 ErrorCode SubscriptionController::exportNativeConfig(const QString &serverId,
@@ -330,14 +331,14 @@ ErrorCode SubscriptionController::prepareVpnKeyExport(const QString &serverId, Q
     return vpnKey.isEmpty() ? ErrorCode::ApiConfigEmptyError : ErrorCode::NoError;
 }
 
-void SubscriptionController::setCurrentProtocol(const QString &serverId,
+bool SubscriptionController::setCurrentProtocol(const QString &serverId,
                                                 const QString &serviceProtocol)
 {
     auto stored = m_serversRepository->apiV2Config(serverId);
     if (!stored)
-        return;
+        return true;
     stored->apiConfig.serviceProtocol = serviceProtocol;
-    storeEntry(m_serversRepository, serverId, *stored);
+    return storeEntry(m_serversRepository, serverId, *stored) == ErrorCode::NoError;
 }
 
 QString SubscriptionController::currentProtocol(const QString &serverId) const

@@ -841,6 +841,8 @@ ErrorCode InstallController::installServer(const ServerCredentials &credentials,
 
     const QString serverId = m_serversRepository->addServer(
             QString(), server.toJson(), serverConfigUtils::ConfigType::SelfHostedAdmin);
+    if (m_serversRepository->indexOfServerId(serverId) < 0)
+        return ErrorCode::SettingNotSaved;
 
     const QString clientName = adminClientName();
     for (auto it = prepared.cbegin(); it != prepared.cend(); ++it)
@@ -898,8 +900,9 @@ ErrorCode InstallController::installContainer(const QString &serverId, DockerCon
         if (!current)
             return ErrorCode::InternalError;
         current->updateContainerConfig(it.key(), config);
-        m_serversRepository->editServer(serverId, current->toJson(),
-                                        serverConfigUtils::ConfigType::SelfHostedAdmin);
+        result = storeAdminEntry(serverId, *current);
+        if (result != ErrorCode::NoError)
+            return result;
     }
     return ErrorCode::NoError;
 }
@@ -923,7 +926,7 @@ bool InstallController::isServerAlreadyExists(const ServerCredentials &credentia
     return serverIndex >= 0;
 }
 
-void InstallController::addEmptyServer(const ServerCredentials &credentials)
+ErrorCode InstallController::addEmptyServer(const ServerCredentials &credentials, QString &serverId)
 {
     corvane::SelfHostedAdminServerConfig server;
     server.hostName = credentials.hostName;
@@ -932,8 +935,24 @@ void InstallController::addEmptyServer(const ServerCredentials &credentials)
     server.port = credentials.port;
     server.description = m_serversRepository->nextAvailableServerName();
     server.name = server.description.isEmpty() ? server.hostName : server.description;
-    m_serversRepository->addServer(QString(), server.toJson(),
-                                   serverConfigUtils::ConfigType::SelfHostedAdmin);
+    const QJsonObject entry = server.toJson();
+    serverId = m_serversRepository->addServer(QString(), entry,
+                                              serverConfigUtils::ConfigType::SelfHostedAdmin);
+    if (m_serversRepository->indexOfServerId(serverId) >= 0)
+        return ErrorCode::NoError;
+    return serverConfigUtils::configTypeFromJson(entry) ==
+                    serverConfigUtils::ConfigType::SelfHostedAdmin
+            ? ErrorCode::SettingNotSaved
+            : ErrorCode::InternalError;
+}
+
+ErrorCode InstallController::storeAdminEntry(const QString &serverId,
+                                             const corvane::SelfHostedAdminServerConfig &entry)
+{
+    return m_serversRepository->editServer(serverId, entry.toJson(),
+                                           serverConfigUtils::ConfigType::SelfHostedAdmin)
+            ? ErrorCode::NoError
+            : ErrorCode::SettingNotSaved;
 }
 
 ErrorCode InstallController::prepareContainerConfig(DockerContainer container,

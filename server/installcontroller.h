@@ -20,6 +20,9 @@
 #include <memory>
 
 class InstallerBase;
+namespace corvane {
+struct SelfHostedAdminServerConfig;
+}
 struct MtProxyContainerDiagnostics;
 class QProcess;
 class QUrl;
@@ -83,7 +86,10 @@ public:
                                         bool &wasContainerInstalled);
 
     bool isServerAlreadyExists(const corvane::ServerCredentials &credentials, int &serverIndex);
-    void addEmptyServer(const corvane::ServerCredentials &credentials);
+    // InternalError when the credentials make no entry the list keeps,
+    // SettingNotSaved when the settings store refused it.
+    corvane::ErrorCode addEmptyServer(const corvane::ServerCredentials &credentials,
+                                      QString &serverId);
 
     corvane::ErrorCode prepareContainerConfig(corvane::DockerContainer container,
                                               const corvane::ServerCredentials &credentials,
@@ -215,7 +221,9 @@ public:
                                           corvane::ContainerConfig &config);
     // Drops the stored client profile of a VPN container and asks client
     // management to revoke it. Also the receiving end of adminConfigRevoked.
-    void clearCachedProfile(const QString &serverId, corvane::DockerContainer container);
+    // False when the settings store refused it: the profile stays, and
+    // nothing is revoked.
+    bool clearCachedProfile(const QString &serverId, corvane::DockerContainer container);
 
     // Maintenance of a stored server and its containers. Each operation that
     // takes a server id needs a self-hosted admin entry with complete SSH
@@ -288,6 +296,10 @@ signals:
                                const QString &clientName, corvane::DockerContainer container);
 
 private:
+    // Stores the admin entry: NoError, or SettingNotSaved when the store
+    // refused it.
+    corvane::ErrorCode storeAdminEntry(const QString &serverId,
+                                       const corvane::SelfHostedAdminServerConfig &entry);
     corvane::ErrorCode writeXrayServerConfig(const corvane::ServerCredentials &credentials,
                                              corvane::DockerContainer container,
                                              corvane::ContainerConfig &config,

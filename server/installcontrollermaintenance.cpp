@@ -218,9 +218,7 @@ ErrorCode InstallController::removeAllContainers(const QString &serverId)
         return ErrorCode::InternalError;
     current->containers.clear();
     current->defaultContainer = DockerContainer::None;
-    m_serversRepository->editServer(serverId, current->toJson(),
-                                    serverConfigUtils::ConfigType::SelfHostedAdmin);
-    return ErrorCode::NoError;
+    return storeAdminEntry(serverId, *current);
 }
 
 ErrorCode InstallController::removeContainer(const QString &serverId, DockerContainer container)
@@ -257,9 +255,7 @@ ErrorCode InstallController::removeContainer(const QString &serverId, DockerCont
     // through it.
     if (current->defaultContainer == container)
         current->defaultContainer = Maintenance::firstDefaultCandidate(current->containers);
-    m_serversRepository->editServer(serverId, current->toJson(),
-                                    serverConfigUtils::ConfigType::SelfHostedAdmin);
-    return ErrorCode::NoError;
+    return storeAdminEntry(serverId, *current);
 }
 
 ErrorCode InstallController::scanServerForInstalledContainers(const QString &serverId)
@@ -306,9 +302,7 @@ ErrorCode InstallController::scanServerForInstalledContainers(const QString &ser
             Maintenance::canBeDefault(it.key()))
             current->defaultContainer = it.key();
     }
-    m_serversRepository->editServer(serverId, current->toJson(),
-                                    serverConfigUtils::ConfigType::SelfHostedAdmin);
-    return ErrorCode::NoError;
+    return storeAdminEntry(serverId, *current);
 }
 
 ErrorCode InstallController::checkSshConnection(ServerCredentials &credentials, QString &output,
@@ -389,9 +383,7 @@ ErrorCode InstallController::setDockerContainerEnabledState(const QString &serve
         return ErrorCode::NoError;
     *flag = enabled;
     current->updateContainerConfig(container, config);
-    m_serversRepository->editServer(serverId, current->toJson(),
-                                    serverConfigUtils::ConfigType::SelfHostedAdmin);
-    return ErrorCode::NoError;
+    return storeAdminEntry(serverId, *current);
 }
 
 ErrorCode InstallController::queryDockerContainerStatus(const QString &serverId,

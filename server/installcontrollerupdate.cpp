@@ -82,8 +82,9 @@ ErrorCode storeAdminContainerConfig(SecureServersRepository *repository, const Q
     if (!entry)
         return ErrorCode::InternalError;
     entry->updateContainerConfig(container, config);
-    repository->editServer(serverId, entry->toJson(), ConfigType::SelfHostedAdmin);
-    return ErrorCode::NoError;
+    return repository->editServer(serverId, entry->toJson(), ConfigType::SelfHostedAdmin)
+            ? ErrorCode::NoError
+            : ErrorCode::SettingNotSaved;
 }
 
 // The proxies' installers keep their settings snapshot in the container; a
@@ -340,8 +341,8 @@ ErrorCode InstallController::updateServerConfig(const QString &serverId, DockerC
         if (isMtProtoProxy(container))
             uploadProxySettingsSnapshot(credentials, container, newConfig, sshSession);
         // The Xray keys survive the rebuild, so its issued profiles stay valid.
-        if (container != DockerContainer::Xray)
-            clearCachedProfile(serverId, container);
+        if (container != DockerContainer::Xray && !clearCachedProfile(serverId, container))
+            return ErrorCode::SettingNotSaved;
         return storeAdminContainerConfig(m_serversRepository, serverId, container, newConfig);
     }
 
@@ -519,8 +520,9 @@ ErrorCode InstallController::updateClientConfig(const QString &serverId, DockerC
         if (!entry)
             return ErrorCode::InternalError;
         entry->updateContainerConfig(container, config);
-        m_serversRepository->editServer(serverId, entry->toJson(), kind);
-        return ErrorCode::NoError;
+        return m_serversRepository->editServer(serverId, entry->toJson(), kind)
+                ? ErrorCode::NoError
+                : ErrorCode::SettingNotSaved;
     };
     switch (kind) {
     case ConfigType::SelfHostedAdmin:
@@ -534,19 +536,22 @@ ErrorCode InstallController::updateClientConfig(const QString &serverId, DockerC
     }
 }
 
-void InstallController::clearCachedProfile(const QString &serverId, DockerContainer container)
+bool InstallController::clearCachedProfile(const QString &serverId, DockerContainer container)
 {
     if (corvane::ContainerUtils::containerService(container) == corvane::ServiceType::Other ||
         m_serversRepository->serverKind(serverId) != ConfigType::SelfHostedAdmin)
-        return;
+        return true;
     std::optional<corvane::SelfHostedAdminServerConfig> server =
             m_serversRepository->selfHostedAdminConfig(serverId);
     if (!server)
-        return;
+        return true;
     const ContainerConfig revoked = server->containerConfig(container);
     server->clearCachedClientProfile(container);
-    m_serversRepository->editServer(serverId, server->toJson(), ConfigType::SelfHostedAdmin);
+    // A profile still stored is not revoked under the user's feet.
+    if (storeAdminEntry(serverId, *server) != ErrorCode::NoError)
+        return false;
     // Asked also when nothing was stored: client management finds no client
     // then and revokes nothing.
     emit clientRevocationRequested(serverId, revoked, container);
+    return true;
 }

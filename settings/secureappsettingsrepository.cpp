@@ -677,13 +677,15 @@ bool SecureAppSettingsRepository::setCountryListSortMode(const QString &listId, 
     return setValue(keyCountryListSortModePrefix + listId, mode);
 }
 
-void SecureAppSettingsRepository::clearSettings()
+bool SecureAppSettingsRepository::clearSettings()
 {
     const QString uuid = getInstallationUuid(false);
-    m_settings->clearSettings();
+    if (!m_settings->clearSettings())
+        return false;
     setValue(keyInstallationUuid, uuid);
     emit settingsCleared();
     announceStoredLists();
+    return true;
 }
 
 QByteArray SecureAppSettingsRepository::backupAppConfig() const

@@ -133,8 +133,9 @@ public:
     // Removes every setting, the server list included, keeping only the installation id.
     // Both this and a restore end by emitting the change signal of every stored
     // list (allowed DNS, route modes, sites, applications), since they change
-    // the lists behind their setters.
-    void clearSettings();
+    // the lists behind their setters. False, with nothing changed or
+    // signalled, when the store refused it.
+    bool clearSettings();
     QByteArray backupAppConfig() const;
     bool restoreAppConfig(const QByteArray &data);
     bool restoreAppConfig(const QJsonObject &backup);

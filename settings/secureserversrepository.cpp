@@ -513,11 +513,8 @@ QString SecureServersRepository::addServer(const QString &preferredId, const QJs
             !serverConfigUtils::isConfigFormatVersionSupported(plain) ||
             serverConfigUtils::configTypeFromJson(plain) != kind)
             return id;
-        // A list that could not be stored is refused here, where the user
-        // added it, not listed and then lost.
-        if (!mayStoreListLocked())
-            return id;
 
+        ListState before = listState();
         const QJsonObject stored = embedStorageServerId(id, plain);
         m_serverJson.insert(id, stored);
         m_serverKinds.insert(id, kind);
@@ -526,27 +523,29 @@ QString SecureServersRepository::addServer(const QString &preferredId, const QJs
         m_storedSlots.append({ id, QJsonValue(), elementText(stored) });
         if (m_defaultServerId.isEmpty())
             m_defaultServerId = id;
-        syncToStorage();
+        if (!storeOrPutBack(std::move(before)))
+            return id;
     }
     emit serverAdded(id);
     return id;
 }
 
-void SecureServersRepository::editServer(const QString &serverId, const QJsonObject &json,
+bool SecureServersRepository::editServer(const QString &serverId, const QJsonObject &json,
                                          ConfigType kind)
 {
     {
         QMutexLocker locker(&m_mutex);
         ensureLoaded(locker);
         if (!m_serverJson.contains(serverId) || kind == serverConfigUtils::Invalid)
-            return;
+            return true;
         const QJsonObject plain = withoutStorageServerId(json);
         // The old entry stays unless the new one is of the stated kind. An
         // entry of a newer format would be skipped at the next start, and the
         // server would vanish from the list, so it is refused as by addServer.
         if (serverConfigUtils::configTypeFromJson(plain) != kind ||
             !serverConfigUtils::isConfigFormatVersionSupported(plain))
-            return;
+            return true;
+        ListState before = listState();
         const QJsonObject stored = embedStorageServerId(serverId, plain);
         m_serverJson.insert(serverId, stored);
         m_serverKinds.insert(serverId, kind);
@@ -557,12 +556,14 @@ void SecureServersRepository::editServer(const QString &serverId, const QJsonObj
                 break;
             }
         }
-        syncToStorage();
+        if (!storeOrPutBack(std::move(before)))
+            return false;
     }
     emit serverEdited(serverId);
+    return true;
 }
 
-void SecureServersRepository::removeServer(const QString &serverId)
+bool SecureServersRepository::removeServer(const QString &serverId)
 {
     int removedIndex = -1;
     bool defaultChanged = false;
@@ -572,9 +573,10 @@ void SecureServersRepository::removeServer(const QString &serverId)
         ensureLoaded(locker);
         removedIndex = int(m_orderedIds.indexOf(serverId));
         if (removedIndex < 0)
-            return;
+            return true;
         const QString oldDefault = m_defaultServerId;
         const int oldDefaultIndex = defaultServerIndex();
+        ListState before = listState();
 
         m_serverJson.remove(serverId);
         m_serverKinds.remove(serverId);
@@ -588,15 +590,14 @@ void SecureServersRepository::removeServer(const QString &serverId)
             m_defaultServerId = m_orderedIds.at(qMin(removedIndex, int(m_orderedIds.size()) - 1));
         newDefault = m_defaultServerId;
         defaultChanged = newDefault != oldDefault || defaultServerIndex() != oldDefaultIndex;
+        if (!storeOrPutBack(std::move(before)))
+            return false;
     }
-    // Listeners hear of the new default before the list is written.
+    // Listeners hear of the new default before the removal.
     if (defaultChanged)
         emit defaultServerChanged(newDefault);
-    {
-        QMutexLocker locker(&m_mutex);
-        syncToStorage();
-    }
     emit serverRemoved(serverId, removedIndex);
+    return true;
 }
 
 bool SecureServersRepository::setDefaultServer(const QString &serverId)
@@ -618,16 +619,17 @@ bool SecureServersRepository::setDefaultServer(const QString &serverId)
     return true;
 }
 
-void SecureServersRepository::clearServers()
+bool SecureServersRepository::clearServers()
 {
     QMutexLocker locker(&m_mutex);
     ensureLoaded(locker);
+    ListState before = listState();
     // Asked for by the user: the unreadable list goes too.
     m_storedListUnreadable = false;
     clearServerStateMaps();
     m_storedSlots.clear();
     m_defaultServerId.clear();
-    syncToStorage();
+    return storeOrPutBack(std::move(before));
 }
 
 void SecureServersRepository::invalidateCache()
@@ -882,8 +884,10 @@ void SecureServersRepository::adoptList(ReadList list)
 
     // Ids given to entries that had none are stored with the list; a list
     // that did not read whole stays as it is until the user changes it.
-    if (list.rewriteNeeded && !list.unreadable)
-        storeListText();
+    // Refused, they are given again at the next start; the store has told
+    // the user why.
+    if (list.rewriteNeeded && !list.unreadable && !storeListText())
+        qWarning() << "The ids given to stored servers that had none were not stored";
 
     updateDefaultServerFromStorage();
 }
@@ -992,19 +996,48 @@ bool SecureServersRepository::mayStoreListLocked()
     return !m_storedListUnreadable || !m_damagedListUncopied;
 }
 
-void SecureServersRepository::syncToStorage()
+bool SecureServersRepository::syncToStorage()
 {
-    mayStoreListLocked();
+    // A salvaged list is never written over one that did not parse and of
+    // which no copy could be kept: the change is refused.
+    if (!mayStoreListLocked()) {
+        qWarning() << "Not writing a salvaged server list over one that did not parse:"
+                   << "no copy of it could be kept";
+        return false;
+    }
+    // The default first: when it is refused, nothing was handed over.
+    if (!persistDefaultServerFields())
+        return false;
     // An empty list never replaces one that did not parse: its copy aside is
     // the user's only other hope, and a later start may read more of it.
-    if (m_storedListUnreadable && (m_storedSlots.isEmpty() || m_damagedListUncopied)) {
+    if (m_storedListUnreadable && m_storedSlots.isEmpty()) {
         qWarning() << "Not writing a salvaged server list over one that did not parse:"
-                   << (m_damagedListUncopied ? "no copy of it could be kept" : "it is empty");
-        persistDefaultServerFields();
-        return;
+                   << "it is empty";
+        return true;
     }
-    storeListText();
+    return storeListText();
+}
+
+SecureServersRepository::ListState SecureServersRepository::listState() const
+{
+    return { m_serverJson,      m_serverKinds,         m_lookup, m_orderedIds, m_storedSlots,
+             m_defaultServerId, m_storedListUnreadable };
+}
+
+bool SecureServersRepository::storeOrPutBack(ListState before)
+{
+    if (syncToStorage())
+        return true;
+    m_serverJson = std::move(before.serverJson);
+    m_serverKinds = std::move(before.serverKinds);
+    m_lookup = std::move(before.lookup);
+    m_orderedIds = std::move(before.orderedIds);
+    m_storedSlots = std::move(before.storedSlots);
+    m_defaultServerId = std::move(before.defaultServerId);
+    m_storedListUnreadable = before.storedListUnreadable;
+    // A default the store took before it refused the list goes back too.
     persistDefaultServerFields();
+    return false;
 }
 
 QByteArray SecureServersRepository::elementText(const QJsonValue &element)
@@ -1018,7 +1051,7 @@ QByteArray SecureServersRepository::elementText(const QJsonValue &element)
     return text.mid(open, text.size() - open - close);
 }
 
-void SecureServersRepository::storeListText()
+bool SecureServersRepository::storeListText()
 {
     // A slot made without its text gets it here (a JSON value is never empty).
     for (qsizetype i = 0; i < m_storedSlots.size(); ++i) {
@@ -1035,7 +1068,7 @@ void SecureServersRepository::storeListText()
     // The slots go as they are, shared: the store joins them where it writes
     // the file (off this thread for a long list), and lets go of them after,
     // so the next change here copies nothing.
-    m_settings->setMadeText(keyServersList, size, [storedSlots = m_storedSlots] {
+    return m_settings->setMadeText(keyServersList, size, [storedSlots = m_storedSlots] {
         if (const auto &observe = listTextObserver())
             observe();
         return storedListJson(storedSlots);

@@ -106,20 +106,24 @@ public:
     std::optional<corvane::ApiV2ServerConfig> apiV2Config(const QString &serverId) const;
     std::optional<corvane::LegacyApiServerConfig> legacyApiConfig(const QString &serverId) const;
 
+    // The changes below answer false when the settings store refused them:
+    // the list and the default in memory stay as they were, nothing is
+    // signalled, and the caller tells the user the change was not saved.
+    // True also when there was nothing to store (an id not listed, JSON not
+    // of the stated kind).
+
     // Returns the id the server has, or would have had: an entry whose JSON
     // is not of the stated kind, of an unsupported format version, or of the
-    // kind Invalid is refused silently, so callers that need to know test
-    // indexOfServerId().
+    // kind Invalid is refused silently, and so is one the store refused, so
+    // callers that need to know test indexOfServerId().
     QString addServer(const QString &preferredId, const QJsonObject &json,
                       serverConfigUtils::ConfigType kind);
-    void editServer(const QString &serverId, const QJsonObject &json,
+    bool editServer(const QString &serverId, const QJsonObject &json,
                     serverConfigUtils::ConfigType kind);
-    void removeServer(const QString &serverId);
-    // False when the settings store refused it: the default stays, and
-    // nothing is signalled. True for an id not listed (nothing to do).
+    bool removeServer(const QString &serverId);
     bool setDefaultServer(const QString &serverId);
     // Emits nothing: the caller refreshes its views itself.
-    void clearServers();
+    bool clearServers();
     // Reloads from the settings after a restored backup; emits nothing.
     void invalidateCache();
 
@@ -152,9 +156,26 @@ private:
     // False while the stored list did not read whole and no copy of it
     // could be kept (tried again here): it may not be written over.
     bool mayStoreListLocked();
-    void syncToStorage();
+    // False when the store refused the list or the default.
+    bool syncToStorage();
+    // The list in memory as it is, kept across a change: the containers are
+    // shared, so the copy costs nothing until the change is made.
+    struct ListState
+    {
+        QHash<QString, QJsonObject> serverJson;
+        QHash<QString, serverConfigUtils::ConfigType> serverKinds;
+        ServerLookup lookup;
+        QStringList orderedIds;
+        QList<StoredSlot> storedSlots;
+        QString defaultServerId;
+        bool storedListUnreadable = false;
+    };
+    ListState listState() const;
+    // Stores the list as changed since `before`; when the store refuses,
+    // puts `before` back and answers false.
+    bool storeOrPutBack(ListState before);
     // Stores the list: the store joins its text from the slots.
-    void storeListText();
+    bool storeListText();
     // The list as stored: every slot in order, kept entries as read; the
     // same text an indented JSON document of the array is.
     static QByteArray storedListJson(const QList<StoredSlot> &storedSlots);

@@ -82,9 +82,9 @@ ServersController::ServersController(SecureServersRepository *serversRepository,
     ensureDefaultServerValid();
 }
 
-void ServersController::removeServer(const QString &serverId)
+bool ServersController::removeServer(const QString &serverId)
 {
-    m_serversRepository->removeServer(serverId);
+    return m_serversRepository->removeServer(serverId);
 }
 
 bool ServersController::setDefaultServer(const QString &serverId)
@@ -175,35 +175,38 @@ ServerCredentials ServersController::getServerCredentials(const QString &serverI
     return credentials;
 }
 
-bool ServersController::renameServer(const QString &serverId, const QString &newName)
+corvane::ErrorCode ServersController::renameServer(const QString &serverId, const QString &newName)
 {
-    return withEntry(*m_serversRepository, serverId, false, [&](auto entry, ConfigType kind) {
-        using Entry = decltype(entry);
-        if constexpr (isLegacy<Entry>) {
-            return false;
-        } else {
-            if constexpr (isGateway<Entry>) {
-                entry.storedName = newName;
-                entry.nameOverriddenByUser = true;
-            } else {
-                entry.description = newName;
-            }
-            entry.name = newName;
-            m_serversRepository->editServer(serverId, entry.toJson(), kind);
-            return true;
-        }
-    });
+    using corvane::ErrorCode;
+    return withEntry(*m_serversRepository, serverId, ErrorCode::InternalError,
+                     [&](auto entry, ConfigType kind) {
+                         using Entry = decltype(entry);
+                         if constexpr (isLegacy<Entry>) {
+                             return ErrorCode::LegacyApiV1NotSupportedError;
+                         } else {
+                             if constexpr (isGateway<Entry>) {
+                                 entry.storedName = newName;
+                                 entry.nameOverriddenByUser = true;
+                             } else {
+                                 entry.description = newName;
+                             }
+                             entry.name = newName;
+                             return m_serversRepository->editServer(serverId, entry.toJson(), kind)
+                                     ? ErrorCode::NoError
+                                     : ErrorCode::SettingNotSaved;
+                         }
+                     });
 }
 
-void ServersController::setDefaultContainer(const QString &serverId, DockerContainer container)
+bool ServersController::setDefaultContainer(const QString &serverId, DockerContainer container)
 {
-    withEntry(*m_serversRepository, serverId, 0, [&](auto entry, ConfigType kind) {
+    return withEntry(*m_serversRepository, serverId, true, [&](auto entry, ConfigType kind) {
         using Entry = decltype(entry);
         if constexpr (!isLegacy<Entry>) {
             entry.defaultContainer = container;
-            m_serversRepository->editServer(serverId, entry.toJson(), kind);
+            return m_serversRepository->editServer(serverId, entry.toJson(), kind);
         }
-        return 0;
+        return true;
     });
 }
 

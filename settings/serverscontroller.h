@@ -5,6 +5,7 @@
 #include "configs/selfhostedadminserverconfig.h"
 #include "configs/servercredentials.h"
 #include "core/containerenum.h"
+#include "core/errorcode.h"
 #include "settings/secureserversrepository.h"
 #include "settings/serverdescription.h"
 
@@ -30,8 +31,9 @@ public:
                       SecureAppSettingsRepository *appSettingsRepository,
                       QObject *parent = nullptr);
 
-    void removeServer(const QString &serverId);
-    // False when the settings store refused it; the default stays.
+    // The changes below answer false when the settings store refused them:
+    // the list and the default stay as they were.
+    bool removeServer(const QString &serverId);
     bool setDefaultServer(const QString &serverId);
     int getDefaultServerIndex() const;
     QString getDefaultServerId() const;
@@ -51,8 +53,10 @@ public:
     // The servers the user administers that reach `host` on `port` over
     // SSH, found without reading every entry.
     QStringList serversReachingSsh(const QString &host, int port) const;
-    bool renameServer(const QString &serverId, const QString &newName);
-    void setDefaultContainer(const QString &serverId, corvane::DockerContainer container);
+    // LegacyApiV1NotSupportedError for a legacy entry, which keeps its name;
+    // SettingNotSaved when the store refused the new one.
+    corvane::ErrorCode renameServer(const QString &serverId, const QString &newName);
+    bool setDefaultContainer(const QString &serverId, corvane::DockerContainer container);
     bool isServerFromApiAlreadyExists(const QString &userCountryCode, const QString &serviceType,
                                       const QString &serviceProtocol) const;
     QMap<corvane::DockerContainer, corvane::ContainerConfig>

@@ -59,10 +59,8 @@ QString PageController::errorMessageText(corvane::ErrorCode code, const QString 
 
 QString PageController::settingNotSavedText()
 {
-    // One text for every page, translated where the split tunnelling pages
-    // first brought it.
-    return QCoreApplication::translate("IpSplitTunnelingUiController",
-                                       "The setting could not be saved; it stays as it was.");
+    // One text for every page and for the error code of a background step.
+    return errorMessage(corvane::ErrorCode::SettingNotSaved);
 }
 
 void PageController::onShowErrorMessage(corvane::ErrorCode errorCode)

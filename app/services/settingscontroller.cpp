@@ -291,10 +291,11 @@ QString SettingsController::getPlatform() const
     return QStringLiteral("Linux");
 }
 
-void SettingsController::clearSettings()
+bool SettingsController::clearSettings()
 {
-    m_appSettingsRepository->clearSettings();
-    m_serversRepository->clearServers();
+    // A file the store may not write is refused before anything changed.
+    if (!m_appSettingsRepository->clearSettings() || !m_serversRepository->clearServers())
+        return false;
 
     emit siteSplitTunnelingRouteModeChanged(corvane::route_mode_ns::VpnOnlyForwardSites);
     emit siteSplitTunnelingToggled(false);
@@ -302,6 +303,7 @@ void SettingsController::clearSettings()
     emit appSplitTunnelingToggled(false);
 
     toggleAutoStart(false);
+    return true;
 }
 
 QByteArray SettingsController::backupAppConfig()

@@ -91,8 +91,9 @@ public:
     QString getPlatform() const;
 
     // Forgets every setting but the installation id and every server, resets
-    // split tunnelling through the signals below and removes the autostart entry.
-    void clearSettings();
+    // split tunnelling through the signals below and removes the autostart
+    // entry. False, with nothing changed, when the settings store refused it.
+    bool clearSettings();
     // The settings backup, with the platform and the switches the settings
     // file does not hold (autostart) or that a backup must carry, as
     // indented JSON.

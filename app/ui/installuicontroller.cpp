@@ -349,11 +349,14 @@ void InstallUiController::installOnNewServer(DockerContainer container, int port
     message += skippedContainersNote();
 
     // The server of a running tunnel or attempt stays the default.
-    if (!m_connectionController->isBusy())
-        m_serversController->setDefaultServer(id);
+    const bool defaultStored =
+            m_connectionController->isBusy() || m_serversController->setDefaultServer(id);
     // The server is stored with its own copy of the credentials.
     clearProcessedServerCredentials();
     emit installServerFinished(message);
+    // Installed and listed, but the default stays where it was.
+    if (!defaultStored)
+        emit installationErrorOccurred(ErrorCode::SettingNotSaved);
 }
 
 void InstallUiController::installOnStoredServer(DockerContainer container, int port,
@@ -396,22 +399,30 @@ void InstallUiController::installOnStoredServer(DockerContainer container, int p
     message += skippedContainersNote();
 
     const bool isServiceInstall = ContainerUtils::containerService(container) == ServiceType::Other;
-    if (!isServiceInstall && !m_connectionController->isConnected())
-        m_serversController->setDefaultContainer(serverId, container);
+    const bool defaultStored = isServiceInstall || m_connectionController->isConnected() ||
+            m_serversController->setDefaultContainer(serverId, container);
     emit installContainerFinished(message, isServiceInstall);
+    // Installed and listed, but the default container stays where it was.
+    if (!defaultStored)
+        emit installationErrorOccurred(ErrorCode::SettingNotSaved);
 }
 
 void InstallUiController::addEmptyServer()
 {
-    m_installController->addEmptyServer(m_processedServerCredentials);
-    if (!m_connectionController->isBusy()) {
-        const QString id =
-                m_serversController->getServerId(m_serversController->getServersCount() - 1);
-        if (!id.isEmpty())
-            m_serversController->setDefaultServer(id);
+    // Refused, the typed credentials stay for another try.
+    QString id;
+    if (const ErrorCode result =
+                m_installController->addEmptyServer(m_processedServerCredentials, id);
+        result != ErrorCode::NoError) {
+        emit installationErrorOccurred(result);
+        return;
     }
+    const bool defaultStored =
+            m_connectionController->isBusy() || m_serversController->setDefaultServer(id);
     clearProcessedServerCredentials();
     emit installServerFinished(tr("Server added successfully"));
+    if (!defaultStored)
+        emit installationErrorOccurred(ErrorCode::SettingNotSaved);
 }
 
 void InstallUiController::scanServerForInstalledContainers(const QString &serverId)
@@ -482,7 +493,10 @@ void InstallUiController::removeServer(const QString &serverId)
     const QString name = m_serversController->notificationDisplayName(serverId);
     const corvane::ServerCredentials credentials =
             m_serversController->getServerCredentials(serverId);
-    m_serversController->removeServer(serverId);
+    if (!m_serversController->removeServer(serverId)) {
+        emit installationErrorOccurred(ErrorCode::SettingNotSaved);
+        return;
+    }
     corvane::KnownHosts::forgetRemovedServer(credentials, *m_serversController);
     emit removeServerFinished(tr("Server '%1' was removed").arg(name));
 }
@@ -831,7 +845,10 @@ void InstallUiController::clearCachedProfile(const QString &serverId, int contai
     const auto container = static_cast<DockerContainer>(containerIndex);
     if (ContainerUtils::containerService(container) == ServiceType::Other)
         return;
-    m_installController->clearCachedProfile(serverId, container);
+    if (!m_installController->clearCachedProfile(serverId, container)) {
+        emit installationErrorOccurred(ErrorCode::SettingNotSaved);
+        return;
+    }
     emit cachedProfileCleared(tr("%1 cached profile cleared").arg(humanName(container)));
     m_protocolsModel->updateModel(m_serversController->getContainerConfig(serverId, container));
 }

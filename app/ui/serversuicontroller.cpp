@@ -472,7 +472,10 @@ void ServersUiController::removeServer(const QString &serverId)
     const corvane::ServerCredentials credentials =
             m_serversController->getServerCredentials(serverId);
     ensureRows();
-    m_serversController->removeServer(serverId);
+    if (!m_serversController->removeServer(serverId)) {
+        emit errorOccurred(PageController::settingNotSavedText());
+        return;
+    }
     corvane::KnownHosts::forgetRemovedServer(credentials, *m_serversController);
     onServerRemoved(serverId);
 }
@@ -489,8 +492,13 @@ void ServersUiController::editServerName(const QString &serverId, const QString 
     // An id that is not listed is no refusal to report.
     if (serverId.isEmpty() || !isListed(serverId))
         return;
-    if (m_serversController->renameServer(serverId, name)) {
+    const corvane::ErrorCode result = m_serversController->renameServer(serverId, name);
+    if (result == corvane::ErrorCode::NoError) {
         onServerEdited(serverId);
+        return;
+    }
+    if (result != corvane::ErrorCode::LegacyApiV1NotSupportedError) {
+        emit errorOccurred(PageController::settingNotSavedText());
         return;
     }
     emit errorOccurred(
@@ -502,8 +510,11 @@ void ServersUiController::setDefaultContainer(const QString &serverId, int conta
 {
     if (serverId.isEmpty())
         return;
-    m_serversController->setDefaultContainer(serverId,
-                                             static_cast<DockerContainer>(containerIndex));
+    if (!m_serversController->setDefaultContainer(serverId,
+                                                  static_cast<DockerContainer>(containerIndex))) {
+        emit errorOccurred(PageController::settingNotSavedText());
+        return;
+    }
     onServerEdited(serverId);
 }
 

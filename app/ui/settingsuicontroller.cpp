@@ -411,13 +411,17 @@ void SettingsUiController::endRestore()
     emit restoreEnded();
 }
 
-void SettingsUiController::clearSettings()
+bool SettingsUiController::clearSettings()
 {
-    m_settingsController->clearSettings();
+    if (!m_settingsController->clearSettings()) {
+        emit saveFailed(PageController::settingNotSavedText());
+        return false;
+    }
     emit autoStartChanged();
     emit startMinimizedChanged();
     emit resetLanguageToSystem();
     emit changeSettingsFinished(tr("All settings have been reset to default values"));
+    return true;
 }
 
 bool SettingsUiController::isCameraPresent() const

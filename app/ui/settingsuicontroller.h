@@ -129,7 +129,8 @@ public slots:
     void restoreAppConfigFromData(const QByteArray &data);
     bool isRestoring() const;
     // Every setting to its default and no servers; the installation id stays.
-    void clearSettings();
+    // False when the store refused it (told through saveFailed()).
+    bool clearSettings();
 
     // Questions that only other platforms answer differently.
     bool isCameraPresent() const;

@@ -314,15 +314,21 @@ bool SubscriptionUiController::getAccountInfo(const QString &serverId, bool relo
 
 void SubscriptionUiController::removeApiConfig(const QString &serverId)
 {
-    m_subscriptionController->removeApiConfig(serverId);
+    if (!m_subscriptionController->removeApiConfig(serverId)) {
+        emit errorOccurred(ErrorCode::SettingNotSaved);
+        return;
+    }
     emit apiConfigRemoved(tr("API config removed"));
 }
 
 void SubscriptionUiController::removeServer(const QString &serverId)
 {
     const QString name = m_serversController->notificationDisplayName(serverId);
-    if (m_subscriptionController->removeServer(serverId))
+    const ErrorCode code = m_subscriptionController->removeServer(serverId);
+    if (code == ErrorCode::NoError)
         emit apiServerRemoved(tr("Server '%1' was removed").arg(name));
+    else if (code == ErrorCode::SettingNotSaved)
+        emit errorOccurred(code);
 }
 
 void SubscriptionUiController::applyDefaultServerAfterInstall(int index)
@@ -332,8 +338,11 @@ void SubscriptionUiController::applyDefaultServerAfterInstall(int index)
         return;
     const int row = index < 0 ? m_serversController->getServersCount() - 1 : index;
     const QString serverId = m_serversController->getServerId(row);
-    if (!serverId.isEmpty())
-        m_serversController->setDefaultServer(serverId);
+    if (serverId.isEmpty() || m_serversController->setDefaultServer(serverId))
+        return;
+    // Told after the report of the install, which would replace it.
+    QMetaObject::invokeMethod(
+            this, [this] { emit errorOccurred(ErrorCode::SettingNotSaved); }, Qt::QueuedConnection);
 }
 
 void SubscriptionUiController::emitInstallSuccess()
@@ -641,7 +650,8 @@ bool SubscriptionUiController::deactivateExternalDevice(const QString &serverId,
 void SubscriptionUiController::setCurrentProtocol(const QString &serverId,
                                                   const QString &protocolName)
 {
-    m_subscriptionController->setCurrentProtocol(serverId, protocolName);
+    if (!m_subscriptionController->setCurrentProtocol(serverId, protocolName))
+        emit errorOccurred(ErrorCode::SettingNotSaved);
 }
 
 bool SubscriptionUiController::isVlessProtocol(const QString &serverId)

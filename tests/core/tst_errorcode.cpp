@@ -40,6 +40,9 @@ void tst_ErrorCode::everyCodeHasItsText_data()
     QTest::newRow("104 NotSupportedOnThisPlatform")
             << int(NotSupportedOnThisPlatform) << 104
             << QStringLiteral("The selected protocol is not supported on the current platform");
+    QTest::newRow("105 SettingNotSaved")
+            << int(SettingNotSaved) << 105
+            << QStringLiteral("The setting could not be saved; it stays as it was.");
     QTest::newRow("200 ServerCheckFailed")
             << int(ServerCheckFailed) << 200 << QStringLiteral("Server check failed");
     QTest::newRow("201 ServerPortAlreadyAllocatedError")

@@ -52,6 +52,7 @@ public:
 
     ImportController &controller() { return *m_controller; }
     SecureServersRepository &servers() { return *m_servers; }
+    SecureQSettings *store() { return m_file->store(); }
 
 private:
     std::unique_ptr<settingstest::SettingsFile> m_file;

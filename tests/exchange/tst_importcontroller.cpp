@@ -288,6 +288,38 @@ private slots:
         }
     }
 
+    // An import the settings store refuses is told as not saved, never as
+    // imported; the same import goes through once the store writes again.
+    void importRefusedByTheStoreIsTold_data()
+    {
+        QTest::addColumn<QJsonObject>("config");
+        QTest::newRow("entry with containers") << sampleEntry();
+        QTest::newRow("gateway entry") << obj(R"({"config_version":2,"name":"Oslo",
+            "api_config":{"service_type":"corvane-free","service_protocol":"cwg"},
+            "auth_data":{"api_key":"k"}})");
+    }
+    void importRefusedByTheStoreIsTold()
+    {
+        QFETCH(QJsonObject, config);
+        Importer importer;
+        QSignalSpy finished(&importer.controller(), &ImportController::importFinished);
+        QSignalSpy failed(&importer.controller(), &ImportController::importErrorOccurred);
+        {
+            const auto restore = settingstest::refuseWrites(importer.store());
+            importer.controller().importConfig(config);
+        }
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).value<ErrorCode>(), ErrorCode::SettingNotSaved);
+        QCOMPARE(importer.servers().serversCount(), 0);
+        QCOMPARE(SecureServersRepository(importer.store()).serversCount(), 0);
+
+        importer.controller().importConfig(config);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(importer.servers().serversCount(), 1);
+    }
+
     // Extraction, then import: what the user pasted ends up in the server list.
     void extractThenImport_data()
     {

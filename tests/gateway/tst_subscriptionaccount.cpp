@@ -157,6 +157,8 @@ private slots:
     void removeServerRefusedPort();
     void removeServerHangingGateway();
     void removeApiConfig();
+    void changesTheStoreRefusesAreErrors_data();
+    void changesTheStoreRefusesAreErrors();
 
     void nativeExport();
     void nativeExportErrors_data();
@@ -453,16 +455,16 @@ void tst_SubscriptionAccount::removeServer()
     const QString premium = storeEntry(serviceEntry());
     const QString free = storeEntry(serviceEntry("corvane-free"));
 
-    QVERIFY(!m_controller->removeServer(QString()));
-    QVERIFY(!m_controller->removeServer("no-such-server"));
-    QVERIFY(!m_controller->removeServer(selfHosted));
+    QCOMPARE(m_controller->removeServer(QString()), ErrorCode::InternalError);
+    QCOMPARE(m_controller->removeServer("no-such-server"), ErrorCode::InternalError);
+    QCOMPARE(m_controller->removeServer(selfHosted), ErrorCode::InternalError);
     QCOMPARE(m_servers->serversCount(), 3);
     QCOMPARE(m_gateway.requestCount(), 0);
 
     // A free service has no device to leave: removed without a request.
-    QVERIFY(m_controller->removeServer(free));
+    QCOMPARE(m_controller->removeServer(free), ErrorCode::NoError);
     QCOMPARE(m_gateway.requestCount(), 0);
-    QVERIFY(m_controller->removeServer(premium));
+    QCOMPARE(m_controller->removeServer(premium), ErrorCode::NoError);
     QCOMPARE(m_gateway.requestCount(), 1);
     QCOMPARE(m_gateway.requests().first().path, QString("/v1/revoke_config"));
     QCOMPARE(m_servers->orderedServerIds(), QStringList{ selfHosted });
@@ -474,7 +476,7 @@ void tst_SubscriptionAccount::removeServerRefusedPort()
     pointAt(QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
     MessageCatcher catcher;
     ConsoleCapture console;
-    QVERIFY(m_controller->removeServer(id));
+    QCOMPARE(m_controller->removeServer(id), ErrorCode::NoError);
     console.restore();
     QCOMPARE(m_servers->serversCount(), 0);
     const QString log = catcher.dump() + QString::fromUtf8(console.out() + console.err());
@@ -502,10 +504,51 @@ void tst_SubscriptionAccount::removeServerHangingGateway()
     probe.start();
     QElapsedTimer waited;
     waited.start();
-    QVERIFY(m_controller->removeServer(id));
+    QCOMPARE(m_controller->removeServer(id), ErrorCode::NoError);
     qInfo("removeServer against a hanging gateway returned after %lld ms", waited.elapsed());
     QVERIFY(seenWaiting);
     QCOMPARE(m_servers->serversCount(), 0);
+}
+
+void tst_SubscriptionAccount::changesTheStoreRefusesAreErrors_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("remove a free service") << "remove";
+    QTest::newRow("forget the issued configuration") << "forget";
+    QTest::newRow("choose the protocol") << "protocol";
+}
+
+// Each local change answers whether the store kept it; refused, the entry
+// stays as stored, and the same change goes through once the store writes.
+void tst_SubscriptionAccount::changesTheStoreRefusesAreErrors()
+{
+    QFETCH(QString, change);
+    const QString id =
+            storeEntry(withApi(serviceEntry("corvane-free"), { { "vpn_key", "vpn://issued" } }));
+    const QJsonObject before = *m_servers->serverJsonById(id);
+    const auto apply = [&] {
+        if (change == QLatin1String("remove"))
+            return m_controller->removeServer(id) == ErrorCode::NoError;
+        if (change == QLatin1String("forget"))
+            return m_controller->removeApiConfig(id);
+        return m_controller->setCurrentProtocol(id, "vless");
+    };
+    {
+        const auto restore = settingstest::refuseWrites(m_settings->store());
+        if (change == QLatin1String("remove"))
+            QCOMPARE(m_controller->removeServer(id), ErrorCode::SettingNotSaved);
+        else
+            QVERIFY(!apply());
+    }
+    QCOMPARE(m_servers->orderedServerIds(), QStringList{ id });
+    QCOMPARE(*m_servers->serverJsonById(id), before);
+    QCOMPARE(m_gateway.requestCount(), 0);
+
+    QVERIFY(apply());
+    if (change == QLatin1String("remove"))
+        QCOMPARE(m_servers->serversCount(), 0);
+    else
+        QVERIFY(*m_servers->serverJsonById(id) != before);
 }
 
 void tst_SubscriptionAccount::removeApiConfig()

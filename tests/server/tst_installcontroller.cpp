@@ -515,7 +515,8 @@ private slots:
         QVERIFY(!installed);
         ServerCredentials partial = credentials();
         partial.secretData.clear();
-        m_controller->addEmptyServer(partial);
+        QString added;
+        m_controller->addEmptyServer(partial, added);
         QCOMPARE(m_controller->installContainer(m_servers->serverIdAt(0), DockerContainer::Xray,
                                                 443, TransportProto::Tcp, installed),
                  ErrorCode::InternalError);
@@ -527,7 +528,8 @@ private slots:
         ServerCredentials stored = credentials();
         stored.hostName = QStringLiteral("vpn.example.com");
         stored.port = 2222;
-        m_controller->addEmptyServer(stored);
+        QString id;
+        QCOMPARE(m_controller->addEmptyServer(stored, id), ErrorCode::NoError);
         QCOMPARE(m_servers->serversCount(), 1);
         const auto entry = m_servers->selfHostedAdminConfig(m_servers->serverIdAt(0));
         QVERIFY(entry->containers.isEmpty());

@@ -156,7 +156,8 @@ private slots:
         if (stored) {
             ServerCredentials partial = credentials();
             partial.secretData.clear();
-            m_controller->addEmptyServer(partial);
+            QString added;
+            m_controller->addEmptyServer(partial, added);
             id = m_servers->serverIdAt(0);
         }
         int status = -1;

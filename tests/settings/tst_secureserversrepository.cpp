@@ -144,7 +144,9 @@ private slots:
     void editServerRefusals();
     void removeServer_data();
     void removeServer();
-    void removeAnnouncesDefaultBeforeWritingTheList();
+    void removeAnnouncesDefaultOnceTheListIsStored();
+    void changesTheStoreRefusesLeaveTheListAsItWas_data();
+    void changesTheStoreRefusesLeaveTheListAsItWas();
     void storedTextIsTheIndentedDocumentAfterEveryChange();
     void setDefaultServer();
     void setDefaultServerOnAnEmptyList();
@@ -568,25 +570,107 @@ void tst_SecureServersRepository::removeServer()
     QCOMPARE(after.total(), 0);
 }
 
-void tst_SecureServersRepository::removeAnnouncesDefaultBeforeWritingTheList()
+void tst_SecureServersRepository::removeAnnouncesDefaultOnceTheListIsStored()
 {
     Servers s({ withId(selfHostedUser("only"), "only") });
-    QJsonArray listAtDefaultSignal;
-    QJsonArray listAtRemovedSignal;
+    QJsonArray listAtDefaultSignal{ QJsonObject() };
+    QJsonArray listAtRemovedSignal{ QJsonObject() };
     connect(s.repo.get(), &SecureServersRepository::defaultServerChanged, this,
             [&] { listAtDefaultSignal = s.storedList(); });
     connect(s.repo.get(), &SecureServersRepository::serverRemoved, this,
             [&] { listAtRemovedSignal = s.storedList(); });
     SignalRecorder signalsSeen(s.repo.get());
 
-    s.repo->removeServer("only");
+    QVERIFY(s.repo->removeServer("only"));
     QCOMPARE(signalsSeen.spy("defaultServerChanged").at(0).at(0).toString(), QString());
-    QCOMPARE(listAtDefaultSignal.size(), 1);
+    QCOMPARE(listAtDefaultSignal.size(), 0);
     QCOMPARE(listAtRemovedSignal.size(), 0);
     s.restart();
     QCOMPARE(s.storedList(), QJsonArray());
     QCOMPARE(s.storedDefault(), QString());
     QVERIFY(s.file.store()->value("Servers/defaultServerId").isValid());
+}
+
+void tst_SecureServersRepository::changesTheStoreRefusesLeaveTheListAsItWas_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("idsAfter");
+    QTest::addColumn<QString>("defaultAfter");
+    QTest::addColumn<QByteArrayList>("signalsAfter");
+
+    QTest::newRow("add") << "add" << QStringList{ "A", "B", "C", "D" } << "B"
+                         << QByteArrayList{ "serverAdded" };
+    QTest::newRow("edit") << "edit" << QStringList{ "A", "B", "C" } << "B"
+                          << QByteArrayList{ "serverEdited" };
+    QTest::newRow("remove the default")
+            << "remove B" << QStringList{ "A", "C" } << "C"
+            << QByteArrayList{ "defaultServerChanged", "serverRemoved" };
+    QTest::newRow("remove before the default")
+            << "remove A" << QStringList{ "B", "C" } << "B"
+            << QByteArrayList{ "defaultServerChanged", "serverRemoved" };
+    QTest::newRow("remove after the default")
+            << "remove C" << QStringList{ "A", "B" } << "B" << QByteArrayList{ "serverRemoved" };
+    QTest::newRow("clear") << "clear" << QStringList{} << "" << QByteArrayList{};
+}
+
+// A change the store refuses (its file is a link it will not write through)
+// is answered as refused, shows nowhere and leaves the file as it was; the
+// same change goes through once the store writes again.
+void tst_SecureServersRepository::changesTheStoreRefusesLeaveTheListAsItWas()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, idsAfter);
+    QFETCH(QString, defaultAfter);
+    QFETCH(QByteArrayList, signalsAfter);
+    Servers s({ withId(selfHostedUser("a"), "A"), withId(selfHostedAdmin("b"), "B"),
+                withId(selfHostedUser("c"), "C") },
+              { { "Servers/defaultServerId", "B" } });
+    const auto apply = [&] {
+        if (change == QLatin1String("add"))
+            return s.repo->indexOfServerId(
+                           s.repo->addServer("D", selfHostedUser("d"), scu::SelfHostedUser)) >= 0;
+        if (change == QLatin1String("edit"))
+            return s.repo->editServer("B", selfHostedUser("b2"), scu::SelfHostedUser);
+        if (change.startsWith(QLatin1String("remove ")))
+            return s.repo->removeServer(change.mid(7));
+        return s.repo->clearServers();
+    };
+    const QStringList idsBefore = s.repo->orderedServerIds();
+    const QList<SecureServersRepository::Entry> entriesBefore = s.repo->orderedEntries();
+    const QString path = s.file.store()->fileName();
+
+    {
+        const auto restore = refuseWrites(s.file.store());
+        const QByteArray fileBefore = [&] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        QVERIFY(!fileBefore.isEmpty());
+        SignalRecorder signalsSeen(s.repo.get());
+        QVERIFY(!apply());
+        QVERIFY2(signalsSeen.total() == 0, signalsSeen.emitted().join(' ').constData());
+        QCOMPARE(s.repo->orderedServerIds(), idsBefore);
+        QCOMPARE(s.repo->defaultServerId(), QStringLiteral("B"));
+        QCOMPARE(s.repo->serverKind("B"), scu::SelfHostedAdmin);
+        for (const SecureServersRepository::Entry &entry : entriesBefore)
+            QCOMPARE(*s.repo->serverJsonById(entry.serverId), entry.json);
+        QCOMPARE(s.repo->indexOfServerId("D"), -1);
+        s.file.store()->flush();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), fileBefore);
+    }
+
+    SignalRecorder signalsSeen(s.repo.get());
+    QVERIFY(apply());
+    for (const QByteArray &name : signalsAfter)
+        QCOMPARE(signalsSeen.count(name.constData()), 1);
+    QCOMPARE(signalsSeen.total(), signalsAfter.size());
+    s.restart();
+    QCOMPARE(s.repo->orderedServerIds(), idsAfter);
+    QCOMPARE(s.repo->defaultServerId(), defaultAfter);
+    if (change == QLatin1String("edit"))
+        QCOMPARE(s.repo->serverKind("B"), scu::SelfHostedUser);
 }
 
 // Each change writes the list from the entries' own texts; the result must be

@@ -125,27 +125,29 @@ void tst_ServersController::constructionLeavesAValidDefaultAlone()
 void tst_ServersController::renameServer_data()
 {
     QTest::addColumn<QJsonObject>("json");
-    QTest::addColumn<bool>("result");
+    QTest::addColumn<corvane::ErrorCode>("result");
     QTest::addColumn<QString>("storedName");
     QTest::addColumn<QString>("storedDescription");
     QTest::addColumn<bool>("overridden");
 
-    QTest::newRow("gateway") << gateway("corvane-premium", "Old") << true << "New"
+    QTest::newRow("gateway") << gateway("corvane-premium", "Old") << corvane::ErrorCode::NoError
+                             << "New"
                              << "Gateway service Old" << true;
-    QTest::newRow("admin") << selfHostedAdmin("Old") << true << ""
+    QTest::newRow("admin") << selfHostedAdmin("Old") << corvane::ErrorCode::NoError << ""
                            << "New" << false;
-    QTest::newRow("user") << selfHostedUser("Old") << true << ""
+    QTest::newRow("user") << selfHostedUser("Old") << corvane::ErrorCode::NoError << ""
                           << "New" << false;
-    QTest::newRow("native") << native("Old") << true << ""
+    QTest::newRow("native") << native("Old") << corvane::ErrorCode::NoError << ""
                             << "New" << false;
-    QTest::newRow("legacy") << legacyGateway("Old") << false << ""
+    QTest::newRow("legacy") << legacyGateway("Old")
+                            << corvane::ErrorCode::LegacyApiV1NotSupportedError << ""
                             << "Old" << false;
 }
 
 void tst_ServersController::renameServer()
 {
     QFETCH(QJsonObject, json);
-    QFETCH(bool, result);
+    QFETCH(corvane::ErrorCode, result);
     QFETCH(QString, storedName);
     QFETCH(QString, storedDescription);
     QFETCH(bool, overridden);
@@ -154,8 +156,9 @@ void tst_ServersController::renameServer()
     SignalRecorder signalsSeen(f.servers.get());
 
     QCOMPARE(f.controller->renameServer("S", "New"), result);
-    QCOMPARE(signalsSeen.count("serverEdited"), result ? 1 : 0);
-    QVERIFY(!f.controller->renameServer("unknown", "New"));
+    const bool renamed = result == corvane::ErrorCode::NoError;
+    QCOMPARE(signalsSeen.count("serverEdited"), renamed ? 1 : 0);
+    QCOMPARE(f.controller->renameServer("unknown", "New"), corvane::ErrorCode::InternalError);
 
     f.restart();
     const QJsonObject stored = f.stored("S");
@@ -163,9 +166,9 @@ void tst_ServersController::renameServer()
     QCOMPARE(stored.value("description").toString(), storedDescription);
     QCOMPARE(stored.value("nameOverriddenByUser").toBool(), overridden);
     QCOMPARE(f.servers->serverKind("S"), kind);
-    if (result)
+    if (renamed)
         QCOMPARE(f.controller->notificationDisplayName("S"), QStringLiteral("New"));
-    if (!result)
+    else
         QCOMPARE(stored, withId(json, "S"));
 }
 

@@ -2,6 +2,7 @@
 #include "installuitestsupport.h"
 #include "server/knownhosts.h"
 #include "server/registerconfigurators.h"
+#include "tests/settings/settingstestsupport.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -843,6 +844,86 @@ private slots:
         c.rebootServer(id);
         QCOMPARE(corvane::KnownHosts::storedFingerprint(credentials.hostName, credentials.port),
                  now);
+    }
+
+    // A change the settings store refuses is told with its error, never as
+    // done; the list stays as stored, and the same change goes through once
+    // the store writes again.
+    void storeRefusalIsToldNotFinished_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("finished");
+        QTest::addColumn<int>("countAfter");
+        QTest::newRow("add a server")
+                << "add"
+                << SignalLog::entry("installServerFinished", { "Server added successfully" }) << 2;
+        QTest::newRow("remove a server")
+                << "remove"
+                << SignalLog::entry("removeServerFinished", { "Server 'Server 1' was removed" })
+                << 0;
+    }
+    void storeRefusalIsToldNotFinished()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, finished);
+        QFETCH(int, countAfter);
+        InstallUiController &c = m_stack->controller;
+        c.setProcessedServerCredentials("192.0.2.10", "admin", "a password");
+        c.addEmptyServer();
+        const QString first = m_stack->serversController.getServerId(0);
+        QVERIFY(!first.isEmpty());
+        const auto apply = [&] {
+            if (change == QLatin1String("add")) {
+                c.setProcessedServerCredentials("192.0.2.11", "admin", "another password");
+                c.addEmptyServer();
+            } else {
+                c.removeServer(first);
+            }
+        };
+        m_log->entries.clear();
+        {
+            const auto restore = settingstest::refuseWrites(&m_stack->settings);
+            apply();
+        }
+        QCOMPARE(m_log->entries,
+                 QStringList{ SignalLog::entry("installationErrorOccurred",
+                                               { QString::number(ErrorCode::SettingNotSaved) }) });
+        QCOMPARE(m_stack->serversController.getServersCount(), 1);
+        QCOMPARE(m_stack->serversController.getDefaultServerId(), first);
+        QCOMPARE(SecureServersRepository(&m_stack->settings).orderedServerIds(),
+                 QStringList{ first });
+
+        m_log->entries.clear();
+        apply();
+        QCOMPARE(m_log->entries, QStringList{ finished });
+        QCOMPARE(m_stack->serversController.getServersCount(), countAfter);
+    }
+
+    // A server installed while the settings store refuses: the error, not the
+    // report of success, and the typed credentials stay for the next try.
+    void installRefusedByTheStoreIsTold()
+    {
+        REQUIRE_SERVER();
+        setTypedCredentials();
+        InstallUiController &c = m_stack->controller;
+        const int port = freeTcpPort();
+        {
+            const auto restore = settingstest::refuseWrites(&m_stack->settings);
+            c.install(DockerContainer::Socks5Proxy, port, TransportProto::Tcp, QString());
+        }
+        QCOMPARE(m_log->entries,
+                 QStringList{ SignalLog::entry("installationErrorOccurred",
+                                               { QString::number(ErrorCode::SettingNotSaved) }) });
+        QCOMPARE(m_stack->serversController.getServersCount(), 0);
+
+        m_log->entries.clear();
+        c.install(DockerContainer::Socks5Proxy, port, TransportProto::Tcp, QString());
+        QCOMPARE(m_log->entries,
+                 QStringList{ SignalLog::entry("installServerFinished",
+                                               { humanName(DockerContainer::Socks5Proxy) +
+                                                 " is already installed on the server. " }) });
+        QCOMPARE(m_stack->serversController.getServersCount(), 1);
+        expectCredentialsCleared();
     }
 
     void removeServerWithoutIdDoesNothing()

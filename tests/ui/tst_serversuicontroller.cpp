@@ -21,6 +21,7 @@
 #include "settings/secureserversrepository.h"
 #include "settings/serverscontroller.h"
 #include "tests/settings/settingstestsupport.h"
+#include "tests/settings/signalrecorder.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -1110,50 +1111,76 @@ void TestServersUiController::defaultServerChanges()
 
 void TestServersUiController::refusedByTheStoreStays_data()
 {
-    QTest::addColumn<bool>("defaultServer"); // else the own DNS switch
-    QTest::newRow("default server") << true;
-    QTest::newRow("own DNS switch") << false;
+    QTest::addColumn<QString>("change");
+    QTest::newRow("default server") << "default";
+    QTest::newRow("own DNS switch") << "dns";
+    QTest::newRow("remove the default server") << "remove";
+    QTest::newRow("rename") << "rename";
+    QTest::newRow("default container") << "container";
 }
 
 // A change the store refuses is told; what the pages hear and show is what
 // is stored, in memory and in the file.
 void TestServersUiController::refusedByTheStoreStays()
 {
-    QFETCH(bool, defaultServer);
+    QFETCH(QString, change);
     const QStringList ids = addEveryKind();
     m_controller->updateModel();
     const QString description = m_controller->getDefaultServerDescriptionCollapsed();
+    const QString name = m_controller->serverName(ids.first());
+    const DockerContainer container = m_serversController->getDefaultContainer(ids.first());
+    QVERIFY(container != DockerContainer::OpenVpn);
+    const int rows = m_serversModel->rowCount();
+    const auto apply = [&] {
+        if (change == QLatin1String("default"))
+            m_controller->setDefaultServerAtIndex(2);
+        else if (change == QLatin1String("dns"))
+            m_controller->toggleCorvaneDns(false);
+        else if (change == QLatin1String("remove"))
+            m_controller->removeServer(ids.first());
+        else if (change == QLatin1String("rename"))
+            m_controller->editServerName(ids.first(), "Renamed");
+        else
+            m_controller->setDefaultContainer(ids.first(), int(DockerContainer::OpenVpn));
+    };
     QSignalSpy errors(m_controller.get(), &ServersUiController::errorOccurred);
     QSignalSpy shown(m_controller.get(), &ServersUiController::defaultServerIdChanged);
-    QSignalSpy stored(m_servers.get(), &SecureServersRepository::defaultServerChanged);
+    settingstest::SignalRecorder stored(m_servers.get());
     {
         const auto restore = settingstest::refuseWrites(m_settings.get());
-        if (defaultServer)
-            m_controller->setDefaultServerAtIndex(2);
-        else
-            m_controller->toggleCorvaneDns(false);
+        apply();
     }
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.at(0).at(0).toString(),
              QStringLiteral("The setting could not be saved; it stays as it was."));
-    QCOMPARE(stored.count(), 0);
+    QVERIFY2(stored.total() == 0, stored.emitted().join(' ').constData());
     for (const QString &id : receivedIds(shown))
         QCOMPARE(id, ids.first());
     QCOMPARE(m_controller->getDefaultServerId(), ids.first());
+    QCOMPARE(m_serversModel->rowCount(), rows);
     QCOMPARE(m_serversModel->data(0, ServersModel::IsDefaultRole).toBool(), true);
     QCOMPARE(m_serversModel->data(2, ServersModel::IsDefaultRole).toBool(), false);
+    QCOMPARE(m_serversModel->data(0, ServersModel::NameRole).toString(), name);
     QVERIFY(m_settingsController->isCorvaneDnsEnabled());
     QCOMPARE(m_controller->getDefaultServerDescriptionCollapsed(), description);
-    QCOMPARE(SecureServersRepository(m_settings.get()).defaultServerId(), ids.first());
+    QCOMPARE(m_serversController->getDefaultContainer(ids.first()), container);
+    const SecureServersRepository reread(m_settings.get());
+    QCOMPARE(reread.defaultServerId(), ids.first());
+    QCOMPARE(reread.orderedServerIds(), ids);
 
     // The same change once the file may be written again.
-    if (defaultServer)
-        m_controller->setDefaultServerAtIndex(2);
-    else
-        m_controller->toggleCorvaneDns(false);
+    apply();
     QCOMPARE(errors.count(), 1);
-    QCOMPARE(m_servers->defaultServerId(), defaultServer ? ids.at(2) : ids.first());
-    QCOMPARE(m_settingsController->isCorvaneDnsEnabled(), defaultServer);
+    QCOMPARE(m_servers->defaultServerId(),
+             change == QLatin1String("default")          ? ids.at(2)
+                     : change == QLatin1String("remove") ? ids.at(1)
+                                                         : ids.first());
+    QCOMPARE(m_settingsController->isCorvaneDnsEnabled(), change != QLatin1String("dns"));
+    QCOMPARE(m_servers->indexOfServerId(ids.first()) < 0, change == QLatin1String("remove"));
+    if (change == QLatin1String("rename"))
+        QCOMPARE(m_controller->serverName(ids.first()), QStringLiteral("Renamed"));
+    if (change == QLatin1String("container"))
+        QCOMPARE(m_serversController->getDefaultContainer(ids.first()), DockerContainer::OpenVpn);
 }
 
 void TestServersUiController::defaultContainerChanges()

@@ -676,8 +676,23 @@ void tst_SettingsUiController::clearSettingsKeepsIdAndFollowsSystemLanguage()
     language.changeLanguage(other);
     QCOMPARE(language.getCurrentLanguageIndex(), int(other));
 
+    // Refused by the store: told as not saved, and nothing is reset.
     record(&world.ui);
-    world.ui.clearSettings();
+    QSignalSpy failed(&world.ui, &SettingsUiController::saveFailed);
+    {
+        const auto restore = settingstest::refuseWrites(world.file.store());
+        QVERIFY(!world.ui.clearSettings());
+    }
+    QCOMPARE(m_signals, QStringList{ "saveFailed" });
+    QCOMPARE(failed.at(0).at(0).toString(),
+             QStringLiteral("The setting could not be saved; it stays as it was."));
+    QCOMPARE(world.servers.serversCount(), 1);
+    QVERIFY(world.ui.isAutoStartEnabled());
+    QVERIFY(!world.ui.isKillSwitchEnabled());
+    QCOMPARE(language.getCurrentLanguageIndex(), int(other));
+
+    m_signals.clear();
+    QVERIFY(world.ui.clearSettings());
     QCOMPARE(m_signals,
              (QStringList{ "autoStartChanged", "startMinimizedChanged", "resetLanguageToSystem",
                            "changeSettingsFinished(All settings have been reset to default "

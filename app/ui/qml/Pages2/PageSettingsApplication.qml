@@ -179,8 +179,8 @@ PageType {
                                                 qsTr("Cannot reset settings during active connection"))
                                     return
                                 }
-                                SettingsController.clearSettings()
-                                PageController.goToPageHome()
+                                if (SettingsController.clearSettings())
+                                    PageController.goToPageHome()
                             }, function () {})
     }
 
