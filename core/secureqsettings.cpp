@@ -86,20 +86,20 @@ QStringList copiesOf(const QString &path)
 
 // Whether the file at `copy` holds every one of `damage` (all of `whole`
 // when there is none to look for).
-bool copyHolds(const QString &copy, const QByteArrayList &damage, const QByteArray &whole)
+bool copyHolds(const QString &copy, const QByteArrayList &damage, QByteArrayView whole)
 {
     QFile file(copy);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     if (damage.isEmpty())
-        return file.size() == whole.size() && file.readAll() == whole;
+        return file.size() == whole.size() && QByteArrayView(file.readAll()) == whole;
     const QByteArray bytes = file.readAll();
     return std::all_of(damage.cbegin(), damage.cend(),
                        [&](const QByteArray &line) { return bytes.contains(line); });
 }
 
 // Writes `bytes` to a new file `to`, made 0600 and never through a link.
-bool writePrivateCopy(const QByteArray &bytes, const QString &to)
+bool writePrivateCopy(QByteArrayView bytes, const QString &to)
 {
     const int fd = ::open(QFile::encodeName(to).constData(),
                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -212,7 +212,7 @@ SecureQSettings::SecureQSettings(const QString &organization, const QString &app
     // Lines that do not read whole are damage found before any value is
     // read: copied aside while they are as the last run left them, and told.
     // They stay in the file until their keys are written.
-    const std::optional<QByteArray> bytes = fileSnapshot.bytes();
+    const std::optional<QByteArrayView> bytes = fileSnapshot.bytes();
     const QByteArrayList damage = fileSnapshot.damagedLines();
     if ((bytes && bytes->isEmpty()) || !damage.isEmpty())
         keepDamagedCopyLocked(tr("The settings file could not be read whole."), damage);
@@ -802,8 +802,8 @@ QString SecureQSettings::keepDamagedCopy(const QString &what, const QString &key
 QString SecureQSettings::keepDamagedCopyLocked(const QString &what, QByteArrayList damage) const
 {
     damage.removeAll(QByteArray());
-    const std::optional<QByteArray> held = fileSnapshot.bytes();
-    const QByteArray bytes = held ? *held : QByteArray();
+    const std::optional<QByteArrayView> held = fileSnapshot.bytes();
+    const QByteArrayView bytes = held.value_or(QByteArrayView());
     // Damage a copy holds already (made this run, or by an earlier one and
     // still unchanged in the file) is not copied or told again. Without a
     // damaged line to look for, the copy must be the whole file.
@@ -1110,7 +1110,7 @@ void SecureQSettings::changesWrittenLocked(SettingsFileSnapshot written)
     fileSnapshot = std::move(written);
     // Removed since the write began: still removed.
     hidePendingRemovalsLocked();
-    const std::optional<QByteArray> bytes = fileSnapshot.bytes();
+    const std::optional<QByteArrayView> bytes = fileSnapshot.bytes();
     knownFileSize = bytes ? bytes->size() : 0;
 }
 

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -917,6 +918,7 @@ void SettingsFileSnapshot::reset()
     m_haveBytes = false;
     m_stamp.reset();
     m_data = QByteArray();
+    m_dataOwner.reset();
     m_lines.clear();
     m_values.clear();
     m_stray.clear();
@@ -926,11 +928,11 @@ void SettingsFileSnapshot::reset()
     m_allHidden = false;
 }
 
-std::optional<QByteArray> SettingsFileSnapshot::bytes() const
+std::optional<QByteArrayView> SettingsFileSnapshot::bytes() const
 {
     if (!m_haveBytes)
         return std::nullopt;
-    return m_data;
+    return QByteArrayView(m_data);
 }
 
 // The line pass: one pass over the bytes, 64 at a time, stopping only where
@@ -1104,6 +1106,40 @@ private:
     qsizetype m_textUntil = 0;
 };
 
+// Memory of its own for the bytes of a file read whole. Copying a long file
+// into new memory costs a fault and a TLB miss per small page, more than the
+// read itself; in large pages, where the system has them, it costs a few.
+// Given back to the system whole when the last snapshot reading it goes.
+class SettingsFileSnapshot::FileBuffer
+{
+public:
+    // None when the system has no memory to map: the heap will do.
+    static std::shared_ptr<FileBuffer> make(qsizetype size)
+    {
+        // A file shorter than a large page gains nothing.
+        static constexpr size_t largePage = 2 * 1024 * 1024;
+        if (size < qsizetype(largePage))
+            return nullptr;
+        const size_t length = size_t(size);
+        void *memory =
+                ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            return nullptr;
+        // Only advice: a system without large pages reads into small ones.
+        ::madvise(memory, length, MADV_HUGEPAGE);
+        return std::shared_ptr<FileBuffer>(new FileBuffer(static_cast<char *>(memory), length));
+    }
+    ~FileBuffer() { ::munmap(m_memory, m_length); }
+    FileBuffer(const FileBuffer &) = delete;
+    FileBuffer &operator=(const FileBuffer &) = delete;
+    char *data() const { return m_memory; }
+
+private:
+    FileBuffer(char *memory, size_t length) : m_memory(memory), m_length(length) { }
+    char *m_memory;
+    size_t m_length;
+};
+
 bool SettingsFileSnapshot::load(const QString &path)
 {
     // A file replaced while it is read is read again, a few times at most.
@@ -1131,10 +1167,14 @@ std::optional<bool> SettingsFileSnapshot::loadOnce(const QString &path)
     LinePass pass(*this);
     // Read a piece at a time, each looked at as soon as it is in.
     constexpr qsizetype piece = 256 * 1024;
-    QByteArray data(stamp.size, Qt::Uninitialized);
+    std::shared_ptr<FileBuffer> buffer = FileBuffer::make(stamp.size);
+    QByteArray data = buffer ? QByteArray::fromRawData(buffer->data(), stamp.size)
+                             : QByteArray(stamp.size, Qt::Uninitialized);
+    // Written through its own pointer: data() would copy a buffer of ours.
+    char *into = buffer ? buffer->data() : data.data();
     qsizetype got = 0;
     while (got < data.size()) {
-        const qint64 read = file.read(data.data() + got, qMin(piece, data.size() - got));
+        const qint64 read = file.read(into + got, qMin(piece, data.size() - got));
         if (read < 0) {
             reset();
             return false;
@@ -1152,6 +1192,9 @@ std::optional<bool> SettingsFileSnapshot::loadOnce(const QString &path)
         return std::nullopt;
     pass.feed(data.constData(), data.size(), true);
     m_data = data;
+    // A file that shrank or grew meanwhile was copied out of the buffer.
+    if (buffer && m_data.constData() == buffer->data())
+        m_dataOwner = std::move(buffer);
     m_haveBytes = true;
     m_loaded = true;
     return true;
@@ -1161,6 +1204,7 @@ void SettingsFileSnapshot::index(const QByteArray &bytes)
 {
     m_ahead.clear();
     m_data = bytes;
+    m_dataOwner.reset();
     m_haveBytes = true;
     m_lines.clear();
     m_values.clear();
@@ -1235,16 +1279,16 @@ void SettingsFileSnapshot::decodeAhead(qsizetype size)
             continue;
         // The thread holds its own reference to the bytes: a new load
         // meanwhile replaces the snapshot's, never frees these.
-        m_ahead.insert(
-                it.key(),
-                std::async(std::launch::async,
-                           [data = m_data, offset = line.valueOffset, size = line.valueSize] {
-                               Decoded decoded;
-                               const QByteArrayView text(data.constData() + offset, size);
-                               decoded.found = findValue(text, decoded.value);
-                               return decoded;
-                           })
-                        .share());
+        m_ahead.insert(it.key(),
+                       std::async(std::launch::async,
+                                  [data = m_data, owner = m_dataOwner, offset = line.valueOffset,
+                                   size = line.valueSize] {
+                                      Decoded decoded;
+                                      const QByteArrayView text(data.constData() + offset, size);
+                                      decoded.found = findValue(text, decoded.value);
+                                      return decoded;
+                                  })
+                               .share());
     }
 }
 

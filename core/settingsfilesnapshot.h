@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 
 #include <sys/types.h>
@@ -37,8 +38,9 @@ public:
     // and cannot be read. A missing file reads as empty.
     bool load(const QString &path);
     bool isLoaded() const { return m_loaded; }
-    // The file's bytes as last read or written (none when there was no file).
-    std::optional<QByteArray> bytes() const;
+    // The file's bytes as last read or written (none when there was no file),
+    // valid while this snapshot holds them.
+    std::optional<QByteArrayView> bytes() const;
     // True when the file at `path` is still the one last read or written
     // (same size, time stamp and inode).
     bool isCurrent(const QString &path) const;
@@ -148,7 +150,11 @@ private:
     // Taken by the first find() of their key.
     mutable QHash<QString, std::shared_future<Decoded>> m_ahead;
     std::optional<Stamp> m_stamp;
+    // A file read at open may be held in memory of the snapshot's own; m_data
+    // then reads it in place.
+    class FileBuffer;
     QByteArray m_data;
+    std::shared_ptr<FileBuffer> m_dataOwner;
     QList<Line> m_lines;
     // The line read for each key: the last that names it.
     QHash<QString, qsizetype> m_values;

@@ -799,8 +799,15 @@ SecureServersRepository::readElementsInPieces(const QByteArray &bytes)
         const std::optional<QList<QByteArrayView>> texts = elementTextsOf(pieces.at(i));
         if (!texts || (texts->isEmpty() && pieces.size() > 1))
             return elements;
-        const QJsonDocument document =
-                QJsonDocument::fromJson('[' + pieces.at(i).toByteArray() + ']');
+        QJsonDocument document;
+        {
+            // Made in one go (a piece is megabytes long), and let go of
+            // before the elements take their memory.
+            QByteArray text;
+            text.reserve(pieces.at(i).size() + 2);
+            text.append('[').append(pieces.at(i)).append(']');
+            document = QJsonDocument::fromJson(text);
+        }
         const QJsonArray array = document.array();
         if (!document.isArray() || array.size() != texts->size())
             return elements;

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 using Found = SettingsFileSnapshot::Found;
 
@@ -68,6 +69,7 @@ private slots:
     void textCheckAgreesWithQtsDecoder();
     void bytesReadAreTheFilesBytes();
     void valuesDecodedAheadReadAsTheOthers();
+    void longFileOutlivesTheSnapshotThatReadIt();
 
 private:
     // A file never opened before in this process: QSettings keeps the parsed
@@ -155,6 +157,8 @@ void tst_SettingsFileSnapshot::readsWhatQSettingsWrote_data()
     QTest::newRow("long text across blocks") << QVariant(textAcrossBlocks()) << true;
     // Longer than the piece the reader reads at a time.
     QTest::newRow("bytes past one read") << QVariant(bytesAcrossBlocks().repeated(12)) << true;
+    // Longer than a large page: read into memory of the snapshot's own.
+    QTest::newRow("bytes past a large page") << QVariant(bytesAcrossBlocks().repeated(100)) << true;
     // Mostly ASCII: QSettings' own writer slows down badly on long text
     // that grows much in UTF-8.
     QTest::newRow("text past one read")
@@ -520,12 +524,12 @@ void tst_SettingsFileSnapshot::bytesReadAreTheFilesBytes()
     const QByteArray text = "[Conf]\na=1\nb=\"@ByteArray(" + QByteArray(5000, 'x') + ")\"\n";
     writeFile(path, text);
     QVERIFY(snapshot.load(path));
-    QCOMPARE(snapshot.bytes(), std::optional<QByteArray>(text));
+    QVERIFY(snapshot.bytes() == QByteArrayView(text));
     // Damaged files are read all the same, their damage told by line.
     const QString damaged = freshPath();
     writeFile(damaged, "[Conf\na=1\n");
     QVERIFY(snapshot.load(damaged));
-    QCOMPARE(snapshot.bytes(), std::optional<QByteArray>(QByteArray("[Conf\na=1\n")));
+    QVERIFY(snapshot.bytes() == QByteArrayView("[Conf\na=1\n"));
     QCOMPARE(snapshot.damagedLines(), QByteArrayList{ "[Conf\n" });
     QCOMPARE(snapshot.lineOf(QStringLiteral("Conf/a")), QByteArray("a=1\n"));
 }
@@ -603,6 +607,46 @@ void tst_SettingsFileSnapshot::valuesDecodedAheadReadAsTheOthers()
         QCOMPARE(snapshot.find(QStringLiteral("Servers/serversList"), v), Found::Value);
         QCOMPARE(v.toByteArray(), QByteArray("changed"));
     }
+}
+
+// A file longer than a large page is read into memory the snapshot holds
+// itself: a copy of the snapshot (the writer's) and a decode ahead still read
+// it after the snapshot that read it is gone, and a change written from the
+// copy keeps every other byte.
+void tst_SettingsFileSnapshot::longFileOutlivesTheSnapshotThatReadIt()
+{
+    const QString path = freshPath();
+    const QByteArray list = bytesAcrossBlocks().repeated(100);
+    {
+        QSettings writer(path, QSettings::IniFormat);
+        writer.setValue(QStringLiteral("Servers/serversList"), list);
+        writer.setValue(QStringLiteral("Conf/short"), 7);
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    QVERIFY(whole.size() > 2 * 1024 * 1024);
+
+    auto snapshot = std::make_unique<SettingsFileSnapshot>();
+    QVERIFY(snapshot->load(path));
+    QVERIFY(snapshot->bytes() == QByteArrayView(whole));
+    snapshot->decodeAhead(4096);
+    SettingsFileSnapshot copy = *snapshot;
+    snapshot.reset();
+
+    QVariant value;
+    QCOMPARE(copy.find(QStringLiteral("Servers/serversList"), value), Found::Value);
+    QCOMPARE(value.toByteArray(), list);
+    SettingsFileSnapshot::Changes changes;
+    changes.set.insert(QStringLiteral("Conf/short"), 8);
+    const QByteArray changed = copy.withChanges(changes);
+    int error = 0;
+    QVERIFY(copy.replaceFile(path, changed, &error));
+    QSettings reader(path, QSettings::IniFormat);
+    QCOMPARE(reader.value(QStringLiteral("Servers/serversList")).toByteArray(), list);
+    QCOMPARE(reader.value(QStringLiteral("Conf/short")).toInt(), 8);
+    // The copy now reads what it wrote.
+    QVERIFY(copy.bytes() == QByteArrayView(changed));
 }
 
 QTEST_GUILESS_MAIN(tst_SettingsFileSnapshot)
