@@ -195,41 +195,54 @@ void IpcClient::whenNoWait(QObject *context, std::function<void()> work)
 
 bool IpcClient::waitForSource(QRemoteObjectReplica *replica, int ms, Party party)
 {
-    if (replica->state() == QRemoteObjectReplica::Valid)
-        return true;
-    if (Instance()->m_lost || ms <= 0) {
-        lastSilent = Instance()->m_lost ? Party::None : party;
-        return false;
-    }
-    const WaitFrame frame(party);
-    const bool reached = replica->waitForSource(ms);
-    lastSilent = reached ? Party::None : party;
-    return reached;
+    const auto reached = [replica] { return replica->state() == QRemoteObjectReplica::Valid; };
+    return waitUntil(ms, party, reached, [replica](QEventLoop &loop) {
+        connect(replica, &QRemoteObjectReplica::stateChanged, &loop,
+                [&loop](QRemoteObjectReplica::State state) {
+                    if (state == QRemoteObjectReplica::Valid)
+                        loop.quit();
+                });
+    });
 }
 
 bool IpcClient::waitForCall(const QRemoteObjectPendingCall &call, int ms, Party party)
 {
+    const auto answered = [&call] {
+        return call.isFinished() && call.error() == QRemoteObjectPendingCall::NoError;
+    };
     if (call.isFinished())
-        return call.error() == QRemoteObjectPendingCall::NoError;
-    IpcClient *client = Instance();
-    if (client->m_lost || ms <= 0) {
-        lastSilent = client->m_lost ? Party::None : party;
-        return false;
-    }
-    const WaitFrame frame(party);
-    QEventLoop loop;
+        return answered();
+    // Lives as long as the wait that arms it.
     QRemoteObjectPendingCallWatcher watcher(call);
-    connect(&watcher, &QRemoteObjectPendingCallWatcher::finished, &loop, &QEventLoop::quit);
-    connect(client, &IpcClient::serviceLost, &loop, &QEventLoop::quit);
-    QTimer timer;
-    timer.setSingleShot(true);
-    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(ms);
-    if (!call.isFinished())
+    return waitUntil(ms, party, answered, [&watcher](QEventLoop &loop) {
+        connect(&watcher, &QRemoteObjectPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+    });
+}
+
+bool IpcClient::waitUntil(int ms, Party party, const std::function<bool()> &done,
+                          const std::function<void(QEventLoop &)> &arm)
+{
+    if (done())
+        return true;
+    IpcClient *client = Instance();
+    if (!client->m_lost && ms > 0) {
+        const WaitFrame frame(party);
+        QEventLoop loop;
+        arm(loop);
+        // A service that goes away answers nothing more, nor do the
+        // processes it ran.
+        connect(client, &IpcClient::serviceLost, &loop, &QEventLoop::quit);
+        QTimer timer;
+        timer.setSingleShot(true);
+        connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        timer.start(ms);
+        // Once: a thread told to quit returns from every new loop at once.
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    const bool answered = call.isFinished() && call.error() == QRemoteObjectPendingCall::NoError;
-    lastSilent = answered || client->m_lost ? Party::None : party;
-    return answered;
+    }
+    const bool finished = done();
+    // What the service's loss cut short is told as that loss, not as silence.
+    lastSilent = finished || client->m_lost ? Party::None : party;
+    return finished;
 }
 
 int IpcClient::limited(int ms)

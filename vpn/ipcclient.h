@@ -16,6 +16,8 @@
 #include <type_traits>
 #include <utility>
 
+class QEventLoop;
+
 // This thread's client of the privileged service: one remote-object node
 // connected to the service and the replica of its `IpcInterface`. Made on first
 // use in a thread and destroyed when that thread ends; a client, its node and
@@ -196,8 +198,14 @@ private:
     // The wait of waitForReply: until the call finishes, `ms` pass or the
     // service goes away.
     static bool waitForCall(const QRemoteObjectPendingCall &call, int ms, Party party);
-    // waitForSource on `replica`, counted as a wait of `party`.
+    // Until `replica` is valid, `ms` pass or the service goes away, counted as
+    // a wait of `party`.
     static bool waitForSource(QRemoteObjectReplica *replica, int ms, Party party);
+    // The one wait both are made of: runs this thread's event loop until `done`
+    // answers true, `ms` pass or the service goes away; `arm` connects what
+    // may end it to the loop. Records the party left silent.
+    static bool waitUntil(int ms, Party party, const std::function<bool()> &done,
+                          const std::function<void(QEventLoop &)> &arm);
     // `ms` cut to what is left of this thread's overall limit, if one is set.
     static int limited(int ms);
 

@@ -78,6 +78,7 @@ private slots:
     void releaseWaitsForTheOutermostWait();
     void overallLimitOnTheMonotonicClock();
     void lostServiceIsNotWaitedFor();
+    void serviceGoneBeforeItsProcessNode();
 
 private:
     QString m_socketPath;
@@ -891,6 +892,52 @@ void tst_IpcClient::lostServiceIsNotWaitedFor()
     });
     QVERIFY(took >= 0);
     QCOMPARE_LT(took, 1000);
+}
+
+void tst_IpcClient::serviceGoneBeforeItsProcessNode()
+{
+    // The service answers with a process number and is gone before that
+    // process's node is up: the wait ends with the service, and what failed
+    // is the service, not a silent process.
+    FakePrivilegedService &service = startService();
+    service.setPublishProcessNodes(false);
+    QVERIFY(service.start());
+    IpcClient::setWaitsForTesting(3000, 3000, 3000);
+    bool called = false;
+    std::unique_ptr<QThread> killer(QThread::create([&service, &called] {
+        called = QTest::qWaitFor(
+                [&service] {
+                    return service.callNames().contains(QStringLiteral("createPrivilegedProcess"));
+                },
+                10000);
+        service.stop();
+    }));
+    killer->start();
+
+    struct Outcome
+    {
+        bool created = true;
+        qint64 took = -1;
+        bool lost = false;
+        IpcClient::Party silent = IpcClient::Party::Service;
+    };
+    const Outcome outcome = onFreshThread([] {
+        QElapsedTimer clock;
+        clock.start();
+        Outcome result;
+        result.created = !IpcClient::CreatePrivilegedProcess().isNull();
+        result.took = clock.elapsed();
+        result.lost = IpcClient::serviceLostNow();
+        result.silent = IpcClient::lastUnanswered();
+        return result;
+    });
+    killer->wait();
+
+    QVERIFY(called);
+    QVERIFY(!outcome.created);
+    QCOMPARE_LT(outcome.took, 2000);
+    QVERIFY(outcome.lost);
+    QCOMPARE(outcome.silent, IpcClient::Party::None);
 }
 
 QTEST_GUILESS_MAIN(tst_IpcClient)
