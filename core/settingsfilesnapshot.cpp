@@ -1,6 +1,7 @@
 #include "core/settingsfilesnapshot.h"
 
 #include <QDataStream>
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QPoint>
@@ -1255,12 +1256,17 @@ bool SettingsFileSnapshot::replaceFile(const QString &path, const QByteArray &by
         ::unlink(name.constData());
         return false;
     }
-    // The rename itself reaches the disk with the folder.
+    // The rename itself reaches the disk with the folder. The new file is in
+    // place already and every reader sees it, so a folder that cannot be
+    // synced does not undo the write; only a power cut before the disk
+    // caught up could, and the log says so.
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    if (const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0 || ::fsync(dir) != 0)
+        qWarning().noquote() << "The settings folder could not be synced after a write:"
+                             << QFile::decodeName(folder) << std::strerror(errno);
+    if (dir >= 0)
         ::close(dir);
-    }
     index(bytes);
     Stamp stamp;
     stamp.exists = true;
