@@ -2,37 +2,26 @@
 
 #include "vpn/ipcclient.h"
 
-namespace {
-
-// The same three checks as any guarded call, made here because the logger
-// logs its own messages.
-QSharedPointer<IpcInterfaceReplica> readyReplica()
-{
-    const QSharedPointer<IpcInterfaceReplica> replica = IpcClient::Instance()->interfaceReplica();
-    if (!replica || !replica->waitForSource(IpcClient::serviceWaitMs()) ||
-        !replica->isReplicaValid())
-        return {};
-    return replica;
-}
-
-} // namespace
-
+// The silent form of a guarded call: the logger logs its own messages, and
+// a service that is gone or not up is not waited for past the usual wait.
 bool IpcServiceLogControl::setServiceLogsEnabled(bool enabled)
 {
-    const QSharedPointer<IpcInterfaceReplica> replica = readyReplica();
-    if (!replica)
-        return false;
-    replica->setLogsEnabled(enabled);
-    return true;
+    return IpcClient::withInterface(
+            [enabled](const QSharedPointer<IpcInterfaceReplica> &replica) {
+                replica->setLogsEnabled(enabled);
+                return true;
+            },
+            false);
 }
 
 bool IpcServiceLogControl::clearServiceLogs()
 {
-    const QSharedPointer<IpcInterfaceReplica> replica = readyReplica();
-    if (!replica)
-        return false;
-    replica->clearLogs();
-    return true;
+    return IpcClient::withInterface(
+            [](const QSharedPointer<IpcInterfaceReplica> &replica) {
+                replica->clearLogs();
+                return true;
+            },
+            false);
 }
 
 void IpcServiceLogControl::installForProcess()

@@ -3,6 +3,7 @@
 #include "vpn/ipcclient.h"
 #include "vpn/ipcservicelogcontrol.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -17,6 +18,7 @@ private slots:
     void requests_data();
     void requests();
     void installedForProcess();
+    void serviceThatWentIsNotWaitedFor();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -101,6 +103,40 @@ void tst_IpcServiceLogControl::installedForProcess()
     thread->wait();
     QVERIFY(cleared);
     QCOMPARE(fake.callNames(), QStringList{ "clearLogs" });
+}
+
+void tst_IpcServiceLogControl::serviceThatWentIsNotWaitedFor()
+{
+    FakePrivilegedService fake(m_dir->filePath(QStringLiteral("svc")));
+    QVERIFY(fake.start());
+    // Long enough that a wait for the gone service would show.
+    IpcClient::setWaitsForTesting(5000, 300, 3000);
+
+    struct Outcome
+    {
+        bool first = false;
+        bool lostSeen = false;
+        bool afterLoss = true;
+        qint64 took = -1;
+    };
+    Outcome outcome;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        IpcServiceLogControl control;
+        outcome.first = control.setServiceLogsEnabled(true);
+        fake.stop();
+        outcome.lostSeen = QTest::qWaitFor([] { return IpcClient::serviceLostNow(); }, 10000);
+        QElapsedTimer clock;
+        clock.start();
+        outcome.afterLoss = control.setServiceLogsEnabled(false) || control.clearServiceLogs();
+        outcome.took = clock.elapsed();
+    }));
+    thread->start();
+    thread->wait();
+
+    QVERIFY(outcome.first);
+    QVERIFY(outcome.lostSeen);
+    QVERIFY(!outcome.afterLoss);
+    QCOMPARE_LT(outcome.took, 2500);
 }
 
 QTEST_GUILESS_MAIN(tst_IpcServiceLogControl)
