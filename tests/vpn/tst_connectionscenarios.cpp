@@ -346,9 +346,10 @@ QStringList TestConnectionScenarios::serviceCalls(int process) const
 
 quint16 TestConnectionScenarios::managementPort()
 {
-    // The arguments of the newest OpenVPN process, once it was started.
+    // The arguments of the newest OpenVPN process, once it was started; 0
+    // when none was (the caller's check fails on it).
     quint16 port = 0;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
             [&] {
                 int process = 0;
                 QStringList arguments;
