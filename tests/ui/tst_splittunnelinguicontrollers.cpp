@@ -8,6 +8,7 @@
 #include "app/ui/alloweddnsuicontroller.h"
 #include "app/ui/appsplittunnelinguicontroller.h"
 #include "app/ui/ipsplittunnelinguicontroller.h"
+#include "core/errorcode.h"
 #include "models/alloweddnsmodel.h"
 #include "models/appsplittunnelingmodel.h"
 #include "models/ipsplittunnelingmodel.h"
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -202,6 +204,8 @@ private slots:
     void dnsExportFailures();
 
     void textsAreTranslatedInTheirClassContext();
+    void refusalReadsAsTheErrorCodeInTheUsersLanguage_data();
+    void refusalReadsAsTheErrorCodeInTheUsersLanguage();
 
 private:
     QString path(const QString &name) const
@@ -925,6 +929,45 @@ void tst_SplitTunnelingUiControllers::textsAreTranslatedInTheirClassContext()
     QCoreApplication::removeTranslator(&appTexts);
     QCoreApplication::removeTranslator(&siteTexts);
     QCoreApplication::removeTranslator(&dnsTexts);
+}
+
+void tst_SplitTunnelingUiControllers::refusalReadsAsTheErrorCodeInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Russian") << QStringLiteral("ru_RU");
+    QTest::newRow("Arabic") << QStringLiteral("ar_EG");
+    QTest::newRow("Chinese") << QStringLiteral("zh_CN");
+}
+
+// A refused change reads the same on these pages as everywhere else the
+// store refuses one: the error code's text, in the language the user chose.
+void tst_SplitTunnelingUiControllers::refusalReadsAsTheErrorCodeInTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(":/translations/vadevodive_%1.qm").arg(language)));
+    QVERIFY(QCoreApplication::installTranslator(&catalogue));
+    const auto uninstall =
+            qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+    const QString text = errorMessage(corvane::ErrorCode::SettingNotSaved);
+    // Translated, not the English source the catalogue fell back to.
+    QVERIFY2(!text.isEmpty() && "error: " + text != notSaved, qPrintable(text));
+    const QStringList refused{ QStringLiteral("error: ") + text };
+
+    {
+        SitesWorld world;
+        const auto restore = settingstest::refuseWrites(world.file.store());
+        world.ui.toggleSplitTunneling(true);
+        world.ui.addSite(QStringLiteral("203.0.113.7"));
+        QCOMPARE(world.outcomes.take(), refused + refused);
+    }
+    {
+        AppsWorld world;
+        const auto restore = settingstest::refuseWrites(world.file.store());
+        world.ui.toggleSplitTunneling(true);
+        world.ui.addApp(QStringLiteral("/usr/bin/editor"));
+        QCOMPARE(world.outcomes.take(), refused + refused);
+    }
 }
 
 QTEST_MAIN(tst_SplitTunnelingUiControllers)
