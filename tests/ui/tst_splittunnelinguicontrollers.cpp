@@ -196,6 +196,8 @@ private slots:
     void addDns();
     void addDnsTwice();
     void removeDns();
+    void dnsListRefusedByTheStoreStays_data();
+    void dnsListRefusedByTheStoreStays();
     void dnsImport_data();
     void dnsImport();
     void dnsExportImportRoundTrip_data();
@@ -783,6 +785,53 @@ void tst_SplitTunnelingUiControllers::removeDns()
     world.ui.removeDns(-1);
     QCOMPARE(world.outcomes.take(), QStringList{});
     QCOMPARE(world.list(), QStringList{ "9.9.9.9" });
+}
+
+// As with sites: a refused change of the allowed-DNS list is told as not
+// saved and leaves both lists as they were, until the store writes again.
+void tst_SplitTunnelingUiControllers::dnsListRefusedByTheStoreStays_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("add a server") << "add" << QStringList{ "1.1.1.1", "9.9.9.9", "8.8.8.8" };
+    QTest::newRow("remove a server") << "remove" << QStringList{ "9.9.9.9" };
+    QTest::newRow("import replacing") << "replace" << QStringList{ "8.8.8.8" };
+    QTest::newRow("import merging") << "merge" << QStringList{ "1.1.1.1", "9.9.9.9", "8.8.8.8" };
+}
+
+void tst_SplitTunnelingUiControllers::dnsListRefusedByTheStoreStays()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, after);
+    const QString imported = path(QStringLiteral("import.json"));
+    QVERIFY(writeFile(imported, R"(["8.8.8.8"])"));
+
+    DnsWorld world;
+    world.ui.addDns(QStringLiteral("1.1.1.1"));
+    world.ui.addDns(QStringLiteral("9.9.9.9"));
+    world.outcomes.take();
+    const QStringList before = world.list();
+    const auto make = [&] {
+        if (change == QLatin1String("add"))
+            world.ui.addDns(QStringLiteral("8.8.8.8"));
+        else if (change == QLatin1String("remove"))
+            world.ui.removeDns(0);
+        else
+            world.ui.importDns(imported, change == QLatin1String("replace"));
+    };
+    QSignalSpy changed(world.file.repo(), &SecureAppSettingsRepository::allowedDnsServersChanged);
+    {
+        const auto restore = settingstest::refuseWrites(world.file.store());
+        make();
+        QCOMPARE(world.outcomes.take(), QStringList{ notSaved });
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(world.list(), before);
+        QCOMPARE(world.file.repo()->getAllowedDnsServers(), before);
+    }
+    make();
+    QCOMPARE(world.outcomes.take().size(), 1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(world.list(), after);
 }
 
 void tst_SplitTunnelingUiControllers::dnsImport_data()
