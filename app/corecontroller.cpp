@@ -450,7 +450,7 @@ void CoreController::openConnectionByIndex(int index)
     }
     // Refused by the store, the tunnel would go to the old default.
     if (!m_serversController->setDefaultServer(serverId)) {
-        emit m_pageController->showErrorMessage(PageController::settingNotSavedText());
+        emit m_pageController->showErrorMessage(errorMessage(corvane::ErrorCode::SettingNotSaved));
         return;
     }
     m_signalHandlers->cancelAutoConnect();

@@ -231,7 +231,7 @@ void CoreSignalHandlers::initImportControllerHandler()
                     root->m_pageController,
                     [root] {
                         emit root->m_pageController->showErrorMessage(
-                                PageController::settingNotSavedText());
+                                errorMessage(corvane::ErrorCode::SettingNotSaved));
                     },
                     Qt::QueuedConnection);
         }
@@ -278,7 +278,8 @@ void CoreSignalHandlers::initCountryListSortModeHandler()
                 return;
             // Refused by the store: the list goes back to the stored order
             // (which signals again, and ends above).
-            emit root->m_pageController->showErrorMessage(PageController::settingNotSavedText());
+            emit root->m_pageController->showErrorMessage(
+                    errorMessage(corvane::ErrorCode::SettingNotSaved));
             list->setSortMode(stored);
         });
     }
@@ -327,7 +328,7 @@ void CoreSignalHandlers::initCountryListStateHandler()
                     if (!appSettings->setFavoriteLocations(countries->serverId(), codes)) {
                         // Every list shows the stored favourites again.
                         emit root->m_pageController->showErrorMessage(
-                                PageController::settingNotSavedText());
+                                errorMessage(corvane::ErrorCode::SettingNotSaved));
                         load();
                         return;
                     }

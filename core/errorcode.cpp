@@ -22,6 +22,8 @@ const char *messageOf(int code)
     case NotSupportedOnThisPlatform:
         return QT_TRANSLATE_NOOP("QObject",
                                  "The selected protocol is not supported on the current platform");
+    case SettingNotSaved:
+        return QT_TRANSLATE_NOOP("QObject", "The setting could not be saved; it stays as it was.");
     case ServerCheckFailed:
         return QT_TRANSLATE_NOOP("QObject", "Server check failed");
     case ServerPortAlreadyAllocatedError:
@@ -492,10 +494,6 @@ QString errorString(corvane::ErrorCode code)
 
 QString errorMessage(corvane::ErrorCode code)
 {
-    // One text with the settings pages, which brought it to the catalogues.
-    if (code == SettingNotSaved)
-        return QCoreApplication::translate("IpSplitTunnelingUiController",
-                                           "The setting could not be saved; it stays as it was.");
     return QCoreApplication::translate("QObject", messageOf(code));
 }
 

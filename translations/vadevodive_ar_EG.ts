@@ -91,23 +91,17 @@
 <context>
     <name>AppSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+28"/>
-        <location line="+13"/>
-        <source>The setting could not be saved; it stays as it was.</source>
-        <translation>تعذّر حفظ الإعداد؛ بقي كما كان.</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+69"/>
         <source>Application added: %1</source>
         <translation>تمت إضافة التطبيق: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-1"/>
         <source>The application has already been added</source>
         <translation>تمت إضافة هذا التطبيق من قبل</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>The selected applications have been added</source>
         <translation>تمت إضافة التطبيقات المحددة</translation>
     </message>
@@ -719,7 +713,7 @@ Can&apos;t be disabled for current server</source>
         <translation>يجب كتابة مخطط الرابط %1 بأحرف صغيرة.</translation>
     </message>
     <message>
-        <location line="+960"/>
+        <location line="+964"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>إعداد %1 في الملف غير مدعوم وتم تجاهله.</translation>
     </message>
@@ -744,7 +738,7 @@ Can&apos;t be disabled for current server</source>
         <translation>ينقص الملف أحد الحقول PrivateKey أو Address أو PublicKey.</translation>
     </message>
     <message>
-        <location line="-1227"/>
+        <location line="-1231"/>
         <source>The value is not text.</source>
         <translation>القيمة ليست نصًا.</translation>
     </message>
@@ -924,7 +918,7 @@ Can&apos;t be disabled for current server</source>
         <translation>%1 الخاص بالاتصال: %2</translation>
     </message>
     <message>
-        <location line="+265"/>
+        <location line="+269"/>
         <source>Line %1: WireGuard knows no section [%2].</source>
         <translation>السطر %1: لا يعرف WireGuard قسمًا باسم [%2].</translation>
     </message>
@@ -1017,7 +1011,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallController</name>
     <message>
-        <location filename="../server/installcontrollerupdate.cpp" line="+413"/>
+        <location filename="../server/installcontrollerupdate.cpp" line="+414"/>
         <source>The previous settings were restored on the server; the stored settings did not change.</source>
         <translation>استُعيدت الإعدادات السابقة على الخادم؛ ولم تتغير الإعدادات المحفوظة.</translation>
     </message>
@@ -1051,37 +1045,37 @@ Can&apos;t be disabled for current server</source>
     </message>
     <message>
         <location line="+120"/>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>%1 installed successfully. </source>
         <translation>تم تثبيت %1 بنجاح. </translation>
     </message>
     <message>
-        <location line="-44"/>
-        <location line="+45"/>
+        <location line="-47"/>
+        <location line="+48"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 مثبّت بالفعل على الخادم. </translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-46"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 تمت إضافة الحاويات التي كانت مثبّتة على الخادم من قبل</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
 عُثر على حاويات مثبّتة مسبقًا على الخادم. تمت إضافة جميع الحاويات المثبّتة إلى التطبيق</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+26"/>
         <source>Server added successfully</source>
         <translation>تمت إضافة الخادم بنجاح</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Server &apos;%1&apos; was rebooted</source>
         <translation>تمت إعادة تشغيل الخادم «%1»</translation>
     </message>
@@ -1096,7 +1090,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>تمت إزالة جميع الحاويات من الخادم «%1»</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>Server &apos;%1&apos; was removed</source>
         <translation>تمت إزالة الخادم «%1»</translation>
     </message>
@@ -1112,7 +1106,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>تم تحديث الإعدادات بنجاح</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>%1 cached profile cleared</source>
         <translation>تم مسح ملف تعريف %1 المخزّن</translation>
     </message>
@@ -1125,7 +1119,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+279"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+284"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>تعذّر تحليل بيانات JSON: %1</translation>
     </message>
@@ -1138,28 +1132,22 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+37"/>
-        <location line="+12"/>
-        <source>The setting could not be saved; it stays as it was.</source>
-        <translation>تعذّر حفظ الإعداد؛ بقي كما كان.</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+68"/>
         <source>IPv6 sites are routed through WireGuard-based tunnels only: OpenVPN and Xray tunnels block IPv6, so these sites cannot be reached through them.</source>
         <translation>لا تُوجَّه مواقع IPv6 إلا عبر الأنفاق المبنية على WireGuard: أنفاق OpenVPN وXray تحجب IPv6، فلا يمكن الوصول إلى هذه المواقع عبرها.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+25"/>
         <source>New site added: %1</source>
         <translation>تمت إضافة موقع جديد: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Site removed: %1</source>
         <translation>تمت إزالة الموقع: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Site list cleared!</source>
         <translation>تم مسح قائمة المواقع!</translation>
     </message>
@@ -1169,7 +1157,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>تعذّر فتح الملف: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Import completed</source>
         <translation>اكتمل الاستيراد</translation>
     </message>
@@ -1205,7 +1193,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>تعذّر تشغيل الوكيل المحلي. تحقّق من أن المنفذ متاح</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+108"/>
         <source>Local proxy stopped because VPN was turned on</source>
         <translation>توقف الوكيل المحلي لأنه تم تشغيل VPN</translation>
     </message>
@@ -1314,7 +1302,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>حفظ</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Settings saved</source>
         <translation>تم حفظ الإعدادات</translation>
     </message>
@@ -4165,7 +4153,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsApplication</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsApplication.qml" line="+54"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsApplication.qml" line="+57"/>
         <source>Application</source>
         <translation>التطبيق</translation>
     </message>
@@ -4361,7 +4349,7 @@ Create one from the current settings.</source>
         <translation>إذا كان CorvaneDNS مثبّتًا على الخادم</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>DNS servers</source>
         <translation>خوادم DNS</translation>
     </message>
@@ -4394,12 +4382,12 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsDns</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsDns.qml" line="+21"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsDns.qml" line="+32"/>
         <source>Primary DNS cannot be empty</source>
         <translation>لا يمكن أن يكون DNS الأساسي فارغًا</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Settings saved</source>
         <translation>تم حفظ الإعدادات</translation>
     </message>
@@ -4419,7 +4407,7 @@ Create one from the current settings.</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Settings have been reset</source>
         <translation>تمت إعادة ضبط الإعدادات</translation>
     </message>
@@ -4574,25 +4562,24 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsLocalProxy</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsLocalProxy.qml" line="+45"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsLocalProxy.qml" line="+47"/>
         <source>Port is required</source>
         <translation>المنفذ مطلوب</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+15"/>
-        <location line="+35"/>
+        <location line="+56"/>
         <source>Port must be between %1 and %2</source>
         <translation>يجب أن يكون المنفذ بين %1 و%2</translation>
     </message>
     <message>
-        <location line="-47"/>
-        <location line="+51"/>
+        <location line="-53"/>
+        <location line="+57"/>
         <source>Port %1 is already in use on this device. Choose a different one</source>
         <translation>المنفذ %1 مستخدم بالفعل على هذا الجهاز. اختر منفذًا آخر</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-39"/>
         <source>Port saved: %1</source>
         <translation>تم حفظ المنفذ: %1</translation>
     </message>
@@ -4612,7 +4599,7 @@ Create one from the current settings.</source>
         <translation>الوكيل المحلي مفعّل بالفعل لخادم آخر</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+54"/>
         <source>Failed to enable local proxy. Check the port (%1-%2)</source>
         <translation>تعذّر تفعيل الوكيل المحلي. تحقّق من المنفذ (%1-%2)</translation>
     </message>
@@ -4637,7 +4624,7 @@ Create one from the current settings.</source>
         <translation>الوكيل المحلي يعمل: 127.0.0.1:%1</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+71"/>
         <location line="+10"/>
         <source>Local proxy</source>
         <translation>الوكيل المحلي</translation>
@@ -4800,7 +4787,7 @@ Create one from the current settings.</source>
         <translation>يتوقف التسجيل بعد 14 يومًا وتُحذف السجلات</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Logs</source>
         <translation>السجلات</translation>
     </message>
@@ -6293,7 +6280,7 @@ Create one from the current settings.</source>
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+39"/>
-        <location filename="../core/errorcode.cpp" line="+488"/>
+        <location filename="../core/errorcode.cpp" line="+490"/>
         <source>ErrorCode: %1. </source>
         <translation>رمز الخطأ: %1. </translation>
     </message>
@@ -6569,7 +6556,7 @@ For more detailed information, you can
         <translation>وكيل Telegram WEB. يتصل العملاء عبر HTTPS باسم مضيف، ويمرّر الخادم حركة المرور إلى MTProxy الرسمي. يتطلب نطاقًا والمنفذين 80 و443 وتطبيق Telegram يدعم WEB.</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-473"/>
+        <location filename="../core/errorcode.cpp" line="-475"/>
         <source>No error</source>
         <translation>لا يوجد خطأ</translation>
     </message>
@@ -6595,6 +6582,11 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+3"/>
+        <source>The setting could not be saved; it stays as it was.</source>
+        <translation>تعذّر حفظ الإعداد؛ بقي كما كان.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Server check failed</source>
         <translation>فشل فحص الخادم</translation>
     </message>
@@ -7354,7 +7346,7 @@ For more detailed information, you can
         <translation>تعذّر العثور على النقطتين الفاصلتين بين اسم المضيف والمنفذ</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-729"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-746"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location line="+268"/>
         <location filename="../exchange/trojan.cpp" line="+247"/>
@@ -7638,7 +7630,7 @@ For more detailed information, you can
         <translation>تعذّرت قراءة وضع توجيه محفوظ؛ تمر كل حركة المرور عبر VPN حتى يُختار وضع.</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+235"/>
         <source>The stored list of read news could not be read.</source>
         <translation>تعذّرت قراءة قائمة الأخبار المقروءة المحفوظة.</translation>
     </message>
@@ -7648,18 +7640,18 @@ For more detailed information, you can
         <translation>تعذّرت قراءة تكوينات XRay المحفوظة.</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+230"/>
         <source>A stored site list could not be read.</source>
         <translation>تعذّرت قراءة قائمة مواقع محفوظة.</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+89"/>
         <location line="+15"/>
         <source>A stored application list could not be read.</source>
         <translation>تعذّرت قراءة قائمة تطبيقات محفوظة.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>The stored favorite locations could not be read.</source>
         <translation>تعذّرت قراءة المواقع المفضلة المحفوظة.</translation>
     </message>
@@ -7688,12 +7680,12 @@ For more detailed information, you can
         <translation>تعذّرت قراءة ملف الإعدادات بالكامل.</translation>
     </message>
     <message>
-        <location line="+624"/>
+        <location line="+625"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
         <translation>%1 حُفظت نسخة من البيانات كما كانت في %2؛ يتابع البرنامج بما أمكنه قراءته.</translation>
     </message>
     <message>
-        <location line="-521"/>
+        <location line="-522"/>
         <location line="+103"/>
         <location line="+108"/>
         <source>Some settings could not be read.</source>
@@ -7705,7 +7697,7 @@ For more detailed information, you can
         <translation>تعذّرت كتابة الملف (%1)</translation>
     </message>
     <message>
-        <location line="+694"/>
+        <location line="+695"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read, and changes nothing of what it could not.</source>
         <translation>%1 تعذّر الاحتفاظ بنسخة منه؛ يتابع البرنامج بما تمكّن من قراءته، ولا يغيّر شيئًا مما لم يتمكن من قراءته.</translation>
     </message>
@@ -7733,8 +7725,8 @@ For more detailed information, you can
         <translation>الخادم</translation>
     </message>
     <message>
-        <location line="+444"/>
-        <location line="+113"/>
+        <location line="+458"/>
+        <location line="+115"/>
         <source>The stored server list could not be read whole.</source>
         <translation>تعذّرت قراءة قائمة الخوادم المخزّنة بالكامل.</translation>
     </message>
@@ -7799,7 +7791,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+492"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+505"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>لم تعد تكوينات API v1 القديمة مدعومة. أزِل هذا الخادم للمتابعة.</translation>
     </message>
@@ -7850,17 +7842,17 @@ For more detailed information, you can
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+81"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+94"/>
         <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
         <translation>أدخل عنوان IPv4 أو IPv6، مثل 1.1.1.1 أو 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+329"/>
         <source>All settings have been reset to default values</source>
         <translation>أُعيدت جميع الإعدادات إلى قيمها الافتراضية</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>The file %1 could not be saved: %2</source>
         <translation>تعذّر حفظ الملف %1: %2</translation>
     </message>
@@ -7927,17 +7919,17 @@ For more detailed information, you can
         <translation>سبق استخدام هذا البريد الإلكتروني لتفعيل فترة تجريبية. هل أعجبتك الخدمة؟ رقِّ اشتراكك إلى Premium</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+178"/>
         <source>API config removed</source>
         <translation>تمت إزالة تكوين API</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Server &apos;%1&apos; was removed</source>
         <translation>تمت إزالة الخادم «%1»</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>%1 installed successfully.</source>
         <translation>تم تثبيت %1 بنجاح.</translation>
     </message>

@@ -91,23 +91,17 @@
 <context>
     <name>AppSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+28"/>
-        <location line="+13"/>
-        <source>The setting could not be saved; it stays as it was.</source>
-        <translation>No se pudo guardar el ajuste; se mantiene como estaba.</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+69"/>
         <source>Application added: %1</source>
         <translation>Aplicación añadida: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-1"/>
         <source>The application has already been added</source>
         <translation>La aplicación ya se ha añadido</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>The selected applications have been added</source>
         <translation>Se han añadido las aplicaciones seleccionadas</translation>
     </message>
@@ -719,7 +713,7 @@ No se puede desactivar para el servidor actual</translation>
         <translation>El esquema del enlace debe escribirse %1, en minúsculas.</translation>
     </message>
     <message>
-        <location line="+960"/>
+        <location line="+964"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>El ajuste %1 del archivo no es compatible y se ha omitido.</translation>
     </message>
@@ -744,7 +738,7 @@ No se puede desactivar para el servidor actual</translation>
         <translation>Al archivo le falta PrivateKey, Address o PublicKey.</translation>
     </message>
     <message>
-        <location line="-1227"/>
+        <location line="-1231"/>
         <source>The value is not text.</source>
         <translation>El valor no es texto.</translation>
     </message>
@@ -924,7 +918,7 @@ No se puede desactivar para el servidor actual</translation>
         <translation>Conexión, %1: %2</translation>
     </message>
     <message>
-        <location line="+265"/>
+        <location line="+269"/>
         <source>Line %1: WireGuard knows no section [%2].</source>
         <translation>Línea %1: WireGuard no conoce la sección [%2].</translation>
     </message>
@@ -1017,7 +1011,7 @@ No se puede desactivar para el servidor actual</translation>
 <context>
     <name>InstallController</name>
     <message>
-        <location filename="../server/installcontrollerupdate.cpp" line="+413"/>
+        <location filename="../server/installcontrollerupdate.cpp" line="+414"/>
         <source>The previous settings were restored on the server; the stored settings did not change.</source>
         <translation>Se restauraron los ajustes anteriores en el servidor; los ajustes guardados no cambiaron.</translation>
     </message>
@@ -1051,37 +1045,37 @@ No se puede desactivar para el servidor actual</translation>
     </message>
     <message>
         <location line="+120"/>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>%1 installed successfully. </source>
         <translation>%1 se ha instalado correctamente. </translation>
     </message>
     <message>
-        <location line="-44"/>
-        <location line="+45"/>
+        <location line="-47"/>
+        <location line="+48"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 ya está instalado en el servidor. </translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-46"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 Se han añadido los contenedores que ya estaban instalados en el servidor</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
 Se encontraron contenedores ya instalados en el servidor. Todos se han añadido a la aplicación</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+26"/>
         <source>Server added successfully</source>
         <translation>Servidor añadido correctamente</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Server &apos;%1&apos; was rebooted</source>
         <translation>Se ha reiniciado el servidor «%1»</translation>
     </message>
@@ -1096,7 +1090,7 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
         <translation>Se han eliminado todos los contenedores del servidor «%1»</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>Server &apos;%1&apos; was removed</source>
         <translation>Se ha eliminado el servidor «%1»</translation>
     </message>
@@ -1112,7 +1106,7 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
         <translation>Ajustes actualizados correctamente</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>%1 cached profile cleared</source>
         <translation>Se ha borrado el perfil en caché de %1</translation>
     </message>
@@ -1125,7 +1119,7 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+279"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+284"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>No se pudieron analizar los datos JSON: %1</translation>
     </message>
@@ -1138,28 +1132,22 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
 <context>
     <name>IpSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+37"/>
-        <location line="+12"/>
-        <source>The setting could not be saved; it stays as it was.</source>
-        <translation>No se pudo guardar el ajuste; se mantiene como estaba.</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+68"/>
         <source>IPv6 sites are routed through WireGuard-based tunnels only: OpenVPN and Xray tunnels block IPv6, so these sites cannot be reached through them.</source>
         <translation>Los sitios IPv6 solo se enrutan a través de túneles basados en WireGuard: los túneles OpenVPN y Xray bloquean IPv6, así que a través de ellos no se puede acceder a estos sitios.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+25"/>
         <source>New site added: %1</source>
         <translation>Sitio añadido: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Site removed: %1</source>
         <translation>Sitio eliminado: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Site list cleared!</source>
         <translation>¡Lista de sitios borrada!</translation>
     </message>
@@ -1169,7 +1157,7 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
         <translation>No se puede abrir el archivo: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Import completed</source>
         <translation>Importación completada</translation>
     </message>
@@ -1205,7 +1193,7 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
         <translation>No se pudo iniciar el proxy local. Comprueba si el puerto está libre</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+108"/>
         <source>Local proxy stopped because VPN was turned on</source>
         <translation>El proxy local se ha detenido porque se activó la VPN</translation>
     </message>
@@ -1314,7 +1302,7 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
         <translation>Guardar</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Settings saved</source>
         <translation>Ajustes guardados</translation>
     </message>
@@ -4165,7 +4153,7 @@ Crea una a partir de los ajustes actuales.</translation>
 <context>
     <name>PageSettingsApplication</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsApplication.qml" line="+54"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsApplication.qml" line="+57"/>
         <source>Application</source>
         <translation>Aplicación</translation>
     </message>
@@ -4361,7 +4349,7 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>Si CorvaneDNS está instalado en el servidor</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>DNS servers</source>
         <translation>Servidores DNS</translation>
     </message>
@@ -4394,12 +4382,12 @@ Crea una a partir de los ajustes actuales.</translation>
 <context>
     <name>PageSettingsDns</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsDns.qml" line="+21"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsDns.qml" line="+32"/>
         <source>Primary DNS cannot be empty</source>
         <translation>El DNS principal no puede estar vacío</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Settings saved</source>
         <translation>Ajustes guardados</translation>
     </message>
@@ -4419,7 +4407,7 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Settings have been reset</source>
         <translation>Se han restablecido los ajustes</translation>
     </message>
@@ -4574,25 +4562,24 @@ Crea una a partir de los ajustes actuales.</translation>
 <context>
     <name>PageSettingsLocalProxy</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsLocalProxy.qml" line="+45"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsLocalProxy.qml" line="+47"/>
         <source>Port is required</source>
         <translation>El puerto es obligatorio</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+15"/>
-        <location line="+35"/>
+        <location line="+56"/>
         <source>Port must be between %1 and %2</source>
         <translation>El puerto debe estar entre %1 y %2</translation>
     </message>
     <message>
-        <location line="-47"/>
-        <location line="+51"/>
+        <location line="-53"/>
+        <location line="+57"/>
         <source>Port %1 is already in use on this device. Choose a different one</source>
         <translation>El puerto %1 ya está en uso en este dispositivo. Elige otro</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-39"/>
         <source>Port saved: %1</source>
         <translation>Puerto guardado: %1</translation>
     </message>
@@ -4612,7 +4599,7 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>El proxy local ya está activado para otro servidor</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+54"/>
         <source>Failed to enable local proxy. Check the port (%1-%2)</source>
         <translation>No se pudo activar el proxy local. Comprueba el puerto (%1-%2)</translation>
     </message>
@@ -4637,7 +4624,7 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>Proxy local en ejecución: 127.0.0.1:%1</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+71"/>
         <location line="+10"/>
         <source>Local proxy</source>
         <translation>Proxy local</translation>
@@ -4800,7 +4787,7 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>Se desactiva a los 14 días y los registros se eliminan</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Logs</source>
         <translation>Registros</translation>
     </message>
@@ -6285,7 +6272,7 @@ Crea una a partir de los ajustes actuales.</translation>
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+39"/>
-        <location filename="../core/errorcode.cpp" line="+488"/>
+        <location filename="../core/errorcode.cpp" line="+490"/>
         <source>ErrorCode: %1. </source>
         <translation>Código de error: %1. </translation>
     </message>
@@ -6561,7 +6548,7 @@ Encontrarás información más detallada
         <translation>Proxy web de Telegram. Los clientes se conectan por HTTPS a un nombre de host y el servidor reenvía el tráfico al MTProxy oficial. Requiere un dominio, los puertos 80 y 443 y una aplicación de Telegram compatible con WEB.</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-473"/>
+        <location filename="../core/errorcode.cpp" line="-475"/>
         <source>No error</source>
         <translation>Sin errores</translation>
     </message>
@@ -6587,6 +6574,11 @@ Encontrarás información más detallada
     </message>
     <message>
         <location line="+3"/>
+        <source>The setting could not be saved; it stays as it was.</source>
+        <translation>No se pudo guardar el ajuste; se mantiene como estaba.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Server check failed</source>
         <translation>Falló la comprobación del servidor</translation>
     </message>
@@ -7346,7 +7338,7 @@ Encontrarás información más detallada
         <translation>No se encuentra el separador de dos puntos entre el nombre de host y el puerto</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-729"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-746"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location line="+268"/>
         <location filename="../exchange/trojan.cpp" line="+247"/>
@@ -7630,7 +7622,7 @@ Encontrarás información más detallada
         <translation>No se pudo leer un modo de enrutamiento guardado; todo el tráfico pasa por la VPN hasta que se elija un modo.</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+235"/>
         <source>The stored list of read news could not be read.</source>
         <translation>No se pudo leer la lista guardada de noticias leídas.</translation>
     </message>
@@ -7640,18 +7632,18 @@ Encontrarás información más detallada
         <translation>No se pudieron leer las configuraciones de XRay guardadas.</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+230"/>
         <source>A stored site list could not be read.</source>
         <translation>No se pudo leer una lista de sitios guardada.</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+89"/>
         <location line="+15"/>
         <source>A stored application list could not be read.</source>
         <translation>No se pudo leer una lista de aplicaciones guardada.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>The stored favorite locations could not be read.</source>
         <translation>No se pudieron leer las ubicaciones favoritas guardadas.</translation>
     </message>
@@ -7680,12 +7672,12 @@ Encontrarás información más detallada
         <translation>El archivo de ajustes no se pudo leer completo.</translation>
     </message>
     <message>
-        <location line="+624"/>
+        <location line="+625"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
         <translation>%1 Se ha guardado una copia en su estado original en %2; el programa continúa con lo que pudo leer.</translation>
     </message>
     <message>
-        <location line="-521"/>
+        <location line="-522"/>
         <location line="+103"/>
         <location line="+108"/>
         <source>Some settings could not be read.</source>
@@ -7697,7 +7689,7 @@ Encontrarás información más detallada
         <translation>no se pudo escribir el archivo (%1)</translation>
     </message>
     <message>
-        <location line="+694"/>
+        <location line="+695"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read, and changes nothing of what it could not.</source>
         <translation>%1 No se pudo guardar una copia; el programa continúa con lo que pudo leer y no cambia nada de lo que no pudo leer.</translation>
     </message>
@@ -7725,8 +7717,8 @@ Encontrarás información más detallada
         <translation>Servidor</translation>
     </message>
     <message>
-        <location line="+444"/>
-        <location line="+113"/>
+        <location line="+458"/>
+        <location line="+115"/>
         <source>The stored server list could not be read whole.</source>
         <translation>La lista de servidores guardada no se pudo leer completa.</translation>
     </message>
@@ -7791,7 +7783,7 @@ Encontrarás información más detallada
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+492"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+505"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>Las configuraciones antiguas de la API v1 ya no son compatibles. Elimina este servidor para continuar.</translation>
     </message>
@@ -7842,17 +7834,17 @@ Encontrarás información más detallada
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+81"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+94"/>
         <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
         <translation>Introduce una dirección IPv4 o IPv6, como 1.1.1.1 o 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+329"/>
         <source>All settings have been reset to default values</source>
         <translation>Se han restablecido todos los ajustes a sus valores predeterminados</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>The file %1 could not be saved: %2</source>
         <translation>No se pudo guardar el archivo %1: %2</translation>
     </message>
@@ -7919,17 +7911,17 @@ Encontrarás información más detallada
         <translation>Esta dirección de correo electrónico ya se ha usado para activar una prueba. ¿Te gusta el servicio? Pásate a Premium</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+178"/>
         <source>API config removed</source>
         <translation>Configuración de la API eliminada</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Server &apos;%1&apos; was removed</source>
         <translation>Se ha eliminado el servidor «%1»</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>%1 installed successfully.</source>
         <translation>%1 se ha instalado correctamente.</translation>
     </message>

@@ -91,23 +91,17 @@
 <context>
     <name>AppSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+28"/>
-        <location line="+13"/>
-        <source>The setting could not be saved; it stays as it was.</source>
-        <translation>تنظیم ذخیره نشد؛ همان‌طور که بود باقی می‌ماند.</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+69"/>
         <source>Application added: %1</source>
         <translation>برنامه اضافه شد: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-1"/>
         <source>The application has already been added</source>
         <translation>این برنامه قبلاً اضافه شده است</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>The selected applications have been added</source>
         <translation>برنامه‌های انتخاب‌شده اضافه شدند</translation>
     </message>
@@ -719,7 +713,7 @@ Can&apos;t be disabled for current server</source>
         <translation>طرح پیوند باید به‌صورت %1 و با حروف کوچک نوشته شود.</translation>
     </message>
     <message>
-        <location line="+960"/>
+        <location line="+964"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>تنظیم %1 فایل پشتیبانی نمی‌شود و کنار گذاشته شد.</translation>
     </message>
@@ -744,7 +738,7 @@ Can&apos;t be disabled for current server</source>
         <translation>یکی از موارد PrivateKey، Address یا PublicKey در فایل وجود ندارد.</translation>
     </message>
     <message>
-        <location line="-1227"/>
+        <location line="-1231"/>
         <source>The value is not text.</source>
         <translation>مقدار متن نیست.</translation>
     </message>
@@ -924,7 +918,7 @@ Can&apos;t be disabled for current server</source>
         <translation>%1 اتصال: %2</translation>
     </message>
     <message>
-        <location line="+265"/>
+        <location line="+269"/>
         <source>Line %1: WireGuard knows no section [%2].</source>
         <translation>خط %1: WireGuard بخشی به نام [%2] نمی‌شناسد.</translation>
     </message>
@@ -1017,7 +1011,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallController</name>
     <message>
-        <location filename="../server/installcontrollerupdate.cpp" line="+413"/>
+        <location filename="../server/installcontrollerupdate.cpp" line="+414"/>
         <source>The previous settings were restored on the server; the stored settings did not change.</source>
         <translation>تنظیمات قبلی روی سرور بازیابی شد؛ تنظیمات ذخیره‌شده تغییری نکرد.</translation>
     </message>
@@ -1051,37 +1045,37 @@ Can&apos;t be disabled for current server</source>
     </message>
     <message>
         <location line="+120"/>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>%1 installed successfully. </source>
         <translation>%1 با موفقیت نصب شد. </translation>
     </message>
     <message>
-        <location line="-44"/>
-        <location line="+45"/>
+        <location line="-47"/>
+        <location line="+48"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 از قبل روی سرور نصب است. </translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-46"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 کانتینرهایی که از قبل روی سرور نصب بودند اضافه شدند</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
 کانتینرهای نصب‌شده روی سرور پیدا شدند. همهٔ کانتینرهای نصب‌شده به برنامه اضافه شدند</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+26"/>
         <source>Server added successfully</source>
         <translation>سرور با موفقیت اضافه شد</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Server &apos;%1&apos; was rebooted</source>
         <translation>سرور «%1» راه‌اندازی مجدد شد</translation>
     </message>
@@ -1096,7 +1090,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>همهٔ کانتینرهای سرور «%1» حذف شدند</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>Server &apos;%1&apos; was removed</source>
         <translation>سرور «%1» حذف شد</translation>
     </message>
@@ -1112,7 +1106,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>تنظیمات با موفقیت به‌روزرسانی شد</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>%1 cached profile cleared</source>
         <translation>نمایهٔ ذخیره‌شدهٔ %1 پاک شد</translation>
     </message>
@@ -1125,7 +1119,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+279"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+284"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>تجزیهٔ داده‌های JSON ناموفق بود: %1</translation>
     </message>
@@ -1138,28 +1132,22 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+37"/>
-        <location line="+12"/>
-        <source>The setting could not be saved; it stays as it was.</source>
-        <translation>تنظیم ذخیره نشد؛ همان‌طور که بود باقی می‌ماند.</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+68"/>
         <source>IPv6 sites are routed through WireGuard-based tunnels only: OpenVPN and Xray tunnels block IPv6, so these sites cannot be reached through them.</source>
         <translation>سایت‌های IPv6 فقط از تونل‌های مبتنی بر WireGuard عبور داده می‌شوند: تونل‌های OpenVPN و Xray ترافیک IPv6 را مسدود می‌کنند، بنابراین این سایت‌ها از طریق آن‌ها در دسترس نیستند.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+25"/>
         <source>New site added: %1</source>
         <translation>سایت جدید اضافه شد: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Site removed: %1</source>
         <translation>سایت حذف شد: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Site list cleared!</source>
         <translation>فهرست سایت‌ها پاک شد!</translation>
     </message>
@@ -1169,7 +1157,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>باز کردن فایل ممکن نیست: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Import completed</source>
         <translation>وارد کردن انجام شد</translation>
     </message>
@@ -1205,7 +1193,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>پروکسی محلی اجرا نشد. بررسی کنید که پورت آزاد باشد</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+108"/>
         <source>Local proxy stopped because VPN was turned on</source>
         <translation>پروکسی محلی متوقف شد، چون VPN روشن شد</translation>
     </message>
@@ -1314,7 +1302,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>ذخیره</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Settings saved</source>
         <translation>تنظیمات ذخیره شد</translation>
     </message>
@@ -4165,7 +4153,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsApplication</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsApplication.qml" line="+54"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsApplication.qml" line="+57"/>
         <source>Application</source>
         <translation>برنامه</translation>
     </message>
@@ -4361,7 +4349,7 @@ Create one from the current settings.</source>
         <translation>اگر CorvaneDNS روی سرور نصب باشد</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>DNS servers</source>
         <translation>سرورهای DNS</translation>
     </message>
@@ -4394,12 +4382,12 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsDns</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsDns.qml" line="+21"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsDns.qml" line="+32"/>
         <source>Primary DNS cannot be empty</source>
         <translation>DNS اصلی نمی‌تواند خالی باشد</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Settings saved</source>
         <translation>تنظیمات ذخیره شد</translation>
     </message>
@@ -4419,7 +4407,7 @@ Create one from the current settings.</source>
         <translation>لغو</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Settings have been reset</source>
         <translation>تنظیمات بازنشانی شد</translation>
     </message>
@@ -4574,25 +4562,24 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsLocalProxy</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsLocalProxy.qml" line="+45"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsLocalProxy.qml" line="+47"/>
         <source>Port is required</source>
         <translation>پورت الزامی است</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+15"/>
-        <location line="+35"/>
+        <location line="+56"/>
         <source>Port must be between %1 and %2</source>
         <translation>پورت باید بین %1 و %2 باشد</translation>
     </message>
     <message>
-        <location line="-47"/>
-        <location line="+51"/>
+        <location line="-53"/>
+        <location line="+57"/>
         <source>Port %1 is already in use on this device. Choose a different one</source>
         <translation>پورت %1 در این دستگاه در حال استفاده است. پورت دیگری انتخاب کنید</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-39"/>
         <source>Port saved: %1</source>
         <translation>پورت ذخیره شد: %1</translation>
     </message>
@@ -4612,7 +4599,7 @@ Create one from the current settings.</source>
         <translation>پروکسی محلی از قبل برای سرور دیگری فعال است</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+54"/>
         <source>Failed to enable local proxy. Check the port (%1-%2)</source>
         <translation>فعال کردن پروکسی محلی ناموفق بود. پورت را بررسی کنید (%1-%2)</translation>
     </message>
@@ -4637,7 +4624,7 @@ Create one from the current settings.</source>
         <translation>پروکسی محلی در حال اجرا: 127.0.0.1:%1</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+71"/>
         <location line="+10"/>
         <source>Local proxy</source>
         <translation>پروکسی محلی</translation>
@@ -4800,7 +4787,7 @@ Create one from the current settings.</source>
         <translation>ثبت پس از 14 روز خاموش می‌شود و لاگ‌ها حذف می‌شوند</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Logs</source>
         <translation>لاگ‌ها</translation>
     </message>
@@ -6283,7 +6270,7 @@ Create one from the current settings.</source>
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+39"/>
-        <location filename="../core/errorcode.cpp" line="+488"/>
+        <location filename="../core/errorcode.cpp" line="+490"/>
         <source>ErrorCode: %1. </source>
         <translation>کد خطا: %1. </translation>
     </message>
@@ -6559,7 +6546,7 @@ For more detailed information, you can
         <translation>پروکسی Telegram WEB. کلاینت‌ها از طریق HTTPS به یک نام میزبان وصل می‌شوند و سرور ترافیک را به MTProxy رسمی می‌رساند. به یک دامنه، پورت‌های 80 و 443 و برنامهٔ Telegram با پشتیبانی از WEB نیاز دارد.</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-473"/>
+        <location filename="../core/errorcode.cpp" line="-475"/>
         <source>No error</source>
         <translation>بدون خطا</translation>
     </message>
@@ -6585,6 +6572,11 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+3"/>
+        <source>The setting could not be saved; it stays as it was.</source>
+        <translation>تنظیم ذخیره نشد؛ همان‌طور که بود باقی می‌ماند.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Server check failed</source>
         <translation>بررسی سرور ناموفق بود</translation>
     </message>
@@ -7344,7 +7336,7 @@ For more detailed information, you can
         <translation>جداکنندهٔ دونقطه میان نام میزبان و پورت پیدا نشد</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-729"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-746"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location line="+268"/>
         <location filename="../exchange/trojan.cpp" line="+247"/>
@@ -7628,7 +7620,7 @@ For more detailed information, you can
         <translation>یک حالت مسیریابی ذخیره‌شده خوانده نشد؛ تا انتخاب یک حالت، همهٔ ترافیک از VPN عبور می‌کند.</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+235"/>
         <source>The stored list of read news could not be read.</source>
         <translation>فهرست ذخیره‌شدهٔ خبرهای خوانده‌شده خوانده نشد.</translation>
     </message>
@@ -7638,18 +7630,18 @@ For more detailed information, you can
         <translation>پیکربندی‌های ذخیره‌شدهٔ XRay خوانده نشد.</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+230"/>
         <source>A stored site list could not be read.</source>
         <translation>یک فهرست ذخیره‌شدهٔ سایت‌ها خوانده نشد.</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+89"/>
         <location line="+15"/>
         <source>A stored application list could not be read.</source>
         <translation>یک فهرست ذخیره‌شدهٔ برنامه‌ها خوانده نشد.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>The stored favorite locations could not be read.</source>
         <translation>موقعیت‌های ذخیره‌شدهٔ علاقه‌مندی‌ها خوانده نشد.</translation>
     </message>
@@ -7678,12 +7670,12 @@ For more detailed information, you can
         <translation>فایل تنظیمات به طور کامل خوانده نشد.</translation>
     </message>
     <message>
-        <location line="+624"/>
+        <location line="+625"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
         <translation>%1 نسخه‌ای از آن به همان شکل در %2 نگه داشته شد؛ برنامه با آنچه توانست بخواند ادامه می‌دهد.</translation>
     </message>
     <message>
-        <location line="-521"/>
+        <location line="-522"/>
         <location line="+103"/>
         <location line="+108"/>
         <source>Some settings could not be read.</source>
@@ -7695,7 +7687,7 @@ For more detailed information, you can
         <translation>فایل نوشته نشد (%1)</translation>
     </message>
     <message>
-        <location line="+694"/>
+        <location line="+695"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read, and changes nothing of what it could not.</source>
         <translation>%1 نسخه‌ای از آن نگه داشته نشد؛ برنامه با آنچه توانست بخواند ادامه می‌دهد و چیزی از آنچه نتوانست بخواند را تغییر نمی‌دهد.</translation>
     </message>
@@ -7723,8 +7715,8 @@ For more detailed information, you can
         <translation>سرور</translation>
     </message>
     <message>
-        <location line="+444"/>
-        <location line="+113"/>
+        <location line="+458"/>
+        <location line="+115"/>
         <source>The stored server list could not be read whole.</source>
         <translation>فهرست ذخیره‌شدهٔ سرورها به طور کامل خوانده نشد.</translation>
     </message>
@@ -7789,7 +7781,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+492"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+505"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>پیکربندی‌های قدیمی API v1 دیگر پشتیبانی نمی‌شوند. برای ادامه، این سرور را حذف کنید.</translation>
     </message>
@@ -7840,17 +7832,17 @@ For more detailed information, you can
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+81"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+94"/>
         <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
         <translation>یک نشانی IPv4 یا IPv6 وارد کنید، مانند 1.1.1.1 یا 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+329"/>
         <source>All settings have been reset to default values</source>
         <translation>همهٔ تنظیمات به مقادیر پیش‌فرض بازنشانی شدند</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>The file %1 could not be saved: %2</source>
         <translation>فایل %1 ذخیره نشد: %2</translation>
     </message>
@@ -7917,17 +7909,17 @@ For more detailed information, you can
         <translation>این ایمیل قبلاً برای فعال‌سازی دورهٔ آزمایشی استفاده شده است. از سرویس راضی هستید؟ به Premium ارتقا دهید</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+178"/>
         <source>API config removed</source>
         <translation>پیکربندی API حذف شد</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Server &apos;%1&apos; was removed</source>
         <translation>سرور «%1» حذف شد</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>%1 installed successfully.</source>
         <translation>%1 با موفقیت نصب شد.</translation>
     </message>

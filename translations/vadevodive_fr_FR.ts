@@ -91,23 +91,17 @@
 <context>
     <name>AppSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+28"/>
-        <location line="+13"/>
-        <source>The setting could not be saved; it stays as it was.</source>
-        <translation>Le paramètre n’a pas pu être enregistré ; il reste tel qu’il était.</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+69"/>
         <source>Application added: %1</source>
         <translation>Application ajoutée : %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-1"/>
         <source>The application has already been added</source>
         <translation>L’application a déjà été ajoutée</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>The selected applications have been added</source>
         <translation>Les applications sélectionnées ont été ajoutées</translation>
     </message>
@@ -719,7 +713,7 @@ Impossible à désactiver pour le serveur actuel</translation>
         <translation>Le schéma du lien doit s’écrire %1, en minuscules.</translation>
     </message>
     <message>
-        <location line="+960"/>
+        <location line="+964"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>Le paramètre %1 du fichier n’est pas pris en charge et a été ignoré.</translation>
     </message>
@@ -744,7 +738,7 @@ Impossible à désactiver pour le serveur actuel</translation>
         <translation>Il manque au fichier PrivateKey, Address ou PublicKey.</translation>
     </message>
     <message>
-        <location line="-1227"/>
+        <location line="-1231"/>
         <source>The value is not text.</source>
         <translation>La valeur n’est pas du texte.</translation>
     </message>
@@ -924,7 +918,7 @@ Impossible à désactiver pour le serveur actuel</translation>
         <translation>Connexion, %1 : %2</translation>
     </message>
     <message>
-        <location line="+265"/>
+        <location line="+269"/>
         <source>Line %1: WireGuard knows no section [%2].</source>
         <translation>Ligne %1 : WireGuard ne connaît pas de section [%2].</translation>
     </message>
@@ -1017,7 +1011,7 @@ Impossible à désactiver pour le serveur actuel</translation>
 <context>
     <name>InstallController</name>
     <message>
-        <location filename="../server/installcontrollerupdate.cpp" line="+413"/>
+        <location filename="../server/installcontrollerupdate.cpp" line="+414"/>
         <source>The previous settings were restored on the server; the stored settings did not change.</source>
         <translation>Les paramètres précédents ont été restaurés sur le serveur ; les paramètres enregistrés n’ont pas changé.</translation>
     </message>
@@ -1051,37 +1045,37 @@ Impossible à désactiver pour le serveur actuel</translation>
     </message>
     <message>
         <location line="+120"/>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>%1 installed successfully. </source>
         <translation>%1 a été installé avec succès. </translation>
     </message>
     <message>
-        <location line="-44"/>
-        <location line="+45"/>
+        <location line="-47"/>
+        <location line="+48"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 est déjà installé sur le serveur. </translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-46"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 Les conteneurs déjà installés sur le serveur ont été ajoutés</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
 Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous été ajoutés à l’application</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+26"/>
         <source>Server added successfully</source>
         <translation>Serveur ajouté avec succès</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Server &apos;%1&apos; was rebooted</source>
         <translation>Le serveur « %1 » a été redémarré</translation>
     </message>
@@ -1096,7 +1090,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
         <translation>Tous les conteneurs du serveur « %1 » ont été supprimés</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>Server &apos;%1&apos; was removed</source>
         <translation>Le serveur « %1 » a été supprimé</translation>
     </message>
@@ -1112,7 +1106,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
         <translation>Paramètres mis à jour avec succès</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>%1 cached profile cleared</source>
         <translation>Le profil en cache de %1 a été effacé</translation>
     </message>
@@ -1125,7 +1119,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+279"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+284"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>Impossible d’analyser les données JSON : %1</translation>
     </message>
@@ -1138,28 +1132,22 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
 <context>
     <name>IpSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+37"/>
-        <location line="+12"/>
-        <source>The setting could not be saved; it stays as it was.</source>
-        <translation>Le paramètre n’a pas pu être enregistré ; il reste tel qu’il était.</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+68"/>
         <source>IPv6 sites are routed through WireGuard-based tunnels only: OpenVPN and Xray tunnels block IPv6, so these sites cannot be reached through them.</source>
         <translation>Les sites IPv6 ne passent que par les tunnels fondés sur WireGuard : les tunnels OpenVPN et Xray bloquent l’IPv6, ces sites n’y sont donc pas joignables.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+25"/>
         <source>New site added: %1</source>
         <translation>Site ajouté : %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Site removed: %1</source>
         <translation>Site supprimé : %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Site list cleared!</source>
         <translation>Liste des sites effacée !</translation>
     </message>
@@ -1169,7 +1157,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
         <translation>Impossible d’ouvrir le fichier : %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Import completed</source>
         <translation>Importation terminée</translation>
     </message>
@@ -1205,7 +1193,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
         <translation>Le proxy local n’a pas pu démarrer. Vérifiez que le port est disponible</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+108"/>
         <source>Local proxy stopped because VPN was turned on</source>
         <translation>Le proxy local s’est arrêté, car le VPN a été activé</translation>
     </message>
@@ -1314,7 +1302,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Settings saved</source>
         <translation>Paramètres enregistrés</translation>
     </message>
@@ -4165,7 +4153,7 @@ Créez-en une à partir des paramètres actuels.</translation>
 <context>
     <name>PageSettingsApplication</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsApplication.qml" line="+54"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsApplication.qml" line="+57"/>
         <source>Application</source>
         <translation>Application</translation>
     </message>
@@ -4361,7 +4349,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Si CorvaneDNS est installé sur le serveur</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>DNS servers</source>
         <translation>Serveurs DNS</translation>
     </message>
@@ -4394,12 +4382,12 @@ Créez-en une à partir des paramètres actuels.</translation>
 <context>
     <name>PageSettingsDns</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsDns.qml" line="+21"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsDns.qml" line="+32"/>
         <source>Primary DNS cannot be empty</source>
         <translation>Le DNS principal ne peut pas être vide</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Settings saved</source>
         <translation>Paramètres enregistrés</translation>
     </message>
@@ -4419,7 +4407,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Settings have been reset</source>
         <translation>Les paramètres ont été réinitialisés</translation>
     </message>
@@ -4574,25 +4562,24 @@ Créez-en une à partir des paramètres actuels.</translation>
 <context>
     <name>PageSettingsLocalProxy</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsLocalProxy.qml" line="+45"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsLocalProxy.qml" line="+47"/>
         <source>Port is required</source>
         <translation>Le port est obligatoire</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+15"/>
-        <location line="+35"/>
+        <location line="+56"/>
         <source>Port must be between %1 and %2</source>
         <translation>Le port doit être compris entre %1 et %2</translation>
     </message>
     <message>
-        <location line="-47"/>
-        <location line="+51"/>
+        <location line="-53"/>
+        <location line="+57"/>
         <source>Port %1 is already in use on this device. Choose a different one</source>
         <translation>Le port %1 est déjà utilisé sur cet appareil. Choisissez-en un autre</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-39"/>
         <source>Port saved: %1</source>
         <translation>Port enregistré : %1</translation>
     </message>
@@ -4612,7 +4599,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Le proxy local est déjà activé pour un autre serveur</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+54"/>
         <source>Failed to enable local proxy. Check the port (%1-%2)</source>
         <translation>Impossible d’activer le proxy local. Vérifiez le port (%1-%2)</translation>
     </message>
@@ -4637,7 +4624,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Proxy local actif : 127.0.0.1:%1</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+71"/>
         <location line="+10"/>
         <source>Local proxy</source>
         <translation>Proxy local</translation>
@@ -4800,7 +4787,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Se désactive après 14 jours et les journaux sont supprimés</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Logs</source>
         <translation>Journaux</translation>
     </message>
@@ -6285,7 +6272,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+39"/>
-        <location filename="../core/errorcode.cpp" line="+488"/>
+        <location filename="../core/errorcode.cpp" line="+490"/>
         <source>ErrorCode: %1. </source>
         <translation>Code d’erreur : %1. </translation>
     </message>
@@ -6561,7 +6548,7 @@ Vous trouverez des informations plus détaillées
         <translation>Proxy WEB pour Telegram. Les clients se connectent en HTTPS à un nom d’hôte ; le serveur relaie le trafic vers le MTProxy officiel. Nécessite un domaine, les ports 80 et 443 et une application Telegram compatible WEB.</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-473"/>
+        <location filename="../core/errorcode.cpp" line="-475"/>
         <source>No error</source>
         <translation>Aucune erreur</translation>
     </message>
@@ -6587,6 +6574,11 @@ Vous trouverez des informations plus détaillées
     </message>
     <message>
         <location line="+3"/>
+        <source>The setting could not be saved; it stays as it was.</source>
+        <translation>Le paramètre n’a pas pu être enregistré ; il reste tel qu’il était.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Server check failed</source>
         <translation>Échec de la vérification du serveur</translation>
     </message>
@@ -7346,7 +7338,7 @@ Vous trouverez des informations plus détaillées
         <translation>Séparateur deux-points introuvable entre le nom d’hôte et le port</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-729"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-746"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location line="+268"/>
         <location filename="../exchange/trojan.cpp" line="+247"/>
@@ -7630,7 +7622,7 @@ Vous trouverez des informations plus détaillées
         <translation>Un mode de routage enregistré n’a pas pu être lu ; tout le trafic passe par le VPN jusqu’au choix d’un mode.</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+235"/>
         <source>The stored list of read news could not be read.</source>
         <translation>La liste enregistrée des actualités lues n’a pas pu être lue.</translation>
     </message>
@@ -7640,18 +7632,18 @@ Vous trouverez des informations plus détaillées
         <translation>Les configurations XRay enregistrées n’ont pas pu être lues.</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+230"/>
         <source>A stored site list could not be read.</source>
         <translation>Une liste de sites enregistrée n’a pas pu être lue.</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+89"/>
         <location line="+15"/>
         <source>A stored application list could not be read.</source>
         <translation>Une liste d’applications enregistrée n’a pas pu être lue.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>The stored favorite locations could not be read.</source>
         <translation>Les emplacements favoris enregistrés n’ont pas pu être lus.</translation>
     </message>
@@ -7680,12 +7672,12 @@ Vous trouverez des informations plus détaillées
         <translation>Le fichier de paramètres n’a pas pu être lu en entier.</translation>
     </message>
     <message>
-        <location line="+624"/>
+        <location line="+625"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
         <translation>%1 Une copie dans son état d’origine est conservée dans %2 ; le programme continue avec ce qu’il a pu lire.</translation>
     </message>
     <message>
-        <location line="-521"/>
+        <location line="-522"/>
         <location line="+103"/>
         <location line="+108"/>
         <source>Some settings could not be read.</source>
@@ -7697,7 +7689,7 @@ Vous trouverez des informations plus détaillées
         <translation>le fichier n’a pas pu être écrit (%1)</translation>
     </message>
     <message>
-        <location line="+694"/>
+        <location line="+695"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read, and changes nothing of what it could not.</source>
         <translation>%1 Une copie n’a pas pu en être conservée ; le programme continue avec ce qu’il a pu lire et ne modifie rien de ce qu’il n’a pas pu lire.</translation>
     </message>
@@ -7725,8 +7717,8 @@ Vous trouverez des informations plus détaillées
         <translation>Serveur</translation>
     </message>
     <message>
-        <location line="+444"/>
-        <location line="+113"/>
+        <location line="+458"/>
+        <location line="+115"/>
         <source>The stored server list could not be read whole.</source>
         <translation>La liste des serveurs enregistrée n’a pas pu être lue en entier.</translation>
     </message>
@@ -7791,7 +7783,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+492"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+505"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>Les anciennes configurations API v1 ne sont plus prises en charge. Supprimez ce serveur pour continuer.</translation>
     </message>
@@ -7842,17 +7834,17 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+81"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+94"/>
         <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
         <translation>Saisissez une adresse IPv4 ou IPv6, par exemple 1.1.1.1 ou 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+329"/>
         <source>All settings have been reset to default values</source>
         <translation>Tous les paramètres ont été réinitialisés à leurs valeurs par défaut</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>The file %1 could not be saved: %2</source>
         <translation>Impossible d’enregistrer le fichier %1 : %2</translation>
     </message>
@@ -7919,17 +7911,17 @@ Vous trouverez des informations plus détaillées
         <translation>Cette adresse e-mail a déjà été utilisée pour activer un essai. Le service vous plaît ? Passez à Premium</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+178"/>
         <source>API config removed</source>
         <translation>Configuration API supprimée</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Server &apos;%1&apos; was removed</source>
         <translation>Le serveur « %1 » a été supprimé</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>%1 installed successfully.</source>
         <translation>%1 a été installé avec succès.</translation>
     </message>

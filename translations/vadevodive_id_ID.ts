@@ -91,23 +91,17 @@
 <context>
     <name>AppSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+28"/>
-        <location line="+13"/>
-        <source>The setting could not be saved; it stays as it was.</source>
-        <translation>Pengaturan tidak dapat disimpan; pengaturan tetap seperti sebelumnya.</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+69"/>
         <source>Application added: %1</source>
         <translation>Aplikasi ditambahkan: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-1"/>
         <source>The application has already been added</source>
         <translation>Aplikasi ini sudah ditambahkan</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>The selected applications have been added</source>
         <translation>Aplikasi yang dipilih telah ditambahkan</translation>
     </message>
@@ -719,7 +713,7 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
         <translation>Skema tautan harus ditulis %1, dengan huruf kecil.</translation>
     </message>
     <message>
-        <location line="+960"/>
+        <location line="+964"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>Pengaturan %1 dalam file tidak didukung dan dilewati.</translation>
     </message>
@@ -744,7 +738,7 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
         <translation>File tidak memiliki salah satu dari PrivateKey, Address, dan PublicKey.</translation>
     </message>
     <message>
-        <location line="-1227"/>
+        <location line="-1231"/>
         <source>The value is not text.</source>
         <translation>Nilainya bukan teks.</translation>
     </message>
@@ -924,7 +918,7 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
         <translation>Koneksi, %1: %2</translation>
     </message>
     <message>
-        <location line="+265"/>
+        <location line="+269"/>
         <source>Line %1: WireGuard knows no section [%2].</source>
         <translation>Baris %1: WireGuard tidak mengenal bagian [%2].</translation>
     </message>
@@ -1017,7 +1011,7 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
 <context>
     <name>InstallController</name>
     <message>
-        <location filename="../server/installcontrollerupdate.cpp" line="+413"/>
+        <location filename="../server/installcontrollerupdate.cpp" line="+414"/>
         <source>The previous settings were restored on the server; the stored settings did not change.</source>
         <translation>Pengaturan sebelumnya telah dipulihkan di server; pengaturan yang tersimpan tidak berubah.</translation>
     </message>
@@ -1051,37 +1045,37 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
     </message>
     <message>
         <location line="+120"/>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>%1 installed successfully. </source>
         <translation>%1 berhasil diinstal. </translation>
     </message>
     <message>
-        <location line="-44"/>
-        <location line="+45"/>
+        <location line="-47"/>
+        <location line="+48"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 sudah terinstal di server. </translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-46"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 Kontainer yang sudah terinstal di server telah ditambahkan</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
 Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal telah ditambahkan ke aplikasi</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+26"/>
         <source>Server added successfully</source>
         <translation>Server berhasil ditambahkan</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Server &apos;%1&apos; was rebooted</source>
         <translation>Server &apos;%1&apos; telah dimulai ulang</translation>
     </message>
@@ -1096,7 +1090,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
         <translation>Semua kontainer dari server &apos;%1&apos; telah dihapus</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>Server &apos;%1&apos; was removed</source>
         <translation>Server &apos;%1&apos; telah dihapus</translation>
     </message>
@@ -1112,7 +1106,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
         <translation>Pengaturan berhasil diperbarui</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>%1 cached profile cleared</source>
         <translation>Cache profil %1 telah dibersihkan</translation>
     </message>
@@ -1125,7 +1119,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+279"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+284"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>Gagal mengurai data JSON: %1</translation>
     </message>
@@ -1138,28 +1132,22 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
 <context>
     <name>IpSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+37"/>
-        <location line="+12"/>
-        <source>The setting could not be saved; it stays as it was.</source>
-        <translation>Pengaturan tidak dapat disimpan; pengaturan tetap seperti sebelumnya.</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+68"/>
         <source>IPv6 sites are routed through WireGuard-based tunnels only: OpenVPN and Xray tunnels block IPv6, so these sites cannot be reached through them.</source>
         <translation>Situs IPv6 hanya dirutekan melalui tunnel berbasis WireGuard: tunnel OpenVPN dan Xray memblokir IPv6, sehingga situs ini tidak dapat dijangkau melaluinya.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+25"/>
         <source>New site added: %1</source>
         <translation>Situs baru ditambahkan: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Site removed: %1</source>
         <translation>Situs dihapus: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Site list cleared!</source>
         <translation>Daftar situs dibersihkan!</translation>
     </message>
@@ -1169,7 +1157,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
         <translation>Tidak dapat membuka file: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Import completed</source>
         <translation>Impor selesai</translation>
     </message>
@@ -1205,7 +1193,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
         <translation>Proxy lokal gagal dimulai. Periksa apakah port tersedia</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+108"/>
         <source>Local proxy stopped because VPN was turned on</source>
         <translation>Proxy lokal berhenti karena VPN diaktifkan</translation>
     </message>
@@ -1314,7 +1302,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
         <translation>Simpan</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Settings saved</source>
         <translation>Pengaturan disimpan</translation>
     </message>
@@ -4165,7 +4153,7 @@ Buat dari pengaturan saat ini.</translation>
 <context>
     <name>PageSettingsApplication</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsApplication.qml" line="+54"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsApplication.qml" line="+57"/>
         <source>Application</source>
         <translation>Aplikasi</translation>
     </message>
@@ -4361,7 +4349,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Jika CorvaneDNS terinstal di server</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>DNS servers</source>
         <translation>Server DNS</translation>
     </message>
@@ -4394,12 +4382,12 @@ Buat dari pengaturan saat ini.</translation>
 <context>
     <name>PageSettingsDns</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsDns.qml" line="+21"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsDns.qml" line="+32"/>
         <source>Primary DNS cannot be empty</source>
         <translation>DNS utama tidak boleh kosong</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Settings saved</source>
         <translation>Pengaturan disimpan</translation>
     </message>
@@ -4419,7 +4407,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Batal</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Settings have been reset</source>
         <translation>Pengaturan telah direset</translation>
     </message>
@@ -4574,25 +4562,24 @@ Buat dari pengaturan saat ini.</translation>
 <context>
     <name>PageSettingsLocalProxy</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsLocalProxy.qml" line="+45"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsLocalProxy.qml" line="+47"/>
         <source>Port is required</source>
         <translation>Port wajib diisi</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+15"/>
-        <location line="+35"/>
+        <location line="+56"/>
         <source>Port must be between %1 and %2</source>
         <translation>Port harus antara %1 dan %2</translation>
     </message>
     <message>
-        <location line="-47"/>
-        <location line="+51"/>
+        <location line="-53"/>
+        <location line="+57"/>
         <source>Port %1 is already in use on this device. Choose a different one</source>
         <translation>Port %1 sudah dipakai di perangkat ini. Pilih port lain</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-39"/>
         <source>Port saved: %1</source>
         <translation>Port disimpan: %1</translation>
     </message>
@@ -4612,7 +4599,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Proxy lokal sudah aktif untuk server lain</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+54"/>
         <source>Failed to enable local proxy. Check the port (%1-%2)</source>
         <translation>Gagal mengaktifkan proxy lokal. Periksa port (%1-%2)</translation>
     </message>
@@ -4637,7 +4624,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Proxy lokal berjalan: 127.0.0.1:%1</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+71"/>
         <location line="+10"/>
         <source>Local proxy</source>
         <translation>Proxy lokal</translation>
@@ -4800,7 +4787,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Perekaman berhenti setelah 14 hari dan log dihapus</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Logs</source>
         <translation>Log</translation>
     </message>
@@ -6283,7 +6270,7 @@ Buat dari pengaturan saat ini.</translation>
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+39"/>
-        <location filename="../core/errorcode.cpp" line="+488"/>
+        <location filename="../core/errorcode.cpp" line="+490"/>
         <source>ErrorCode: %1. </source>
         <translation>Kode kesalahan: %1. </translation>
     </message>
@@ -6559,7 +6546,7 @@ Informasi lebih lengkap dapat
         <translation>Proxy WEB Telegram. Klien terhubung melalui HTTPS ke sebuah nama host; server meneruskan lalu lintas ke MTProxy resmi. Memerlukan domain, port 80 dan 443, serta aplikasi Telegram yang mendukung WEB.</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-473"/>
+        <location filename="../core/errorcode.cpp" line="-475"/>
         <source>No error</source>
         <translation>Tidak ada kesalahan</translation>
     </message>
@@ -6585,6 +6572,11 @@ Informasi lebih lengkap dapat
     </message>
     <message>
         <location line="+3"/>
+        <source>The setting could not be saved; it stays as it was.</source>
+        <translation>Pengaturan tidak dapat disimpan; pengaturan tetap seperti sebelumnya.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Server check failed</source>
         <translation>Pemeriksaan server gagal</translation>
     </message>
@@ -7344,7 +7336,7 @@ Informasi lebih lengkap dapat
         <translation>Pemisah titik dua antara nama host dan port tidak ditemukan</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-729"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-746"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location line="+268"/>
         <location filename="../exchange/trojan.cpp" line="+247"/>
@@ -7628,7 +7620,7 @@ Informasi lebih lengkap dapat
         <translation>Mode perutean yang tersimpan tidak dapat dibaca; semua lalu lintas melewati VPN hingga mode dipilih.</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+235"/>
         <source>The stored list of read news could not be read.</source>
         <translation>Daftar berita terbaca yang tersimpan tidak dapat dibaca.</translation>
     </message>
@@ -7638,18 +7630,18 @@ Informasi lebih lengkap dapat
         <translation>Konfigurasi XRay yang tersimpan tidak dapat dibaca.</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+230"/>
         <source>A stored site list could not be read.</source>
         <translation>Sebuah daftar situs tersimpan tidak dapat dibaca.</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+89"/>
         <location line="+15"/>
         <source>A stored application list could not be read.</source>
         <translation>Sebuah daftar aplikasi tersimpan tidak dapat dibaca.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>The stored favorite locations could not be read.</source>
         <translation>Lokasi favorit yang tersimpan tidak dapat dibaca.</translation>
     </message>
@@ -7678,12 +7670,12 @@ Informasi lebih lengkap dapat
         <translation>File pengaturan tidak dapat dibaca seluruhnya.</translation>
     </message>
     <message>
-        <location line="+624"/>
+        <location line="+625"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
         <translation>%1 Salinan aslinya disimpan di %2; program tetap berjalan dengan data yang berhasil dibaca.</translation>
     </message>
     <message>
-        <location line="-521"/>
+        <location line="-522"/>
         <location line="+103"/>
         <location line="+108"/>
         <source>Some settings could not be read.</source>
@@ -7695,7 +7687,7 @@ Informasi lebih lengkap dapat
         <translation>file tidak dapat ditulis (%1)</translation>
     </message>
     <message>
-        <location line="+694"/>
+        <location line="+695"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read, and changes nothing of what it could not.</source>
         <translation>%1 Salinannya tidak dapat disimpan; program melanjutkan dengan apa yang dapat dibaca, dan tidak mengubah apa pun yang tidak dapat dibaca.</translation>
     </message>
@@ -7723,8 +7715,8 @@ Informasi lebih lengkap dapat
         <translation>Server</translation>
     </message>
     <message>
-        <location line="+444"/>
-        <location line="+113"/>
+        <location line="+458"/>
+        <location line="+115"/>
         <source>The stored server list could not be read whole.</source>
         <translation>Daftar server yang tersimpan tidak dapat dibaca seluruhnya.</translation>
     </message>
@@ -7789,7 +7781,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+492"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+505"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>Konfigurasi API v1 lama tidak lagi didukung. Hapus server ini untuk melanjutkan.</translation>
     </message>
@@ -7840,17 +7832,17 @@ Informasi lebih lengkap dapat
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+81"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+94"/>
         <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
         <translation>Masukkan alamat IPv4 atau IPv6, misalnya 1.1.1.1 atau 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+329"/>
         <source>All settings have been reset to default values</source>
         <translation>Semua pengaturan telah dikembalikan ke nilai default</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>The file %1 could not be saved: %2</source>
         <translation>File %1 tidak dapat disimpan: %2</translation>
     </message>
@@ -7917,17 +7909,17 @@ Informasi lebih lengkap dapat
         <translation>Alamat email ini sudah digunakan untuk mengaktifkan uji coba. Suka layanannya? Tingkatkan ke Premium</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+178"/>
         <source>API config removed</source>
         <translation>Konfigurasi API dihapus</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Server &apos;%1&apos; was removed</source>
         <translation>Server &apos;%1&apos; telah dihapus</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>%1 installed successfully.</source>
         <translation>%1 berhasil diinstal.</translation>
     </message>

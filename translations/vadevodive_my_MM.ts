@@ -91,23 +91,17 @@
 <context>
     <name>AppSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+28"/>
-        <location line="+13"/>
-        <source>The setting could not be saved; it stays as it was.</source>
-        <translation>ဆက်တင်ကို သိမ်းဆည်း၍ မရပါ။ ယခင်အတိုင်း ဆက်ရှိနေပါသည်။</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+69"/>
         <source>Application added: %1</source>
         <translation>အက်ပ် ထည့်ပြီးပါပြီ- %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-1"/>
         <source>The application has already been added</source>
         <translation>ဤအက်ပ်ကို ထည့်ပြီးသားဖြစ်သည်</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>The selected applications have been added</source>
         <translation>ရွေးထားသော အက်ပ်များကို ထည့်ပြီးပါပြီ</translation>
     </message>
@@ -719,7 +713,7 @@ Can&apos;t be disabled for current server</source>
         <translation>လင့်ခ်၏ အစပိုင်း ကို စာလုံးသေးဖြင့် %1 ဟု ရေးရမည်။</translation>
     </message>
     <message>
-        <location line="+960"/>
+        <location line="+964"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>ဖိုင်၏ %1 ဆက်တင်ကို မပံ့ပိုးသဖြင့် ချန်လှပ်ထားသည်။</translation>
     </message>
@@ -744,7 +738,7 @@ Can&apos;t be disabled for current server</source>
         <translation>ဖိုင်တွင် PrivateKey၊ Address နှင့် PublicKey တို့အနက် တစ်ခု မပါပါ။</translation>
     </message>
     <message>
-        <location line="-1227"/>
+        <location line="-1231"/>
         <source>The value is not text.</source>
         <translation>တန်ဖိုးသည် စာသား မဟုတ်ပါ။</translation>
     </message>
@@ -924,7 +918,7 @@ Can&apos;t be disabled for current server</source>
         <translation>ချိတ်ဆက်မှု၏ %1- %2</translation>
     </message>
     <message>
-        <location line="+265"/>
+        <location line="+269"/>
         <source>Line %1: WireGuard knows no section [%2].</source>
         <translation>စာကြောင်း %1- WireGuard တွင် [%2] အပိုင်း မရှိပါ။</translation>
     </message>
@@ -1017,7 +1011,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallController</name>
     <message>
-        <location filename="../server/installcontrollerupdate.cpp" line="+413"/>
+        <location filename="../server/installcontrollerupdate.cpp" line="+414"/>
         <source>The previous settings were restored on the server; the stored settings did not change.</source>
         <translation>ဆာဗာပေါ်ရှိ ယခင် ဆက်တင်များကို ပြန်ယူပြီးပါပြီ၊ သိမ်းထားသော ဆက်တင်များ မပြောင်းလဲပါ။</translation>
     </message>
@@ -1051,37 +1045,37 @@ Can&apos;t be disabled for current server</source>
     </message>
     <message>
         <location line="+120"/>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>%1 installed successfully. </source>
         <translation>%1 ကို အောင်မြင်စွာ ထည့်သွင်းပြီးပါပြီ။ </translation>
     </message>
     <message>
-        <location line="-44"/>
-        <location line="+45"/>
+        <location line="-47"/>
+        <location line="+48"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 ကို ဆာဗာပေါ်တွင် ထည့်သွင်းပြီးသား ဖြစ်သည်။ </translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-46"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 ဆာဗာပေါ်တွင် ထည့်သွင်းပြီးသား ကွန်တိန်နာများကို ထည့်ပြီးပါပြီ</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
 ဆာဗာပေါ်တွင် ထည့်သွင်းပြီးသား ကွန်တိန်နာများ တွေ့ရှိသည်။ ထည့်သွင်းထားသော ကွန်တိန်နာအားလုံးကို အက်ပ်ထဲသို့ ထည့်ပြီးပါပြီ</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+26"/>
         <source>Server added successfully</source>
         <translation>ဆာဗာကို အောင်မြင်စွာ ထည့်ပြီးပါပြီ</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Server &apos;%1&apos; was rebooted</source>
         <translation>ဆာဗာ “%1” ကို ပြန်စတင်ပြီးပါပြီ</translation>
     </message>
@@ -1096,7 +1090,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>ဆာဗာ “%1” မှ ကွန်တိန်နာအားလုံးကို ဖယ်ရှားပြီးပါပြီ</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>Server &apos;%1&apos; was removed</source>
         <translation>ဆာဗာ “%1” ကို ဖယ်ရှားပြီးပါပြီ</translation>
     </message>
@@ -1112,7 +1106,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>ဆက်တင်များကို အောင်မြင်စွာ အပ်ဒိတ်လုပ်ပြီးပါပြီ</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>%1 cached profile cleared</source>
         <translation>%1 ၏ ကက်ရှ်ထားသော ပရိုဖိုင်ကို ရှင်းပြီးပါပြီ</translation>
     </message>
@@ -1125,7 +1119,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+279"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+284"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>JSON ဒေတာကို ခွဲခြမ်းဖတ်၍မရပါ- %1</translation>
     </message>
@@ -1138,28 +1132,22 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+37"/>
-        <location line="+12"/>
-        <source>The setting could not be saved; it stays as it was.</source>
-        <translation>ဆက်တင်ကို သိမ်းဆည်း၍ မရပါ။ ယခင်အတိုင်း ဆက်ရှိနေပါသည်။</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+68"/>
         <source>IPv6 sites are routed through WireGuard-based tunnels only: OpenVPN and Xray tunnels block IPv6, so these sites cannot be reached through them.</source>
         <translation>IPv6 ဆိုက်များကို WireGuard အခြေခံ တန်နယ်များမှတစ်ဆင့်သာ လမ်းကြောင်းပေးပါသည်- OpenVPN နှင့် Xray တန်နယ်များသည် IPv6 ကို ပိတ်ထားသောကြောင့် ၎င်းတို့မှတစ်ဆင့် ဤဆိုက်များကို ဝင်ရောက်၍ မရပါ။</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+25"/>
         <source>New site added: %1</source>
         <translation>ဆိုက်အသစ် ထည့်ပြီးပါပြီ- %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Site removed: %1</source>
         <translation>ဆိုက် ဖယ်ရှားပြီးပါပြီ- %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Site list cleared!</source>
         <translation>ဆိုက်စာရင်းကို ရှင်းပြီးပါပြီ!</translation>
     </message>
@@ -1169,7 +1157,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>ဖိုင်ကို ဖွင့်၍မရပါ- %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Import completed</source>
         <translation>တင်သွင်းမှု ပြီးဆုံးပါပြီ</translation>
     </message>
@@ -1205,7 +1193,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>ဒေသတွင်း ပရောက်စီ စတင်၍မရပါ။ ပို့တ် လွတ်မလွတ် စစ်ပါ</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+108"/>
         <source>Local proxy stopped because VPN was turned on</source>
         <translation>VPN ဖွင့်လိုက်သဖြင့် ဒေသတွင်း ပရောက်စီ ရပ်သွားသည်</translation>
     </message>
@@ -1314,7 +1302,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>သိမ်းရန်</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Settings saved</source>
         <translation>ဆက်တင်များ သိမ်းပြီးပါပြီ</translation>
     </message>
@@ -4165,7 +4153,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsApplication</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsApplication.qml" line="+54"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsApplication.qml" line="+57"/>
         <source>Application</source>
         <translation>အက်ပ်</translation>
     </message>
@@ -4361,7 +4349,7 @@ Create one from the current settings.</source>
         <translation>ဆာဗာတွင် CorvaneDNS ထည့်သွင်းထားပါက</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>DNS servers</source>
         <translation>DNS ဆာဗာများ</translation>
     </message>
@@ -4394,12 +4382,12 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsDns</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsDns.qml" line="+21"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsDns.qml" line="+32"/>
         <source>Primary DNS cannot be empty</source>
         <translation>ပင်မ DNS ဗလာ မဖြစ်ရပါ</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Settings saved</source>
         <translation>ဆက်တင်များ သိမ်းပြီးပါပြီ</translation>
     </message>
@@ -4419,7 +4407,7 @@ Create one from the current settings.</source>
         <translation>ပယ်ဖျက်ရန်</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Settings have been reset</source>
         <translation>ဆက်တင်များ ပြန်သတ်မှတ်ပြီးပါပြီ</translation>
     </message>
@@ -4574,25 +4562,24 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsLocalProxy</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsLocalProxy.qml" line="+45"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsLocalProxy.qml" line="+47"/>
         <source>Port is required</source>
         <translation>ပို့တ် လိုအပ်သည်</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+15"/>
-        <location line="+35"/>
+        <location line="+56"/>
         <source>Port must be between %1 and %2</source>
         <translation>ပို့တ်သည် %1 နှင့် %2 ကြား ဖြစ်ရပါမည်</translation>
     </message>
     <message>
-        <location line="-47"/>
-        <location line="+51"/>
+        <location line="-53"/>
+        <location line="+57"/>
         <source>Port %1 is already in use on this device. Choose a different one</source>
         <translation>ပို့တ် %1 ကို ဤစက်တွင် အသုံးပြုနေပြီ။ အခြားတစ်ခု ရွေးပါ</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-39"/>
         <source>Port saved: %1</source>
         <translation>ပို့တ် သိမ်းပြီးပါပြီ- %1</translation>
     </message>
@@ -4612,7 +4599,7 @@ Create one from the current settings.</source>
         <translation>ဒေသတွင်း ပရောက်စီကို အခြားဆာဗာအတွက် ဖွင့်ထားပြီး ဖြစ်သည်</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+54"/>
         <source>Failed to enable local proxy. Check the port (%1-%2)</source>
         <translation>ဒေသတွင်း ပရောက်စီ ဖွင့်၍ မအောင်မြင်ပါ။ ပို့တ်ကို စစ်ပါ (%1-%2)</translation>
     </message>
@@ -4637,7 +4624,7 @@ Create one from the current settings.</source>
         <translation>ဒေသတွင်း ပရောက်စီ အလုပ်လုပ်နေသည်- 127.0.0.1:%1</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+71"/>
         <location line="+10"/>
         <source>Local proxy</source>
         <translation>ဒေသတွင်း ပရောက်စီ</translation>
@@ -4800,7 +4787,7 @@ Create one from the current settings.</source>
         <translation>14 ရက်ကြာလျှင် မှတ်တမ်းတင်ခြင်း ပိတ်သွားပြီး မှတ်တမ်းများကို ဖျက်ပါမည်</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Logs</source>
         <translation>မှတ်တမ်းများ</translation>
     </message>
@@ -6283,7 +6270,7 @@ Create one from the current settings.</source>
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+39"/>
-        <location filename="../core/errorcode.cpp" line="+488"/>
+        <location filename="../core/errorcode.cpp" line="+490"/>
         <source>ErrorCode: %1. </source>
         <translation>အမှားကုဒ်- %1. </translation>
     </message>
@@ -6559,7 +6546,7 @@ For more detailed information, you can
         <translation>Telegram WEB ပရောက်စီ။ ကလိုင်းယင့်များသည် ဟို့စ်အမည်တစ်ခုသို့ HTTPS ဖြင့် ချိတ်ဆက်ပြီး ဆာဗာက ဒေတာကို တရားဝင် MTProxy သို့ လွှဲပို့သည်။ ဒိုမိန်း၊ ပို့တ် 80 နှင့် 443၊ WEB သုံးနိုင်သော Telegram အက်ပ် လိုအပ်သည်။</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-473"/>
+        <location filename="../core/errorcode.cpp" line="-475"/>
         <source>No error</source>
         <translation>အမှား မရှိပါ</translation>
     </message>
@@ -6585,6 +6572,11 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+3"/>
+        <source>The setting could not be saved; it stays as it was.</source>
+        <translation>ဆက်တင်ကို သိမ်းဆည်း၍ မရပါ။ ယခင်အတိုင်း ဆက်ရှိနေပါသည်။</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Server check failed</source>
         <translation>ဆာဗာ စစ်ဆေးမှု မအောင်မြင်ပါ</translation>
     </message>
@@ -7344,7 +7336,7 @@ For more detailed information, you can
         <translation>ဟို့စ်အမည်နှင့် ပို့တ်ကြား ကော်လံ (:) ခွဲခြားသင်္ကေတ မတွေ့ပါ</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-729"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-746"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location line="+268"/>
         <location filename="../exchange/trojan.cpp" line="+247"/>
@@ -7628,7 +7620,7 @@ For more detailed information, you can
         <translation>သိမ်းထားသော လမ်းကြောင်းသတ်မှတ်မှု မုဒ်ကို မဖတ်နိုင်ပါ၊ မုဒ်တစ်ခု ရွေးချယ်သည်အထိ ဒေတာ (traffic) အားလုံး VPN မှတစ်ဆင့် သွားပါသည်။</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+235"/>
         <source>The stored list of read news could not be read.</source>
         <translation>ဖတ်ပြီးသော သတင်းများ၏ သိမ်းထားသော စာရင်းကို ဖတ်၍ မရပါ။</translation>
     </message>
@@ -7638,18 +7630,18 @@ For more detailed information, you can
         <translation>သိမ်းထားသော XRay ဖွဲ့စည်းပုံများကို ဖတ်၍ မရပါ။</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+230"/>
         <source>A stored site list could not be read.</source>
         <translation>သိမ်းထားသော ဆိုက်စာရင်းတစ်ခုကို ဖတ်၍ မရပါ။</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+89"/>
         <location line="+15"/>
         <source>A stored application list could not be read.</source>
         <translation>သိမ်းထားသော အက်ပ်စာရင်းတစ်ခုကို ဖတ်၍ မရပါ။</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>The stored favorite locations could not be read.</source>
         <translation>သိမ်းထားသော အကြိုက်များ တည်နေရာများကို ဖတ်၍ မရပါ။</translation>
     </message>
@@ -7678,12 +7670,12 @@ For more detailed information, you can
         <translation>ဆက်တင်ဖိုင်ကို အပြည့်အစုံ ဖတ်၍မရပါ။</translation>
     </message>
     <message>
-        <location line="+624"/>
+        <location line="+625"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
         <translation>%1 ၎င်း၏ မူလအတိုင်း မိတ္တူကို %2 တွင် သိမ်းထားသည်၊ ပရိုဂရမ်သည် ဖတ်နိုင်သမျှဖြင့် ဆက်လုပ်ဆောင်ပါမည်။</translation>
     </message>
     <message>
-        <location line="-521"/>
+        <location line="-522"/>
         <location line="+103"/>
         <location line="+108"/>
         <source>Some settings could not be read.</source>
@@ -7695,7 +7687,7 @@ For more detailed information, you can
         <translation>ဖိုင်ကို မရေးနိုင်ပါ (%1)</translation>
     </message>
     <message>
-        <location line="+694"/>
+        <location line="+695"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read, and changes nothing of what it could not.</source>
         <translation>%1 ၎င်း၏ မိတ္တူကို မသိမ်းထားနိုင်ပါ၊ ပရိုဂရမ်သည် ဖတ်နိုင်သမျှဖြင့် ဆက်လုပ်ပြီး မဖတ်နိုင်သည့်အရာကို ဘာမှ မပြောင်းလဲပါ။</translation>
     </message>
@@ -7723,8 +7715,8 @@ For more detailed information, you can
         <translation>ဆာဗာ</translation>
     </message>
     <message>
-        <location line="+444"/>
-        <location line="+113"/>
+        <location line="+458"/>
+        <location line="+115"/>
         <source>The stored server list could not be read whole.</source>
         <translation>သိမ်းထားသော ဆာဗာစာရင်းကို အပြည့်အစုံ ဖတ်၍မရပါ။</translation>
     </message>
@@ -7789,7 +7781,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+492"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+505"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>API v1 ဖွဲ့စည်းပုံအဟောင်းများကို မပံ့ပိုးတော့ပါ။ ဆက်လုပ်ရန် ဤဆာဗာကို ဖယ်ရှားပါ။</translation>
     </message>
@@ -7840,17 +7832,17 @@ For more detailed information, you can
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+81"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+94"/>
         <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
         <translation>IPv4 သို့မဟုတ် IPv6 လိပ်စာကို ထည့်ပါ၊ ဥပမာ 1.1.1.1 သို့မဟုတ် 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+329"/>
         <source>All settings have been reset to default values</source>
         <translation>ဆက်တင်အားလုံးကို မူလတန်ဖိုးများသို့ ပြန်သတ်မှတ်ပြီးပါပြီ</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>The file %1 could not be saved: %2</source>
         <translation>ဖိုင် %1 ကို သိမ်းဆည်း၍ မရပါ- %2</translation>
     </message>
@@ -7917,17 +7909,17 @@ For more detailed information, you can
         <translation>ဤအီးမေးလ်လိပ်စာဖြင့် စမ်းသုံးမှုကို အသက်သွင်းပြီးသား ဖြစ်သည်။ ဝန်ဆောင်မှုကို သဘောကျပါသလား? Premium သို့ အဆင့်မြှင့်ပါ</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+178"/>
         <source>API config removed</source>
         <translation>API ဖွဲ့စည်းပုံ ဖယ်ရှားပြီးပါပြီ</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Server &apos;%1&apos; was removed</source>
         <translation>ဆာဗာ “%1” ကို ဖယ်ရှားပြီးပါပြီ</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>%1 installed successfully.</source>
         <translation>%1 ကို အောင်မြင်စွာ ထည့်သွင်းပြီးပါပြီ။</translation>
     </message>

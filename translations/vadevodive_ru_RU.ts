@@ -91,23 +91,17 @@
 <context>
     <name>AppSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+28"/>
-        <location line="+13"/>
-        <source>The setting could not be saved; it stays as it was.</source>
-        <translation>Не удалось сохранить настройку; она осталась прежней.</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+69"/>
         <source>Application added: %1</source>
         <translation>Приложение добавлено: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-1"/>
         <source>The application has already been added</source>
         <translation>Это приложение уже добавлено</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>The selected applications have been added</source>
         <translation>Выбранные приложения добавлены</translation>
     </message>
@@ -719,7 +713,7 @@ Can&apos;t be disabled for current server</source>
         <translation>Схема ссылки должна быть записана как %1, строчными буквами.</translation>
     </message>
     <message>
-        <location line="+960"/>
+        <location line="+964"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>Параметр %1 из файла не поддерживается и был пропущен.</translation>
     </message>
@@ -744,7 +738,7 @@ Can&apos;t be disabled for current server</source>
         <translation>В файле нет одного из полей PrivateKey, Address или PublicKey.</translation>
     </message>
     <message>
-        <location line="-1227"/>
+        <location line="-1231"/>
         <source>The value is not text.</source>
         <translation>Значение не является текстом.</translation>
     </message>
@@ -924,7 +918,7 @@ Can&apos;t be disabled for current server</source>
         <translation>Подключение, %1: %2</translation>
     </message>
     <message>
-        <location line="+265"/>
+        <location line="+269"/>
         <source>Line %1: WireGuard knows no section [%2].</source>
         <translation>Строка %1: в WireGuard нет раздела [%2].</translation>
     </message>
@@ -1017,7 +1011,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallController</name>
     <message>
-        <location filename="../server/installcontrollerupdate.cpp" line="+413"/>
+        <location filename="../server/installcontrollerupdate.cpp" line="+414"/>
         <source>The previous settings were restored on the server; the stored settings did not change.</source>
         <translation>Прежние настройки на сервере восстановлены; сохраненные настройки не изменились.</translation>
     </message>
@@ -1051,37 +1045,37 @@ Can&apos;t be disabled for current server</source>
     </message>
     <message>
         <location line="+120"/>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>%1 installed successfully. </source>
         <translation>%1 успешно установлен. </translation>
     </message>
     <message>
-        <location line="-44"/>
-        <location line="+45"/>
+        <location line="-47"/>
+        <location line="+48"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 уже установлен на сервере. </translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-46"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 Добавлены контейнеры, уже установленные на сервере</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
 На сервере найдены уже установленные контейнеры. Все они добавлены в приложение</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+26"/>
         <source>Server added successfully</source>
         <translation>Сервер успешно добавлен</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Server &apos;%1&apos; was rebooted</source>
         <translation>Сервер «%1» перезагружен</translation>
     </message>
@@ -1096,7 +1090,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>Все контейнеры с сервера «%1» удалены</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>Server &apos;%1&apos; was removed</source>
         <translation>Сервер «%1» удален</translation>
     </message>
@@ -1112,7 +1106,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>Настройки успешно обновлены</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>%1 cached profile cleared</source>
         <translation>Кэшированный профиль %1 очищен</translation>
     </message>
@@ -1125,7 +1119,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+279"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+284"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>Не удалось разобрать JSON: %1</translation>
     </message>
@@ -1138,28 +1132,22 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+37"/>
-        <location line="+12"/>
-        <source>The setting could not be saved; it stays as it was.</source>
-        <translation>Не удалось сохранить настройку; она осталась прежней.</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+68"/>
         <source>IPv6 sites are routed through WireGuard-based tunnels only: OpenVPN and Xray tunnels block IPv6, so these sites cannot be reached through them.</source>
         <translation>Сайты IPv6 маршрутизируются только через туннели на основе WireGuard: туннели OpenVPN и Xray блокируют IPv6, поэтому через них эти сайты недоступны.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+25"/>
         <source>New site added: %1</source>
         <translation>Добавлен сайт: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Site removed: %1</source>
         <translation>Сайт удален: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Site list cleared!</source>
         <translation>Список сайтов очищен!</translation>
     </message>
@@ -1169,7 +1157,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>Не удается открыть файл: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Import completed</source>
         <translation>Импорт завершен</translation>
     </message>
@@ -1205,7 +1193,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>Не удалось запустить локальный прокси. Проверьте, свободен ли порт</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+108"/>
         <source>Local proxy stopped because VPN was turned on</source>
         <translation>Локальный прокси остановлен, так как включен VPN</translation>
     </message>
@@ -1314,7 +1302,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>Сохранить</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Settings saved</source>
         <translation>Настройки сохранены</translation>
     </message>
@@ -4165,7 +4153,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsApplication</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsApplication.qml" line="+54"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsApplication.qml" line="+57"/>
         <source>Application</source>
         <translation>Приложение</translation>
     </message>
@@ -4361,7 +4349,7 @@ Create one from the current settings.</source>
         <translation>Если CorvaneDNS установлен на сервере</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>DNS servers</source>
         <translation>DNS-серверы</translation>
     </message>
@@ -4394,12 +4382,12 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsDns</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsDns.qml" line="+21"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsDns.qml" line="+32"/>
         <source>Primary DNS cannot be empty</source>
         <translation>Основной DNS не может быть пустым</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Settings saved</source>
         <translation>Настройки сохранены</translation>
     </message>
@@ -4419,7 +4407,7 @@ Create one from the current settings.</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Settings have been reset</source>
         <translation>Настройки сброшены</translation>
     </message>
@@ -4574,25 +4562,24 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsLocalProxy</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsLocalProxy.qml" line="+45"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsLocalProxy.qml" line="+47"/>
         <source>Port is required</source>
         <translation>Укажите порт</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+15"/>
-        <location line="+35"/>
+        <location line="+56"/>
         <source>Port must be between %1 and %2</source>
         <translation>Порт должен быть от %1 до %2</translation>
     </message>
     <message>
-        <location line="-47"/>
-        <location line="+51"/>
+        <location line="-53"/>
+        <location line="+57"/>
         <source>Port %1 is already in use on this device. Choose a different one</source>
         <translation>Порт %1 уже занят на этом устройстве. Выберите другой</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-39"/>
         <source>Port saved: %1</source>
         <translation>Порт сохранен: %1</translation>
     </message>
@@ -4612,7 +4599,7 @@ Create one from the current settings.</source>
         <translation>Локальный прокси уже включен для другого сервера</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+54"/>
         <source>Failed to enable local proxy. Check the port (%1-%2)</source>
         <translation>Не удалось включить локальный прокси. Проверьте порт (%1-%2)</translation>
     </message>
@@ -4637,7 +4624,7 @@ Create one from the current settings.</source>
         <translation>Локальный прокси работает: 127.0.0.1:%1</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+71"/>
         <location line="+10"/>
         <source>Local proxy</source>
         <translation>Локальный прокси</translation>
@@ -4800,7 +4787,7 @@ Create one from the current settings.</source>
         <translation>Запись выключится через 14 дней, а логи будут удалены</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Logs</source>
         <translation>Логи</translation>
     </message>
@@ -6287,7 +6274,7 @@ Create one from the current settings.</source>
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+39"/>
-        <location filename="../core/errorcode.cpp" line="+488"/>
+        <location filename="../core/errorcode.cpp" line="+490"/>
         <source>ErrorCode: %1. </source>
         <translation>Код ошибки: %1. </translation>
     </message>
@@ -6563,7 +6550,7 @@ For more detailed information, you can
         <translation>WEB-прокси Telegram. Клиенты подключаются по HTTPS к имени хоста, а сервер передает трафик на официальный MTProxy. Нужны домен, порты 80 и 443 и приложение Telegram с поддержкой WEB.</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-473"/>
+        <location filename="../core/errorcode.cpp" line="-475"/>
         <source>No error</source>
         <translation>Нет ошибки</translation>
     </message>
@@ -6589,6 +6576,11 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+3"/>
+        <source>The setting could not be saved; it stays as it was.</source>
+        <translation>Не удалось сохранить настройку; она осталась прежней.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Server check failed</source>
         <translation>Проверка сервера не пройдена</translation>
     </message>
@@ -7348,7 +7340,7 @@ For more detailed information, you can
         <translation>Не найдено двоеточие между именем хоста и портом</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-729"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-746"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location line="+268"/>
         <location filename="../exchange/trojan.cpp" line="+247"/>
@@ -7632,7 +7624,7 @@ For more detailed information, you can
         <translation>Не удалось прочитать сохраненный режим маршрутизации; весь трафик идет через VPN, пока режим не выбран.</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+235"/>
         <source>The stored list of read news could not be read.</source>
         <translation>Не удалось прочитать сохранённый список прочитанных новостей.</translation>
     </message>
@@ -7642,18 +7634,18 @@ For more detailed information, you can
         <translation>Не удалось прочитать сохранённые конфигурации XRay.</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+230"/>
         <source>A stored site list could not be read.</source>
         <translation>Не удалось прочитать сохранённый список сайтов.</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+89"/>
         <location line="+15"/>
         <source>A stored application list could not be read.</source>
         <translation>Не удалось прочитать сохранённый список приложений.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>The stored favorite locations could not be read.</source>
         <translation>Не удалось прочитать сохранённые избранные локации.</translation>
     </message>
@@ -7682,12 +7674,12 @@ For more detailed information, you can
         <translation>Файл настроек удалось прочитать не полностью.</translation>
     </message>
     <message>
-        <location line="+624"/>
+        <location line="+625"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
         <translation>%1 Его копия в исходном виде сохранена в %2; программа продолжит работу с тем, что удалось прочитать.</translation>
     </message>
     <message>
-        <location line="-521"/>
+        <location line="-522"/>
         <location line="+103"/>
         <location line="+108"/>
         <source>Some settings could not be read.</source>
@@ -7699,7 +7691,7 @@ For more detailed information, you can
         <translation>не удалось записать файл (%1)</translation>
     </message>
     <message>
-        <location line="+694"/>
+        <location line="+695"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read, and changes nothing of what it could not.</source>
         <translation>%1 Не удалось сохранить его копию; программа продолжает работу с тем, что удалось прочитать, и ничего не меняет в том, что прочитать не удалось.</translation>
     </message>
@@ -7727,8 +7719,8 @@ For more detailed information, you can
         <translation>Сервер</translation>
     </message>
     <message>
-        <location line="+444"/>
-        <location line="+113"/>
+        <location line="+458"/>
+        <location line="+115"/>
         <source>The stored server list could not be read whole.</source>
         <translation>Сохраненный список серверов удалось прочитать не полностью.</translation>
     </message>
@@ -7793,7 +7785,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+492"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+505"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>Устаревшие конфигурации API v1 больше не поддерживаются. Удалите этот сервер, чтобы продолжить.</translation>
     </message>
@@ -7844,17 +7836,17 @@ For more detailed information, you can
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+81"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+94"/>
         <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
         <translation>Введите адрес IPv4 или IPv6, например 1.1.1.1 или 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+329"/>
         <source>All settings have been reset to default values</source>
         <translation>Все настройки сброшены к значениям по умолчанию</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>The file %1 could not be saved: %2</source>
         <translation>Не удалось сохранить файл %1: %2</translation>
     </message>
@@ -7921,17 +7913,17 @@ For more detailed information, you can
         <translation>Этот адрес эл. почты уже использовался для пробного периода. Нравится сервис? Перейдите на Premium</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+178"/>
         <source>API config removed</source>
         <translation>Конфигурация API удалена</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Server &apos;%1&apos; was removed</source>
         <translation>Сервер «%1» удален</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>%1 installed successfully.</source>
         <translation>%1 успешно установлен.</translation>
     </message>

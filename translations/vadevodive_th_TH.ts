@@ -91,23 +91,17 @@
 <context>
     <name>AppSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+28"/>
-        <location line="+13"/>
-        <source>The setting could not be saved; it stays as it was.</source>
-        <translation>ไม่สามารถบันทึกการตั้งค่าได้ การตั้งค่ายังคงเป็นเหมือนเดิม</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+69"/>
         <source>Application added: %1</source>
         <translation>เพิ่มแอปพลิเคชันแล้ว: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-1"/>
         <source>The application has already been added</source>
         <translation>เพิ่มแอปพลิเคชันนี้ไว้แล้ว</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>The selected applications have been added</source>
         <translation>เพิ่มแอปพลิเคชันที่เลือกแล้ว</translation>
     </message>
@@ -719,7 +713,7 @@ Can&apos;t be disabled for current server</source>
         <translation>ต้องเขียนสคีมของลิงก์เป็น %1 ด้วยตัวพิมพ์เล็ก</translation>
     </message>
     <message>
-        <location line="+960"/>
+        <location line="+964"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>ไม่รองรับการตั้งค่า %1 ของไฟล์ จึงถูกข้ามไป</translation>
     </message>
@@ -744,7 +738,7 @@ Can&apos;t be disabled for current server</source>
         <translation>ไฟล์ขาด PrivateKey, Address หรือ PublicKey อย่างใดอย่างหนึ่ง</translation>
     </message>
     <message>
-        <location line="-1227"/>
+        <location line="-1231"/>
         <source>The value is not text.</source>
         <translation>ค่านี้ไม่ใช่ข้อความ</translation>
     </message>
@@ -924,7 +918,7 @@ Can&apos;t be disabled for current server</source>
         <translation>การเชื่อมต่อ %1: %2</translation>
     </message>
     <message>
-        <location line="+265"/>
+        <location line="+269"/>
         <source>Line %1: WireGuard knows no section [%2].</source>
         <translation>บรรทัด %1: WireGuard ไม่รู้จักส่วน [%2]</translation>
     </message>
@@ -1017,7 +1011,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallController</name>
     <message>
-        <location filename="../server/installcontrollerupdate.cpp" line="+413"/>
+        <location filename="../server/installcontrollerupdate.cpp" line="+414"/>
         <source>The previous settings were restored on the server; the stored settings did not change.</source>
         <translation>กู้คืนการตั้งค่าก่อนหน้าบนเซิร์ฟเวอร์แล้ว การตั้งค่าที่บันทึกไว้ไม่เปลี่ยนแปลง</translation>
     </message>
@@ -1051,37 +1045,37 @@ Can&apos;t be disabled for current server</source>
     </message>
     <message>
         <location line="+120"/>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>%1 installed successfully. </source>
         <translation>ติดตั้ง %1 สำเร็จแล้ว </translation>
     </message>
     <message>
-        <location line="-44"/>
-        <location line="+45"/>
+        <location line="-47"/>
+        <location line="+48"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 ติดตั้งอยู่บนเซิร์ฟเวอร์แล้ว </translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-46"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 เพิ่มคอนเทนเนอร์ที่ติดตั้งอยู่บนเซิร์ฟเวอร์แล้ว</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
 พบคอนเทนเนอร์ที่ติดตั้งไว้แล้วบนเซิร์ฟเวอร์ เพิ่มคอนเทนเนอร์ที่ติดตั้งทั้งหมดลงในแอปพลิเคชันแล้ว</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+26"/>
         <source>Server added successfully</source>
         <translation>เพิ่มเซิร์ฟเวอร์สำเร็จ</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Server &apos;%1&apos; was rebooted</source>
         <translation>รีบูตเซิร์ฟเวอร์ &apos;%1&apos; แล้ว</translation>
     </message>
@@ -1096,7 +1090,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>ลบคอนเทนเนอร์ทั้งหมดจากเซิร์ฟเวอร์ &apos;%1&apos; แล้ว</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>Server &apos;%1&apos; was removed</source>
         <translation>ลบเซิร์ฟเวอร์ &apos;%1&apos; แล้ว</translation>
     </message>
@@ -1112,7 +1106,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>อัปเดตการตั้งค่าสำเร็จ</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>%1 cached profile cleared</source>
         <translation>ล้างโปรไฟล์ %1 ที่แคชไว้แล้ว</translation>
     </message>
@@ -1125,7 +1119,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+279"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+284"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>แยกวิเคราะห์ข้อมูล JSON ไม่สำเร็จ: %1</translation>
     </message>
@@ -1138,28 +1132,22 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+37"/>
-        <location line="+12"/>
-        <source>The setting could not be saved; it stays as it was.</source>
-        <translation>ไม่สามารถบันทึกการตั้งค่าได้ การตั้งค่ายังคงเป็นเหมือนเดิม</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+68"/>
         <source>IPv6 sites are routed through WireGuard-based tunnels only: OpenVPN and Xray tunnels block IPv6, so these sites cannot be reached through them.</source>
         <translation>เว็บไซต์ IPv6 จะถูกส่งผ่านอุโมงค์ที่ใช้ WireGuard เท่านั้น: อุโมงค์ OpenVPN และ Xray บล็อก IPv6 จึงเข้าถึงเว็บไซต์เหล่านี้ผ่านอุโมงค์ดังกล่าวไม่ได้</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+25"/>
         <source>New site added: %1</source>
         <translation>เพิ่มเว็บไซต์ใหม่แล้ว: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Site removed: %1</source>
         <translation>ลบเว็บไซต์แล้ว: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Site list cleared!</source>
         <translation>ล้างรายการเว็บไซต์แล้ว!</translation>
     </message>
@@ -1169,7 +1157,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>ไม่สามารถเปิดไฟล์ได้: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Import completed</source>
         <translation>นำเข้าเสร็จสิ้น</translation>
     </message>
@@ -1205,7 +1193,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>เริ่มพร็อกซีในเครื่องไม่สำเร็จ ตรวจสอบว่าพอร์ตว่างอยู่หรือไม่</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+108"/>
         <source>Local proxy stopped because VPN was turned on</source>
         <translation>พร็อกซีในเครื่องหยุดทำงานเนื่องจากเปิด VPN</translation>
     </message>
@@ -1314,7 +1302,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>บันทึก</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Settings saved</source>
         <translation>บันทึกการตั้งค่าแล้ว</translation>
     </message>
@@ -4165,7 +4153,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsApplication</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsApplication.qml" line="+54"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsApplication.qml" line="+57"/>
         <source>Application</source>
         <translation>แอปพลิเคชัน</translation>
     </message>
@@ -4361,7 +4349,7 @@ Create one from the current settings.</source>
         <translation>หากติดตั้ง CorvaneDNS บนเซิร์ฟเวอร์</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>DNS servers</source>
         <translation>เซิร์ฟเวอร์ DNS</translation>
     </message>
@@ -4394,12 +4382,12 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsDns</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsDns.qml" line="+21"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsDns.qml" line="+32"/>
         <source>Primary DNS cannot be empty</source>
         <translation>DNS หลักต้องไม่ว่าง</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Settings saved</source>
         <translation>บันทึกการตั้งค่าแล้ว</translation>
     </message>
@@ -4419,7 +4407,7 @@ Create one from the current settings.</source>
         <translation>ยกเลิก</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Settings have been reset</source>
         <translation>รีเซ็ตการตั้งค่าแล้ว</translation>
     </message>
@@ -4574,25 +4562,24 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsLocalProxy</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsLocalProxy.qml" line="+45"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsLocalProxy.qml" line="+47"/>
         <source>Port is required</source>
         <translation>ต้องระบุพอร์ต</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+15"/>
-        <location line="+35"/>
+        <location line="+56"/>
         <source>Port must be between %1 and %2</source>
         <translation>พอร์ตต้องอยู่ระหว่าง %1 ถึง %2</translation>
     </message>
     <message>
-        <location line="-47"/>
-        <location line="+51"/>
+        <location line="-53"/>
+        <location line="+57"/>
         <source>Port %1 is already in use on this device. Choose a different one</source>
         <translation>พอร์ต %1 ถูกใช้อยู่บนอุปกรณ์นี้แล้ว โปรดเลือกพอร์ตอื่น</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-39"/>
         <source>Port saved: %1</source>
         <translation>บันทึกพอร์ตแล้ว: %1</translation>
     </message>
@@ -4612,7 +4599,7 @@ Create one from the current settings.</source>
         <translation>พร็อกซีในเครื่องเปิดใช้สำหรับเซิร์ฟเวอร์อื่นอยู่แล้ว</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+54"/>
         <source>Failed to enable local proxy. Check the port (%1-%2)</source>
         <translation>เปิดใช้พร็อกซีในเครื่องไม่สำเร็จ ตรวจสอบพอร์ต (%1-%2)</translation>
     </message>
@@ -4637,7 +4624,7 @@ Create one from the current settings.</source>
         <translation>พร็อกซีในเครื่องทำงานที่: 127.0.0.1:%1</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+71"/>
         <location line="+10"/>
         <source>Local proxy</source>
         <translation>พร็อกซีในเครื่อง</translation>
@@ -4800,7 +4787,7 @@ Create one from the current settings.</source>
         <translation>การบันทึกจะปิดหลังจาก 14 วันและล็อกจะถูกลบ</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Logs</source>
         <translation>ล็อก</translation>
     </message>
@@ -6283,7 +6270,7 @@ Create one from the current settings.</source>
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+39"/>
-        <location filename="../core/errorcode.cpp" line="+488"/>
+        <location filename="../core/errorcode.cpp" line="+490"/>
         <source>ErrorCode: %1. </source>
         <translation>รหัสข้อผิดพลาด: %1. </translation>
     </message>
@@ -6559,7 +6546,7 @@ For more detailed information, you can
         <translation>พร็อกซี WEB ของ Telegram ไคลเอนต์เชื่อมต่อผ่าน HTTPS ไปยังชื่อโฮสต์ และเซิร์ฟเวอร์จะส่งต่อทราฟฟิกไปยัง MTProxy ทางการ ต้องมีโดเมน พอร์ต 80 และ 443 และแอป Telegram ที่รองรับ WEB</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-473"/>
+        <location filename="../core/errorcode.cpp" line="-475"/>
         <source>No error</source>
         <translation>ไม่มีข้อผิดพลาด</translation>
     </message>
@@ -6585,6 +6572,11 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+3"/>
+        <source>The setting could not be saved; it stays as it was.</source>
+        <translation>ไม่สามารถบันทึกการตั้งค่าได้ การตั้งค่ายังคงเป็นเหมือนเดิม</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Server check failed</source>
         <translation>ตรวจสอบเซิร์ฟเวอร์ไม่สำเร็จ</translation>
     </message>
@@ -7344,7 +7336,7 @@ For more detailed information, you can
         <translation>ไม่พบเครื่องหมายโคลอนคั่นระหว่างชื่อโฮสต์กับพอร์ต</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-729"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-746"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location line="+268"/>
         <location filename="../exchange/trojan.cpp" line="+247"/>
@@ -7628,7 +7620,7 @@ For more detailed information, you can
         <translation>ไม่สามารถอ่านโหมดการกำหนดเส้นทางที่บันทึกไว้ได้ ทราฟฟิกทั้งหมดจะผ่าน VPN จนกว่าจะเลือกโหมด</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+235"/>
         <source>The stored list of read news could not be read.</source>
         <translation>ไม่สามารถอ่านรายการข่าวสารที่อ่านแล้วที่บันทึกไว้ได้</translation>
     </message>
@@ -7638,18 +7630,18 @@ For more detailed information, you can
         <translation>ไม่สามารถอ่านการกำหนดค่า XRay ที่บันทึกไว้ได้</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+230"/>
         <source>A stored site list could not be read.</source>
         <translation>ไม่สามารถอ่านรายการเว็บไซต์ที่บันทึกไว้ได้</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+89"/>
         <location line="+15"/>
         <source>A stored application list could not be read.</source>
         <translation>ไม่สามารถอ่านรายการแอปที่บันทึกไว้ได้</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>The stored favorite locations could not be read.</source>
         <translation>ไม่สามารถอ่านตำแหน่งที่ตั้งในรายการโปรดที่บันทึกไว้ได้</translation>
     </message>
@@ -7678,12 +7670,12 @@ For more detailed information, you can
         <translation>อ่านไฟล์การตั้งค่าได้ไม่ครบทั้งหมด</translation>
     </message>
     <message>
-        <location line="+624"/>
+        <location line="+625"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
         <translation>%1 เก็บสำเนาตามสภาพเดิมไว้ที่ %2 โปรแกรมจะทำงานต่อด้วยข้อมูลที่อ่านได้</translation>
     </message>
     <message>
-        <location line="-521"/>
+        <location line="-522"/>
         <location line="+103"/>
         <location line="+108"/>
         <source>Some settings could not be read.</source>
@@ -7695,7 +7687,7 @@ For more detailed information, you can
         <translation>เขียนไฟล์ไม่ได้ (%1)</translation>
     </message>
     <message>
-        <location line="+694"/>
+        <location line="+695"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read, and changes nothing of what it could not.</source>
         <translation>%1 ไม่สามารถเก็บสำเนาไว้ได้ โปรแกรมทำงานต่อด้วยสิ่งที่อ่านได้ และไม่เปลี่ยนแปลงสิ่งที่อ่านไม่ได้</translation>
     </message>
@@ -7723,8 +7715,8 @@ For more detailed information, you can
         <translation>เซิร์ฟเวอร์</translation>
     </message>
     <message>
-        <location line="+444"/>
-        <location line="+113"/>
+        <location line="+458"/>
+        <location line="+115"/>
         <source>The stored server list could not be read whole.</source>
         <translation>อ่านรายการเซิร์ฟเวอร์ที่จัดเก็บไว้ได้ไม่ครบทั้งหมด</translation>
     </message>
@@ -7789,7 +7781,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+492"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+505"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>ไม่รองรับการกำหนดค่า API v1 แบบเดิมอีกต่อไป ลบเซิร์ฟเวอร์นี้เพื่อดำเนินการต่อ</translation>
     </message>
@@ -7840,17 +7832,17 @@ For more detailed information, you can
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+81"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+94"/>
         <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
         <translation>ป้อนที่อยู่ IPv4 หรือ IPv6 เช่น 1.1.1.1 หรือ 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+329"/>
         <source>All settings have been reset to default values</source>
         <translation>รีเซ็ตการตั้งค่าทั้งหมดเป็นค่าเริ่มต้นแล้ว</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>The file %1 could not be saved: %2</source>
         <translation>ไม่สามารถบันทึกไฟล์ %1: %2</translation>
     </message>
@@ -7917,17 +7909,17 @@ For more detailed information, you can
         <translation>อีเมลนี้เคยใช้เปิดใช้งานการทดลองใช้แล้ว ชอบบริการนี้ไหม อัปเกรดเป็น Premium เลย</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+178"/>
         <source>API config removed</source>
         <translation>ลบการกำหนดค่า API แล้ว</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Server &apos;%1&apos; was removed</source>
         <translation>ลบเซิร์ฟเวอร์ &apos;%1&apos; แล้ว</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>%1 installed successfully.</source>
         <translation>ติดตั้ง %1 สำเร็จแล้ว</translation>
     </message>

@@ -91,23 +91,17 @@
 <context>
     <name>AppSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+28"/>
-        <location line="+13"/>
-        <source>The setting could not be saved; it stays as it was.</source>
-        <translation>ترتیب محفوظ نہیں ہو سکی؛ یہ پہلے جیسی ہی رہے گی۔</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+69"/>
         <source>Application added: %1</source>
         <translation>ایپ شامل کی گئی: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-1"/>
         <source>The application has already been added</source>
         <translation>یہ ایپ پہلے ہی شامل کی جا چکی ہے</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>The selected applications have been added</source>
         <translation>منتخب ایپس شامل کر دی گئی ہیں</translation>
     </message>
@@ -719,7 +713,7 @@ Can&apos;t be disabled for current server</source>
         <translation>لنک کی اسکیم چھوٹے حروف میں %1 لکھی جانی چاہیے۔</translation>
     </message>
     <message>
-        <location line="+960"/>
+        <location line="+964"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>فائل کی %1 ترتیب معاون نہیں اور چھوڑ دی گئی۔</translation>
     </message>
@@ -744,7 +738,7 @@ Can&apos;t be disabled for current server</source>
         <translation>فائل میں PrivateKey، Address یا PublicKey میں سے کوئی ایک موجود نہیں۔</translation>
     </message>
     <message>
-        <location line="-1227"/>
+        <location line="-1231"/>
         <source>The value is not text.</source>
         <translation>قدر متن نہیں ہے۔</translation>
     </message>
@@ -924,7 +918,7 @@ Can&apos;t be disabled for current server</source>
         <translation>کنکشن کا %1: %2</translation>
     </message>
     <message>
-        <location line="+265"/>
+        <location line="+269"/>
         <source>Line %1: WireGuard knows no section [%2].</source>
         <translation>لائن %1: WireGuard میں کوئی [%2] سیکشن نہیں ہوتا۔</translation>
     </message>
@@ -1017,7 +1011,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallController</name>
     <message>
-        <location filename="../server/installcontrollerupdate.cpp" line="+413"/>
+        <location filename="../server/installcontrollerupdate.cpp" line="+414"/>
         <source>The previous settings were restored on the server; the stored settings did not change.</source>
         <translation>سرور پر پچھلی ترتیبات بحال کر دی گئیں؛ محفوظ ترتیبات تبدیل نہیں ہوئیں۔</translation>
     </message>
@@ -1051,37 +1045,37 @@ Can&apos;t be disabled for current server</source>
     </message>
     <message>
         <location line="+120"/>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>%1 installed successfully. </source>
         <translation>%1 کامیابی سے انسٹال ہو گیا. </translation>
     </message>
     <message>
-        <location line="-44"/>
-        <location line="+45"/>
+        <location line="-47"/>
+        <location line="+48"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 سرور پر پہلے سے انسٹال ہے. </translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-46"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 سرور پر پہلے سے انسٹال کنٹینرز شامل کر دیے گئے</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
 سرور پر پہلے سے انسٹال کنٹینرز ملے۔ تمام انسٹال شدہ کنٹینرز ایپ میں شامل کر دیے گئے ہیں</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+26"/>
         <source>Server added successfully</source>
         <translation>سرور کامیابی سے شامل ہو گیا</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Server &apos;%1&apos; was rebooted</source>
         <translation>سرور &apos;%1&apos; ری بوٹ ہو گیا</translation>
     </message>
@@ -1096,7 +1090,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>سرور &apos;%1&apos; سے تمام کنٹینرز ہٹا دیے گئے</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>Server &apos;%1&apos; was removed</source>
         <translation>سرور &apos;%1&apos; ہٹا دیا گیا</translation>
     </message>
@@ -1112,7 +1106,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>ترتیبات کامیابی سے اپ ڈیٹ ہو گئیں</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>%1 cached profile cleared</source>
         <translation>%1 کی کیش شدہ پروفائل صاف کر دی گئی</translation>
     </message>
@@ -1125,7 +1119,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+279"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+284"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>JSON ڈیٹا پڑھا نہیں جا سکا: %1</translation>
     </message>
@@ -1138,28 +1132,22 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingUiController</name>
     <message>
-        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+37"/>
-        <location line="+12"/>
-        <source>The setting could not be saved; it stays as it was.</source>
-        <translation>ترتیب محفوظ نہیں ہو سکی؛ یہ پہلے جیسی ہی رہے گی۔</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+68"/>
         <source>IPv6 sites are routed through WireGuard-based tunnels only: OpenVPN and Xray tunnels block IPv6, so these sites cannot be reached through them.</source>
         <translation>IPv6 سائٹس صرف WireGuard پر مبنی ٹنل سے روٹ ہوتی ہیں: OpenVPN اور Xray ٹنل IPv6 کو بلاک کرتے ہیں، اس لیے ان کے ذریعے یہ سائٹس نہیں کھل سکتیں۔</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+25"/>
         <source>New site added: %1</source>
         <translation>نئی سائٹ شامل کی گئی: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Site removed: %1</source>
         <translation>سائٹ ہٹا دی گئی: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Site list cleared!</source>
         <translation>سائٹس کی فہرست صاف کر دی گئی!</translation>
     </message>
@@ -1169,7 +1157,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>فائل نہیں کھل سکی: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Import completed</source>
         <translation>امپورٹ مکمل ہو گیا</translation>
     </message>
@@ -1205,7 +1193,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>لوکل پراکسی شروع نہیں ہو سکی۔ چیک کریں کہ پورٹ خالی ہے یا نہیں</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+108"/>
         <source>Local proxy stopped because VPN was turned on</source>
         <translation>VPN آن ہونے کی وجہ سے لوکل پراکسی بند ہو گئی</translation>
     </message>
@@ -1314,7 +1302,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>محفوظ کریں</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Settings saved</source>
         <translation>ترتیبات محفوظ ہو گئیں</translation>
     </message>
@@ -4165,7 +4153,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsApplication</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsApplication.qml" line="+54"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsApplication.qml" line="+57"/>
         <source>Application</source>
         <translation>ایپ</translation>
     </message>
@@ -4361,7 +4349,7 @@ Create one from the current settings.</source>
         <translation>اگر سرور پر CorvaneDNS انسٹال ہے</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>DNS servers</source>
         <translation>DNS سرورز</translation>
     </message>
@@ -4394,12 +4382,12 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsDns</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsDns.qml" line="+21"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsDns.qml" line="+32"/>
         <source>Primary DNS cannot be empty</source>
         <translation>بنیادی DNS خالی نہیں ہو سکتا</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Settings saved</source>
         <translation>ترتیبات محفوظ ہو گئیں</translation>
     </message>
@@ -4419,7 +4407,7 @@ Create one from the current settings.</source>
         <translation>منسوخ کریں</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Settings have been reset</source>
         <translation>ترتیبات ری سیٹ ہو گئی ہیں</translation>
     </message>
@@ -4574,25 +4562,24 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsLocalProxy</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsLocalProxy.qml" line="+45"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsLocalProxy.qml" line="+47"/>
         <source>Port is required</source>
         <translation>پورٹ لازمی ہے</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+15"/>
-        <location line="+35"/>
+        <location line="+56"/>
         <source>Port must be between %1 and %2</source>
         <translation>پورٹ %1 اور %2 کے درمیان ہونا چاہیے</translation>
     </message>
     <message>
-        <location line="-47"/>
-        <location line="+51"/>
+        <location line="-53"/>
+        <location line="+57"/>
         <source>Port %1 is already in use on this device. Choose a different one</source>
         <translation>پورٹ %1 اس ڈیوائس پر پہلے سے استعمال میں ہے۔ کوئی دوسرا منتخب کریں</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-39"/>
         <source>Port saved: %1</source>
         <translation>پورٹ محفوظ ہو گیا: %1</translation>
     </message>
@@ -4612,7 +4599,7 @@ Create one from the current settings.</source>
         <translation>لوکل پراکسی پہلے سے کسی دوسرے سرور کے لیے فعال ہے</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+54"/>
         <source>Failed to enable local proxy. Check the port (%1-%2)</source>
         <translation>لوکل پراکسی فعال نہیں ہو سکی۔ پورٹ (%1-%2) چیک کریں</translation>
     </message>
@@ -4637,7 +4624,7 @@ Create one from the current settings.</source>
         <translation>لوکل پراکسی چل رہی ہے: 127.0.0.1:%1</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+71"/>
         <location line="+10"/>
         <source>Local proxy</source>
         <translation>لوکل پراکسی</translation>
@@ -4800,7 +4787,7 @@ Create one from the current settings.</source>
         <translation>ریکارڈنگ 14 دن بعد بند ہو جاتی ہے اور لاگز حذف کر دیے جاتے ہیں</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Logs</source>
         <translation>لاگز</translation>
     </message>
@@ -6285,7 +6272,7 @@ Create one from the current settings.</source>
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+39"/>
-        <location filename="../core/errorcode.cpp" line="+488"/>
+        <location filename="../core/errorcode.cpp" line="+490"/>
         <source>ErrorCode: %1. </source>
         <translation>خرابی کوڈ: %1. </translation>
     </message>
@@ -6561,7 +6548,7 @@ For more detailed information, you can
         <translation>Telegram WEB پراکسی۔ کلائنٹس HTTPS کے ذریعے کسی ہوسٹ نیم سے کنیکٹ ہوتے ہیں؛ سرور ٹریفک کو آفیشل MTProxy تک پہنچاتا ہے۔ اس کے لیے ڈومین، پورٹس 80 اور 443، اور WEB سپورٹ والی Telegram ایپ درکار ہے۔</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-473"/>
+        <location filename="../core/errorcode.cpp" line="-475"/>
         <source>No error</source>
         <translation>کوئی خرابی نہیں</translation>
     </message>
@@ -6587,6 +6574,11 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+3"/>
+        <source>The setting could not be saved; it stays as it was.</source>
+        <translation>ترتیب محفوظ نہیں ہو سکی؛ یہ پہلے جیسی ہی رہے گی۔</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Server check failed</source>
         <translation>سرور کی جانچ ناکام ہو گئی</translation>
     </message>
@@ -7346,7 +7338,7 @@ For more detailed information, you can
         <translation>ہوسٹ نیم اور پورٹ کے درمیان کولن علامت نہیں ملی</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-729"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-746"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location line="+268"/>
         <location filename="../exchange/trojan.cpp" line="+247"/>
@@ -7630,7 +7622,7 @@ For more detailed information, you can
         <translation>محفوظ کیا گیا روٹنگ موڈ پڑھا نہیں جا سکا؛ موڈ منتخب ہونے تک تمام ٹریفک VPN سے گزرتا ہے۔</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+235"/>
         <source>The stored list of read news could not be read.</source>
         <translation>پڑھی گئی خبروں کی محفوظ فہرست پڑھی نہیں جا سکی۔</translation>
     </message>
@@ -7640,18 +7632,18 @@ For more detailed information, you can
         <translation>محفوظ XRay کنفیگریشنز پڑھی نہیں جا سکیں۔</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+230"/>
         <source>A stored site list could not be read.</source>
         <translation>سائٹس کی ایک محفوظ فہرست پڑھی نہیں جا سکی۔</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+89"/>
         <location line="+15"/>
         <source>A stored application list could not be read.</source>
         <translation>ایپس کی ایک محفوظ فہرست پڑھی نہیں جا سکی۔</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>The stored favorite locations could not be read.</source>
         <translation>محفوظ پسندیدہ لوکیشنز پڑھی نہیں جا سکیں۔</translation>
     </message>
@@ -7680,12 +7672,12 @@ For more detailed information, you can
         <translation>ترتیبات کی فائل پوری نہیں پڑھی جا سکی۔</translation>
     </message>
     <message>
-        <location line="+624"/>
+        <location line="+625"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
         <translation>%1 اس کی اصل حالت کی کاپی %2 پر رکھی گئی ہے؛ پروگرام جتنا پڑھ سکا اسی کے ساتھ چل رہا ہے۔</translation>
     </message>
     <message>
-        <location line="-521"/>
+        <location line="-522"/>
         <location line="+103"/>
         <location line="+108"/>
         <source>Some settings could not be read.</source>
@@ -7697,7 +7689,7 @@ For more detailed information, you can
         <translation>فائل لکھی نہیں جا سکی (%1)</translation>
     </message>
     <message>
-        <location line="+694"/>
+        <location line="+695"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read, and changes nothing of what it could not.</source>
         <translation>%1 اس کی کاپی نہیں رکھی جا سکی؛ پروگرام جو پڑھ سکا اس کے ساتھ آگے چلتا ہے، اور جو نہیں پڑھ سکا اس میں کچھ نہیں بدلتا۔</translation>
     </message>
@@ -7725,8 +7717,8 @@ For more detailed information, you can
         <translation>سرور</translation>
     </message>
     <message>
-        <location line="+444"/>
-        <location line="+113"/>
+        <location line="+458"/>
+        <location line="+115"/>
         <source>The stored server list could not be read whole.</source>
         <translation>محفوظ سرور فہرست پوری نہیں پڑھی جا سکی۔</translation>
     </message>
@@ -7791,7 +7783,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+492"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+505"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>پرانی API v1 کنفیگریشنز اب سپورٹ نہیں ہوتیں۔ جاری رکھنے کے لیے یہ سرور ہٹائیں۔</translation>
     </message>
@@ -7842,17 +7834,17 @@ For more detailed information, you can
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+81"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+94"/>
         <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
         <translation>IPv4 یا IPv6 پتہ درج کریں، جیسے 1.1.1.1 یا 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+329"/>
         <source>All settings have been reset to default values</source>
         <translation>تمام ترتیبات ڈیفالٹ قدروں پر ری سیٹ کر دی گئی ہیں</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>The file %1 could not be saved: %2</source>
         <translation>فائل %1 محفوظ نہیں ہو سکی: %2</translation>
     </message>
@@ -7919,17 +7911,17 @@ For more detailed information, you can
         <translation>یہ ای میل پتہ پہلے ہی ٹرائل فعال کرنے کے لیے استعمال ہو چکا ہے۔ سروس پسند آئی؟ پریمیم پر اپ گریڈ کریں</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+178"/>
         <source>API config removed</source>
         <translation>API کنفیگریشن ہٹا دی گئی</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Server &apos;%1&apos; was removed</source>
         <translation>سرور &apos;%1&apos; ہٹا دیا گیا</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>%1 installed successfully.</source>
         <translation>%1 کامیابی سے انسٹال ہو گیا۔</translation>
     </message>

@@ -15,33 +15,38 @@ QStringList AllowedDnsController::getCurrentDnsServers() const
     return m_appSettingsRepository->getAllowedDnsServers();
 }
 
-bool AllowedDnsController::addDns(const QString &ip)
+corvane::SettingChange AllowedDnsController::addDns(const QString &ip)
 {
     // Kept in canonical form, so one server is listed once however it is written.
     const std::optional<QString> address = corvane::DnsServerAddress::canonical(ip);
     QStringList servers = getCurrentDnsServers();
     if (!address || servers.contains(*address))
-        return false;
+        return corvane::SettingChange::Unchanged;
     servers.append(*address);
-    m_appSettingsRepository->setAllowedDnsServers(servers);
-    return true;
+    return store(servers);
 }
 
-void AllowedDnsController::addDnsList(const QStringList &ips, bool replaceExisting)
+bool AllowedDnsController::addDnsList(const QStringList &ips, bool replaceExisting)
 {
     QStringList servers = replaceExisting ? QStringList() : getCurrentDnsServers();
     for (const QString &address : corvane::DnsServerAddress::validOnly(ips)) {
         if (!servers.contains(address))
             servers.append(address);
     }
-    m_appSettingsRepository->setAllowedDnsServers(servers);
+    return store(servers) == corvane::SettingChange::Stored;
 }
 
-void AllowedDnsController::removeDns(int index)
+corvane::SettingChange AllowedDnsController::removeDns(int index)
 {
     QStringList servers = getCurrentDnsServers();
     if (index < 0 || index >= servers.size())
-        return;
+        return corvane::SettingChange::Unchanged;
     servers.removeAt(index);
-    m_appSettingsRepository->setAllowedDnsServers(servers);
+    return store(servers);
+}
+
+corvane::SettingChange AllowedDnsController::store(const QStringList &servers)
+{
+    return m_appSettingsRepository->setAllowedDnsServers(servers) ? corvane::SettingChange::Stored
+                                                                  : corvane::SettingChange::Refused;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settingchange.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,14 +18,18 @@ public:
     explicit AllowedDnsController(SecureAppSettingsRepository *appSettingsRepository);
 
     QStringList getCurrentDnsServers() const;
-    // false, with nothing stored, when ip is no address literal or is listed already.
-    bool addDns(const QString &ip);
+    // Unchanged, with nothing stored, when ip is no address literal or is
+    // listed already.
+    corvane::SettingChange addDns(const QString &ip);
     // Appends the address literals not listed yet (or replaces the list) and
-    // stores the result, also when nothing was added.
-    void addDnsList(const QStringList &ips, bool replaceExisting);
+    // stores the result, also when nothing was added; false when the store
+    // refused it.
+    bool addDnsList(const QStringList &ips, bool replaceExisting);
     // An index out of range changes and stores nothing.
-    void removeDns(int index);
+    corvane::SettingChange removeDns(int index);
 
 private:
+    corvane::SettingChange store(const QStringList &servers);
+
     SecureAppSettingsRepository *m_appSettingsRepository;
 };

@@ -57,12 +57,6 @@ QString PageController::errorMessageText(corvane::ErrorCode code, const QString 
     return QStringLiteral("<a href=\"%1\">%2</a>. %3").arg(link, label.toHtmlEscaped(), message);
 }
 
-QString PageController::settingNotSavedText()
-{
-    // One text for every page and for the error code of a background step.
-    return errorMessage(corvane::ErrorCode::SettingNotSaved);
-}
-
 void PageController::onShowErrorMessage(corvane::ErrorCode errorCode)
 {
     if (errorCode == corvane::ErrorCode::ApiServiceNotInThisBuild) {

@@ -40,9 +40,6 @@ public:
     // The same link before a message of the caller's (a reader's reason, a
     // fingerprint): plain text, which the snackbar escapes as it draws it.
     static QString errorMessageText(corvane::ErrorCode code, const QString &message);
-    // What a page shows when the settings store refused a change the user
-    // made: the change is not kept and the page shows the stored value again.
-    static QString settingNotSavedText();
 
 public slots:
     bool isStartPageVisible() const;

@@ -3,6 +3,7 @@
 #include "app/services/alloweddnscontroller.h"
 #include "app/services/systemcontroller.h"
 #include "core/dnsserveraddress.h"
+#include "core/errorcode.h"
 #include "core/logger.h"
 #include "models/alloweddnsmodel.h"
 
@@ -28,6 +29,15 @@ AllowedDnsUiController::AllowedDnsUiController(AllowedDnsController *allowedDnsC
         updateModel();
 }
 
+// What became of a change of the list: `done` once it is stored.
+void AllowedDnsUiController::tell(corvane::SettingChange change, const QString &done)
+{
+    if (change == corvane::SettingChange::Stored)
+        emit finished(done);
+    else if (change == corvane::SettingChange::Refused)
+        emit errorOccurred(errorMessage(corvane::ErrorCode::SettingNotSaved));
+}
+
 void AllowedDnsUiController::updateModel()
 {
     m_allowedDnsModel->updateModel(m_allowedDnsController->getCurrentDnsServers());
@@ -42,10 +52,10 @@ void AllowedDnsUiController::addDns(const QString &ip)
         emit errorOccurred(tr("The address does not look like a valid IP address"));
         return;
     }
-    if (m_allowedDnsController->addDns(*address))
-        emit finished(tr("New DNS server added: %1").arg(*address));
-    else
+    const corvane::SettingChange change = m_allowedDnsController->addDns(*address);
+    if (change == corvane::SettingChange::Unchanged)
         emit errorOccurred(tr("DNS server already exists: %1").arg(*address));
+    tell(change, tr("New DNS server added: %1").arg(*address));
 }
 
 void AllowedDnsUiController::removeDns(int index)
@@ -57,8 +67,7 @@ void AllowedDnsUiController::removeDns(int index)
     const QString ip =
             m_allowedDnsModel->data(m_allowedDnsModel->index(index), AllowedDnsModel::IpRole)
                     .toString();
-    m_allowedDnsController->removeDns(index);
-    emit finished(tr("DNS server removed: %1").arg(ip));
+    tell(m_allowedDnsController->removeDns(index), tr("DNS server removed: %1").arg(ip));
 }
 
 void AllowedDnsUiController::importDns(const QString &fileName, bool replaceExisting)
@@ -89,8 +98,10 @@ void AllowedDnsUiController::importDns(const QString &fileName, bool replaceExis
         else
             allowedDnsUiControllerLogger.debug() << "Skipping an entry that is not an IP address";
     }
-    m_allowedDnsController->addDnsList(addresses, replaceExisting);
-    emit finished(tr("Import completed"));
+    tell(m_allowedDnsController->addDnsList(addresses, replaceExisting)
+                 ? corvane::SettingChange::Stored
+                 : corvane::SettingChange::Refused,
+         tr("Import completed"));
 }
 
 void AllowedDnsUiController::exportDns(const QString &fileName)

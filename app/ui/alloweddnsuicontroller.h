@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settingchange.h"
+
 #include <QObject>
 #include <QString>
 
@@ -40,6 +42,8 @@ signals:
     void saveFile(const QString &fileName, const QString &data);
 
 private:
+    void tell(corvane::SettingChange change, const QString &done);
+
     AllowedDnsController *m_allowedDnsController;
     AllowedDnsModel *m_allowedDnsModel;
 };

@@ -1,5 +1,6 @@
 #include "app/ui/appsplittunnelinguicontroller.h"
 
+#include "core/errorcode.h"
 #include "models/appsplittunnelingmodel.h"
 #include "vpn/appsplittunnelingcontroller.h"
 
@@ -17,18 +18,13 @@ AppSplitTunnelingUiController::AppSplitTunnelingUiController(
         updateModel();
 }
 
-QString AppSplitTunnelingUiController::notSavedMessage()
-{
-    return tr("The setting could not be saved; it stays as it was.");
-}
-
 // What became of a change of the list: `done` once it is stored.
 void AppSplitTunnelingUiController::tell(corvane::SettingChange change, const QString &done)
 {
     if (change == corvane::SettingChange::Stored)
         emit finished(done);
     else if (change == corvane::SettingChange::Refused)
-        emit errorOccurred(notSavedMessage());
+        emit errorOccurred(errorMessage(corvane::ErrorCode::SettingNotSaved));
 }
 
 void AppSplitTunnelingUiController::updateModel()
@@ -39,7 +35,7 @@ void AppSplitTunnelingUiController::updateModel()
 void AppSplitTunnelingUiController::toggleSplitTunneling(bool enabled)
 {
     if (!m_appSplitTunnelingController->toggleSplitTunneling(enabled))
-        emit errorOccurred(notSavedMessage());
+        emit errorOccurred(errorMessage(corvane::ErrorCode::SettingNotSaved));
     emit isSplitTunnelingEnabledChanged();
 }
 
@@ -52,7 +48,7 @@ void AppSplitTunnelingUiController::setRouteMode(int routeMode)
 {
     if (!m_appSplitTunnelingController->setRouteMode(
                 static_cast<corvane::AppsRouteMode>(routeMode)))
-        emit errorOccurred(notSavedMessage());
+        emit errorOccurred(errorMessage(corvane::ErrorCode::SettingNotSaved));
     // Also on a refusal: the page reads back the stored mode.
     emit routeModeChanged();
 }

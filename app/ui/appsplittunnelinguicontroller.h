@@ -51,7 +51,6 @@ signals:
     void errorOccurred(const QString &errorMessage);
 
 private:
-    static QString notSavedMessage();
     void tell(corvane::SettingChange change, const QString &done);
 
     AppSplitTunnelingController *m_appSplitTunnelingController;

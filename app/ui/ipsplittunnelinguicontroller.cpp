@@ -2,6 +2,7 @@
 
 #include "app/services/systemcontroller.h"
 #include "configs/wireguardclientvalues.h"
+#include "core/errorcode.h"
 #include "core/logger.h"
 #include "models/ipsplittunnelingmodel.h"
 #include "vpn/ipsplittunnelingcontroller.h"
@@ -34,7 +35,7 @@ void IpSplitTunnelingUiController::updateModel()
 void IpSplitTunnelingUiController::toggleSplitTunneling(bool enabled)
 {
     if (!m_ipSplitTunnelingController->toggleSplitTunneling(enabled))
-        emit errorOccurred(notSavedMessage());
+        emit errorOccurred(errorMessage(corvane::ErrorCode::SettingNotSaved));
     emit isSplitTunnelingEnabledChanged();
 }
 
@@ -46,7 +47,7 @@ bool IpSplitTunnelingUiController::isSplitTunnelingEnabled() const
 void IpSplitTunnelingUiController::setRouteMode(int routeMode)
 {
     if (!m_ipSplitTunnelingController->setRouteMode(static_cast<corvane::RouteMode>(routeMode)))
-        emit errorOccurred(notSavedMessage());
+        emit errorOccurred(errorMessage(corvane::ErrorCode::SettingNotSaved));
     // Also on a refusal: the page reads back the stored mode.
     emit routeModeChanged();
 }
@@ -76,18 +77,13 @@ bool IpSplitTunnelingUiController::holdsIpv6(const QStringList &sites)
     });
 }
 
-QString IpSplitTunnelingUiController::notSavedMessage()
-{
-    return tr("The setting could not be saved; it stays as it was.");
-}
-
 // What became of a change of the list: `done` once it is stored.
 void IpSplitTunnelingUiController::tell(corvane::SettingChange change, const QString &done)
 {
     if (change == corvane::SettingChange::Stored)
         emit finished(done);
     else if (change == corvane::SettingChange::Refused)
-        emit errorOccurred(notSavedMessage());
+        emit errorOccurred(errorMessage(corvane::ErrorCode::SettingNotSaved));
 }
 
 void IpSplitTunnelingUiController::addSite(const QString &hostname)
@@ -124,7 +120,8 @@ void IpSplitTunnelingUiController::importSites(const QString &fileName, bool rep
     }
     QString message;
     if (!m_ipSplitTunnelingController->importSitesFromJson(data, replaceExisting, message)) {
-        emit errorOccurred(message.isEmpty() ? notSavedMessage() : message);
+        emit errorOccurred(message.isEmpty() ? errorMessage(corvane::ErrorCode::SettingNotSaved)
+                                             : message);
         return;
     }
     QStringList sites;

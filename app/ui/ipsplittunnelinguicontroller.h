@@ -53,7 +53,6 @@ signals:
     void saveFile(const QString &fileName, const QString &data);
 
 private:
-    static QString notSavedMessage();
     void tell(corvane::SettingChange change, const QString &done);
     QString withIpv6Note(const QString &message, bool ipv6) const;
     static bool holdsIpv6(const QStringList &sites);

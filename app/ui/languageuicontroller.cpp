@@ -2,9 +2,9 @@
 
 #include "app/services/buildaddresses.h"
 #include "app/services/buildinfo.h"
-#include "app/services/pagecontroller.h"
 #include "app/services/settingscontroller.h"
 #include "app/ui/syllablelines.h"
+#include "core/errorcode.h"
 
 #include <QQmlEngine>
 #include <QRegularExpression>
@@ -99,7 +99,7 @@ void LanguageUiController::changeLanguage(AvailableLanguageEnum language)
 {
     if (m_settingsController->setAppLanguage(languageEnumToLocale(language)))
         return;
-    emit errorOccurred(PageController::settingNotSavedText());
+    emit errorOccurred(errorMessage(corvane::ErrorCode::SettingNotSaved));
     // The language list reads the stored language again.
     emit translationsUpdated();
 }

@@ -1,6 +1,6 @@
 #include "app/ui/localproxyuicontroller.h"
 
-#include "app/services/pagecontroller.h"
+#include "core/errorcode.h"
 #include "vpn/localproxycontroller.h"
 
 LocalProxyUiController::LocalProxyUiController(LocalProxyController *localProxyController,
@@ -12,7 +12,7 @@ LocalProxyUiController::LocalProxyUiController(LocalProxyController *localProxyC
     connect(m_localProxyController, &LocalProxyController::startFailed, this,
             &LocalProxyUiController::startFailed);
     connect(m_localProxyController, &LocalProxyController::settingNotSaved, this,
-            [this] { emit errorOccurred(PageController::settingNotSavedText()); });
+            [this] { emit errorOccurred(errorMessage(corvane::ErrorCode::SettingNotSaved)); });
 }
 
 bool LocalProxyUiController::isSupported() const

@@ -1,12 +1,12 @@
 #include "app/ui/serversuicontroller.h"
 
-#include "app/services/pagecontroller.h"
 #include "app/services/settingscontroller.h"
 #include "configs/apiutils.h"
 #include "configs/containerconfig.h"
 #include "configs/wireguardclientvalues.h"
 #include "core/containerutils.h"
 #include "core/cryptoutils.h"
+#include "core/errorcode.h"
 #include "core/protocolconstants.h"
 #include "models/containersmodel.h"
 #include "models/serversmodel.h"
@@ -429,7 +429,7 @@ void ServersUiController::setDefaultServer(const QString &serverId)
     // The repository's change signal comes back through onDefaultServerChanged.
     if (m_serversController->setDefaultServer(serverId))
         return;
-    emit errorOccurred(PageController::settingNotSavedText());
+    emit errorOccurred(errorMessage(corvane::ErrorCode::SettingNotSaved));
     // The list and the home page read the stored default again.
     onDefaultServerChanged(m_serversController->getDefaultServerId());
 }
@@ -473,7 +473,7 @@ void ServersUiController::removeServer(const QString &serverId)
             m_serversController->getServerCredentials(serverId);
     ensureRows();
     if (!m_serversController->removeServer(serverId)) {
-        emit errorOccurred(PageController::settingNotSavedText());
+        emit errorOccurred(errorMessage(corvane::ErrorCode::SettingNotSaved));
         return;
     }
     corvane::KnownHosts::forgetRemovedServer(credentials, *m_serversController);
@@ -498,7 +498,7 @@ void ServersUiController::editServerName(const QString &serverId, const QString 
         return;
     }
     if (result != corvane::ErrorCode::LegacyApiV1NotSupportedError) {
-        emit errorOccurred(PageController::settingNotSavedText());
+        emit errorOccurred(errorMessage(corvane::ErrorCode::SettingNotSaved));
         return;
     }
     emit errorOccurred(
@@ -512,7 +512,7 @@ void ServersUiController::setDefaultContainer(const QString &serverId, int conta
         return;
     if (!m_serversController->setDefaultContainer(serverId,
                                                   static_cast<DockerContainer>(containerIndex))) {
-        emit errorOccurred(PageController::settingNotSavedText());
+        emit errorOccurred(errorMessage(corvane::ErrorCode::SettingNotSaved));
         return;
     }
     onServerEdited(serverId);
@@ -528,7 +528,7 @@ void ServersUiController::setDefaultContainerAtIndex(int index, int containerInd
 void ServersUiController::toggleCorvaneDns(bool enabled)
 {
     if (!m_settingsController->toggleCorvaneDns(enabled)) {
-        emit errorOccurred(PageController::settingNotSavedText());
+        emit errorOccurred(errorMessage(corvane::ErrorCode::SettingNotSaved));
         return;
     }
     // The descriptions tell whether the own DNS service is used.

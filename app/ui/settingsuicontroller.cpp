@@ -56,7 +56,7 @@ SettingsUiController::SettingsUiController(SettingsController *settingsControlle
 bool SettingsUiController::stored(bool saved)
 {
     if (!saved)
-        emit saveFailed(PageController::settingNotSavedText());
+        emit saveFailed(errorMessage(corvane::ErrorCode::SettingNotSaved));
     return saved;
 }
 
@@ -414,7 +414,7 @@ void SettingsUiController::endRestore()
 bool SettingsUiController::clearSettings()
 {
     if (!m_settingsController->clearSettings()) {
-        emit saveFailed(PageController::settingNotSavedText());
+        emit saveFailed(errorMessage(corvane::ErrorCode::SettingNotSaved));
         return false;
     }
     emit autoStartChanged();

@@ -3,6 +3,7 @@
 #include "app/services/alloweddnscontroller.h"
 #include "core/secureqsettings.h"
 #include "settings/secureappsettingsrepository.h"
+#include "tests/settings/settingstestsupport.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -19,6 +21,7 @@ using Step = std::function<QVariant(AllowedDnsController &)>;
 struct Case
 {
     Step step;
+    bool refused = false; // the store refuses every write during the step
 };
 
 } // namespace
@@ -46,68 +49,81 @@ void tst_AllowedDnsController::operations_data()
 {
     QTest::addColumn<QStringList>("stored"); // before the step
     QTest::addColumn<Case>("step");
-    QTest::addColumn<QVariant>("result"); // invalid for void operations
+    QTest::addColumn<QVariant>("result");
     QTest::addColumn<QStringList>("list");
     QTest::addColumn<bool>("storedAgain");
 
     const QStringList two{ "1.1.1.1", "8.8.8.8" };
+    const QVariant stored = QVariant::fromValue(corvane::SettingChange::Stored);
+    const QVariant unchanged = QVariant::fromValue(corvane::SettingChange::Unchanged);
+    const QVariant refused = QVariant::fromValue(corvane::SettingChange::Refused);
     auto add = [](const QString &ip) {
-        return Case{ [ip](AllowedDnsController &c) { return QVariant(c.addDns(ip)); } };
+        return Case{ [ip](AllowedDnsController &c) { return QVariant::fromValue(c.addDns(ip)); } };
     };
     auto addList = [](const QStringList &ips, bool replace) {
         return Case{ [ips, replace](AllowedDnsController &c) {
-            c.addDnsList(ips, replace);
-            return QVariant();
+            return QVariant(c.addDnsList(ips, replace));
         } };
+    };
+    auto refusedBy = [](Case step) {
+        step.refused = true;
+        return step;
     };
     auto remove = [](int index) {
         return Case{ [index](AllowedDnsController &c) {
-            c.removeDns(index);
-            return QVariant();
+            return QVariant::fromValue(c.removeDns(index));
         } };
     };
 
-    QTest::newRow("add to empty") << QStringList{} << add("1.1.1.1") << QVariant(true)
+    QTest::newRow("add to empty") << QStringList{} << add("1.1.1.1") << stored
                                   << QStringList{ "1.1.1.1" } << true;
-    QTest::newRow("add appends") << two << add("9.9.9.9") << QVariant(true)
+    QTest::newRow("add appends") << two << add("9.9.9.9") << stored
                                  << QStringList{ "1.1.1.1", "8.8.8.8", "9.9.9.9" } << true;
-    QTest::newRow("add listed") << two << add("8.8.8.8") << QVariant(false) << two << false;
+    QTest::newRow("add listed") << two << add("8.8.8.8") << unchanged << two << false;
     // The program's one DNS check: one server is listed once, in canonical
     // form, and text that is no address literal never reaches the list.
     QTest::newRow("add listed, written differently")
-            << QStringList{ "fe80::a" } << add("FE80:0::A") << QVariant(false)
-            << QStringList{ "fe80::a" } << false;
-    QTest::newRow("add in canonical form") << QStringList{} << add("2001:DB8::53") << QVariant(true)
+            << QStringList{ "fe80::a" } << add("FE80:0::A") << unchanged << QStringList{ "fe80::a" }
+            << false;
+    QTest::newRow("add in canonical form") << QStringList{} << add("2001:DB8::53") << stored
                                            << QStringList{ "2001:db8::53" } << true;
-    QTest::newRow("add text that is no address") << QStringList{} << add(" not an address ")
-                                                 << QVariant(false) << QStringList{} << false;
-    QTest::newRow("add with a command") << QStringList{} << add("1.1.1.1; rm -rf /")
-                                        << QVariant(false) << QStringList{} << false;
+    QTest::newRow("add text that is no address")
+            << QStringList{} << add(" not an address ") << unchanged << QStringList{} << false;
+    QTest::newRow("add with a command")
+            << QStringList{} << add("1.1.1.1; rm -rf /") << unchanged << QStringList{} << false;
     QTest::newRow("list skips what is no address")
-            << two << addList({ "9.9.9.9", "$(id)", "1.1.1.1\n" }, false) << QVariant()
+            << two << addList({ "9.9.9.9", "$(id)", "1.1.1.1\n" }, false) << QVariant(true)
             << QStringList{ "1.1.1.1", "8.8.8.8", "9.9.9.9" } << true;
 
     QTest::newRow("list appends new only")
-            << two << addList({ "8.8.8.8", "9.9.9.9" }, false) << QVariant()
+            << two << addList({ "8.8.8.8", "9.9.9.9" }, false) << QVariant(true)
             << QStringList{ "1.1.1.1", "8.8.8.8", "9.9.9.9" } << true;
     QTest::newRow("list with a duplicate inside")
-            << QStringList{} << addList({ "9.9.9.9", "1.1.1.1", "9.9.9.9" }, false) << QVariant()
-            << QStringList{ "9.9.9.9", "1.1.1.1" } << true;
-    QTest::newRow("list replaces") << two << addList({ "9.9.9.9", "1.1.1.1" }, true) << QVariant()
-                                   << QStringList{ "9.9.9.9", "1.1.1.1" } << true;
+            << QStringList{} << addList({ "9.9.9.9", "1.1.1.1", "9.9.9.9" }, false)
+            << QVariant(true) << QStringList{ "9.9.9.9", "1.1.1.1" } << true;
+    QTest::newRow("list replaces") << two << addList({ "9.9.9.9", "1.1.1.1" }, true)
+                                   << QVariant(true) << QStringList{ "9.9.9.9", "1.1.1.1" } << true;
     QTest::newRow("empty list replaces all")
-            << two << addList({}, true) << QVariant() << QStringList{} << true;
+            << two << addList({}, true) << QVariant(true) << QStringList{} << true;
     QTest::newRow("nothing new is still stored")
-            << two << addList({ "1.1.1.1" }, false) << QVariant() << two << true;
+            << two << addList({ "1.1.1.1" }, false) << QVariant(true) << two << true;
 
-    QTest::newRow("remove first") << two << remove(0) << QVariant() << QStringList{ "8.8.8.8" }
-                                  << true;
-    QTest::newRow("remove last") << two << remove(1) << QVariant() << QStringList{ "1.1.1.1" }
-                                 << true;
-    QTest::newRow("remove -1") << two << remove(-1) << QVariant() << two << false;
-    QTest::newRow("remove size") << two << remove(2) << QVariant() << two << false;
+    QTest::newRow("remove first") << two << remove(0) << stored << QStringList{ "8.8.8.8" } << true;
+    QTest::newRow("remove last") << two << remove(1) << stored << QStringList{ "1.1.1.1" } << true;
+    QTest::newRow("remove -1") << two << remove(-1) << unchanged << two << false;
+    QTest::newRow("remove size") << two << remove(2) << unchanged << two << false;
     QTest::newRow("remove from empty")
-            << QStringList{} << remove(0) << QVariant() << QStringList{} << false;
+            << QStringList{} << remove(0) << unchanged << QStringList{} << false;
+
+    // A store that refuses the write: the operation says so, and the list
+    // stays as it was, in the store and as read back.
+    QTest::newRow("add refused") << two << refusedBy(add("9.9.9.9")) << refused << two << false;
+    QTest::newRow("list refused") << two << refusedBy(addList({ "9.9.9.9" }, true))
+                                  << QVariant(false) << two << false;
+    QTest::newRow("remove refused") << two << refusedBy(remove(0)) << refused << two << false;
+    // Nothing to write: told as unchanged, not as refused.
+    QTest::newRow("add listed while refused")
+            << two << refusedBy(add("8.8.8.8")) << unchanged << two << false;
 }
 
 void tst_AllowedDnsController::operations()
@@ -128,7 +144,12 @@ void tst_AllowedDnsController::operations()
     QCOMPARE(controller.getCurrentDnsServers(), stored);
 
     QSignalSpy stores(&repository, &SecureAppSettingsRepository::allowedDnsServersChanged);
-    QCOMPARE(step.step(controller), result);
+    {
+        std::optional<decltype(settingstest::refuseWrites(&store))> refusal;
+        if (step.refused)
+            refusal.emplace(settingstest::refuseWrites(&store));
+        QCOMPARE(step.step(controller), result);
+    }
     QCOMPARE(controller.getCurrentDnsServers(), list);
     QCOMPARE(repository.getAllowedDnsServers(), list);
     QCOMPARE(stores.count(), storedAgain ? 1 : 0);

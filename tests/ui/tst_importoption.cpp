@@ -138,7 +138,11 @@ void TestImportOption::storedBeforeFirstPage()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), exitCode);
 
+    // Where the program keeps its settings, a place users' files rely on; the
+    // mark every start writes shows this is the file the run used, so a row
+    // that stores nothing cannot pass on a file the program never opened.
     QSettings file(root + "/config/Corvane/VadevodIVE.conf", QSettings::IniFormat);
+    QVERIFY2(file.value("permFixed").toBool(), qPrintable(file.fileName()));
     const QJsonArray stored =
             QJsonDocument::fromJson(file.value("Servers/serversList").toByteArray()).array();
     if (host.isEmpty()) {

@@ -8,6 +8,7 @@
 #include "app/ui/alloweddnsuicontroller.h"
 #include "app/ui/appsplittunnelinguicontroller.h"
 #include "app/ui/ipsplittunnelinguicontroller.h"
+#include "core/errorcode.h"
 #include "models/alloweddnsmodel.h"
 #include "models/appsplittunnelingmodel.h"
 #include "models/ipsplittunnelingmodel.h"
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -194,6 +196,8 @@ private slots:
     void addDns();
     void addDnsTwice();
     void removeDns();
+    void dnsListRefusedByTheStoreStays_data();
+    void dnsListRefusedByTheStoreStays();
     void dnsImport_data();
     void dnsImport();
     void dnsExportImportRoundTrip_data();
@@ -202,6 +206,8 @@ private slots:
     void dnsExportFailures();
 
     void textsAreTranslatedInTheirClassContext();
+    void refusalReadsAsTheErrorCodeInTheUsersLanguage_data();
+    void refusalReadsAsTheErrorCodeInTheUsersLanguage();
 
 private:
     QString path(const QString &name) const
@@ -781,6 +787,53 @@ void tst_SplitTunnelingUiControllers::removeDns()
     QCOMPARE(world.list(), QStringList{ "9.9.9.9" });
 }
 
+// As with sites: a refused change of the allowed-DNS list is told as not
+// saved and leaves both lists as they were, until the store writes again.
+void tst_SplitTunnelingUiControllers::dnsListRefusedByTheStoreStays_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("add a server") << "add" << QStringList{ "1.1.1.1", "9.9.9.9", "8.8.8.8" };
+    QTest::newRow("remove a server") << "remove" << QStringList{ "9.9.9.9" };
+    QTest::newRow("import replacing") << "replace" << QStringList{ "8.8.8.8" };
+    QTest::newRow("import merging") << "merge" << QStringList{ "1.1.1.1", "9.9.9.9", "8.8.8.8" };
+}
+
+void tst_SplitTunnelingUiControllers::dnsListRefusedByTheStoreStays()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, after);
+    const QString imported = path(QStringLiteral("import.json"));
+    QVERIFY(writeFile(imported, R"(["8.8.8.8"])"));
+
+    DnsWorld world;
+    world.ui.addDns(QStringLiteral("1.1.1.1"));
+    world.ui.addDns(QStringLiteral("9.9.9.9"));
+    world.outcomes.take();
+    const QStringList before = world.list();
+    const auto make = [&] {
+        if (change == QLatin1String("add"))
+            world.ui.addDns(QStringLiteral("8.8.8.8"));
+        else if (change == QLatin1String("remove"))
+            world.ui.removeDns(0);
+        else
+            world.ui.importDns(imported, change == QLatin1String("replace"));
+    };
+    QSignalSpy changed(world.file.repo(), &SecureAppSettingsRepository::allowedDnsServersChanged);
+    {
+        const auto restore = settingstest::refuseWrites(world.file.store());
+        make();
+        QCOMPARE(world.outcomes.take(), QStringList{ notSaved });
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(world.list(), before);
+        QCOMPARE(world.file.repo()->getAllowedDnsServers(), before);
+    }
+    make();
+    QCOMPARE(world.outcomes.take().size(), 1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(world.list(), after);
+}
+
 void tst_SplitTunnelingUiControllers::dnsImport_data()
 {
     QTest::addColumn<QByteArray>("content"); // empty: no file
@@ -925,6 +978,45 @@ void tst_SplitTunnelingUiControllers::textsAreTranslatedInTheirClassContext()
     QCoreApplication::removeTranslator(&appTexts);
     QCoreApplication::removeTranslator(&siteTexts);
     QCoreApplication::removeTranslator(&dnsTexts);
+}
+
+void tst_SplitTunnelingUiControllers::refusalReadsAsTheErrorCodeInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Russian") << QStringLiteral("ru_RU");
+    QTest::newRow("Arabic") << QStringLiteral("ar_EG");
+    QTest::newRow("Chinese") << QStringLiteral("zh_CN");
+}
+
+// A refused change reads the same on these pages as everywhere else the
+// store refuses one: the error code's text, in the language the user chose.
+void tst_SplitTunnelingUiControllers::refusalReadsAsTheErrorCodeInTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(":/translations/vadevodive_%1.qm").arg(language)));
+    QVERIFY(QCoreApplication::installTranslator(&catalogue));
+    const auto uninstall =
+            qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+    const QString text = errorMessage(corvane::ErrorCode::SettingNotSaved);
+    // Translated, not the English source the catalogue fell back to.
+    QVERIFY2(!text.isEmpty() && "error: " + text != notSaved, qPrintable(text));
+    const QStringList refused{ QStringLiteral("error: ") + text };
+
+    {
+        SitesWorld world;
+        const auto restore = settingstest::refuseWrites(world.file.store());
+        world.ui.toggleSplitTunneling(true);
+        world.ui.addSite(QStringLiteral("203.0.113.7"));
+        QCOMPARE(world.outcomes.take(), refused + refused);
+    }
+    {
+        AppsWorld world;
+        const auto restore = settingstest::refuseWrites(world.file.store());
+        world.ui.toggleSplitTunneling(true);
+        world.ui.addApp(QStringLiteral("/usr/bin/editor"));
+        QCOMPARE(world.outcomes.take(), refused + refused);
+    }
 }
 
 QTEST_MAIN(tst_SplitTunnelingUiControllers)
