@@ -146,6 +146,20 @@ private:
         // through a JSON writer (that would hold the window's thread).
         QByteArray text;
     };
+    // Every container of the list, kept together so that taking, putting
+    // back and adopting the list is one assignment that leaves none out.
+    // Qt containers: a copy is shared until one side changes.
+    struct ListContents
+    {
+        QHash<QString, QJsonObject> serverJson;
+        // Each entry's kind, classified when the entry comes in: readers ask
+        // for it per server, many times over a long list.
+        QHash<QString, serverConfigUtils::ConfigType> serverKinds;
+        // Kept with the entries, like their kinds.
+        ServerLookup lookup;
+        QStringList orderedIds;
+        QList<StoredSlot> storedSlots;
+    };
     // An element's text as an indented array holds it, at its depth.
     static QByteArray elementText(const QJsonValue &element);
 
@@ -162,11 +176,7 @@ private:
     // shared, so the copy costs nothing until the change is made.
     struct ListState
     {
-        QHash<QString, QJsonObject> serverJson;
-        QHash<QString, serverConfigUtils::ConfigType> serverKinds;
-        ServerLookup lookup;
-        QStringList orderedIds;
-        QList<StoredSlot> storedSlots;
+        ListContents contents;
         QString defaultServerId;
         bool storedListUnreadable = false;
     };
@@ -183,11 +193,7 @@ private:
     // The stored list as read, before it is put in place.
     struct ReadList
     {
-        QHash<QString, QJsonObject> serverJson;
-        QHash<QString, serverConfigUtils::ConfigType> serverKinds;
-        ServerLookup lookup;
-        QStringList orderedIds;
-        QList<StoredSlot> storedSlots;
+        ListContents contents;
         int unsupportedFormatCount = 0;
         bool unreadable = false;
         bool rewriteNeeded = false;
@@ -247,7 +253,6 @@ private:
     bool persistDefaultServerFields();
     void updateDefaultServerFromStorage();
     QString normalizedOrGeneratedServerId(const QString &candidate) const;
-    void clearServerStateMaps();
 
     // A copy of the stored JSON without "storageServerId", taken under the
     // lock, when the id is listed and the entry is of an accepted kind.
@@ -255,13 +260,7 @@ private:
     std::optional<QJsonObject> entryJsonOfKind(const QString &serverId, Accepts accepts) const;
 
     SecureQSettings *m_settings;
-    QHash<QString, QJsonObject> m_serverJson;
-    // Each entry's kind, classified when the entry comes in: readers ask for
-    // it per server, many times over a long list.
-    QHash<QString, serverConfigUtils::ConfigType> m_serverKinds;
-    // Kept with the entries, like their kinds.
-    ServerLookup m_lookup;
-    QStringList m_orderedIds;
+    ListContents m_list;
     QString m_defaultServerId;
     int m_unsupportedFormatCount = 0;
     // The stored list did not parse; only its whole entries were read.
@@ -269,7 +268,6 @@ private:
     // ... and no copy of it could be kept: what was salvaged is never
     // written over it.
     bool m_damagedListUncopied = false;
-    QList<StoredSlot> m_storedSlots;
     // While the loading thread runs: what it will give, and the default
     // entry answered meanwhile.
     std::shared_future<std::shared_ptr<ReadList>> m_pendingLoad;

@@ -614,8 +614,9 @@ void tst_SecureServersRepository::changesTheStoreRefusesLeaveTheListAsItWas_data
 }
 
 // A change the store refuses (its file is a link it will not write through)
-// is answered as refused, shows nowhere and leaves the file as it was; the
-// same change goes through once the store writes again.
+// is answered as refused, shows nowhere and leaves the file as it was, nor
+// lingers in what a later change writes; the same change goes through once
+// the store writes again.
 void tst_SecureServersRepository::changesTheStoreRefusesLeaveTheListAsItWas()
 {
     QFETCH(QString, change);
@@ -628,7 +629,7 @@ void tst_SecureServersRepository::changesTheStoreRefusesLeaveTheListAsItWas()
     const auto apply = [&] {
         if (change == QLatin1String("add"))
             return s.repo->indexOfServerId(
-                           s.repo->addServer("D", selfHostedUser("d"), scu::SelfHostedUser)) >= 0;
+                           s.repo->addServer("D", selfHostedAdmin("d"), scu::SelfHostedAdmin)) >= 0;
         if (change == QLatin1String("edit"))
             return s.repo->editServer("B", selfHostedUser("b2"), scu::SelfHostedUser);
         if (change.startsWith(QLatin1String("remove ")))
@@ -655,10 +656,21 @@ void tst_SecureServersRepository::changesTheStoreRefusesLeaveTheListAsItWas()
         for (const SecureServersRepository::Entry &entry : entriesBefore)
             QCOMPARE(*s.repo->serverJsonById(entry.serverId), entry.json);
         QCOMPARE(s.repo->indexOfServerId("D"), -1);
+        QCOMPARE(s.repo->serversReachingSsh("192.0.2.11", 2222), QStringList{ "B" });
         s.file.store()->flush();
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), fileBefore);
+    }
+
+    // Another change writes the whole list anew: the refused one is not in it.
+    QVERIFY(s.repo->editServer("C", selfHostedUser("c2"), scu::SelfHostedUser));
+    s.restart();
+    QCOMPARE(s.repo->orderedServerIds(), idsBefore);
+    QCOMPARE(s.repo->serverKind("B"), scu::SelfHostedAdmin);
+    for (const SecureServersRepository::Entry &entry : entriesBefore) {
+        if (entry.serverId != QLatin1String("C"))
+            QCOMPARE(*s.repo->serverJsonById(entry.serverId), entry.json);
     }
 
     SignalRecorder signalsSeen(s.repo.get());
