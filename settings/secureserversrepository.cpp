@@ -500,19 +500,22 @@ SecureServersRepository::legacyApiConfig(const QString &serverId) const
     return LegacyApiServerConfig::fromJson(*json);
 }
 
-QString SecureServersRepository::addServer(const QString &preferredId, const QJsonObject &json,
-                                           ConfigType kind)
+SecureServersRepository::Added SecureServersRepository::addServer(const QString &preferredId,
+                                                                  const QJsonObject &json,
+                                                                  ConfigType kind)
 {
     QString id;
     {
+        const QJsonObject plain = withoutStorageServerId(json);
+        // An entry of a newer format would be skipped at the next start.
+        if (!serverConfigUtils::isConfigFormatVersionSupported(plain))
+            return { QString(), ErrorCode::ConfigFormatVersionNotSupportedError };
+        if (kind == serverConfigUtils::Invalid ||
+            serverConfigUtils::configTypeFromJson(plain) != kind)
+            return { QString(), ErrorCode::InternalError };
         QMutexLocker locker(&m_mutex);
         ensureLoaded(locker);
         id = normalizedOrGeneratedServerId(preferredId);
-        const QJsonObject plain = withoutStorageServerId(json);
-        if (kind == serverConfigUtils::Invalid ||
-            !serverConfigUtils::isConfigFormatVersionSupported(plain) ||
-            serverConfigUtils::configTypeFromJson(plain) != kind)
-            return id;
 
         ListState before = listState();
         const QJsonObject stored = embedStorageServerId(id, plain);
@@ -524,10 +527,10 @@ QString SecureServersRepository::addServer(const QString &preferredId, const QJs
         if (m_defaultServerId.isEmpty())
             m_defaultServerId = id;
         if (!storeOrPutBack(std::move(before)))
-            return id;
+            return { QString(), ErrorCode::SettingNotSaved };
     }
     emit serverAdded(id);
-    return id;
+    return { id, ErrorCode::NoError };
 }
 
 bool SecureServersRepository::editServer(const QString &serverId, const QJsonObject &json,

@@ -6,6 +6,7 @@
 #include "configs/selfhostedadminserverconfig.h"
 #include "configs/selfhosteduserserverconfig.h"
 #include "configs/serverconfigutils.h"
+#include "core/errorcode.h"
 #include "settings/serverlookup.h"
 #include "settings/testseams.h"
 
@@ -106,18 +107,25 @@ public:
     std::optional<corvane::ApiV2ServerConfig> apiV2Config(const QString &serverId) const;
     std::optional<corvane::LegacyApiServerConfig> legacyApiConfig(const QString &serverId) const;
 
-    // The changes below answer false when the settings store refused them:
-    // the list and the default in memory stay as they were, nothing is
-    // signalled, and the caller tells the user the change was not saved.
-    // True also when there was nothing to store (an id not listed, JSON not
-    // of the stated kind).
+    // A change refused (by the settings store, or as an entry this list
+    // does not take) leaves the list and the default in memory as they were
+    // and signals nothing; the caller tells the user.
 
-    // Returns the id the server has, or would have had: an entry whose JSON
-    // is not of the stated kind, of an unsupported format version, or of the
-    // kind Invalid is refused silently, and so is one the store refused, so
-    // callers that need to know test indexOfServerId().
-    QString addServer(const QString &preferredId, const QJsonObject &json,
-                      serverConfigUtils::ConfigType kind);
+    // What addServer did: the listed server's id, or an empty id and why
+    // the entry is not listed.
+    struct Added
+    {
+        QString id;
+        // ConfigFormatVersionNotSupportedError: of a format version newer
+        // than this program reads; InternalError: of the kind Invalid, or
+        // not of the stated kind; SettingNotSaved: the store refused it.
+        corvane::ErrorCode error = corvane::ErrorCode::NoError;
+    };
+    [[nodiscard]] Added addServer(const QString &preferredId, const QJsonObject &json,
+                                  serverConfigUtils::ConfigType kind);
+    // The changes below answer false when the settings store refused them,
+    // and true also when there was nothing to store (an id not listed, JSON
+    // not of the stated kind).
     bool editServer(const QString &serverId, const QJsonObject &json,
                     serverConfigUtils::ConfigType kind);
     bool removeServer(const QString &serverId);
