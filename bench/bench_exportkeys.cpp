@@ -52,7 +52,7 @@ void BM_FullAccessKeyWithQrSeries(benchmark::State &state)
     SecureServersRepository servers(&store);
     SecureAppSettingsRepository settings(&store);
     const QJsonObject json = entryOfSize(int(state.range(0))).toJson();
-    const QString id = servers.addServer(QString(), json, serverConfigUtils::SelfHostedAdmin);
+    const QString id = servers.addServer(QString(), json, serverConfigUtils::SelfHostedAdmin).id;
     ExportController controller(&servers, &settings);
     qsizetype codes = 0;
     for (auto _ : state) {

@@ -46,7 +46,7 @@ void BM_PerUserWireGuardKey(benchmark::State &state)
     entry.containers.insert(DockerContainer::WireGuard,
                             corvane::ContainerConfig{ DockerContainer::WireGuard, wireGuard });
     const QString id =
-            servers.addServer(QString(), entry.toJson(), serverConfigUtils::SelfHostedAdmin);
+            servers.addServer(QString(), entry.toJson(), serverConfigUtils::SelfHostedAdmin).id;
 
     ExportController controller(&servers, &settings);
     UsersController users(&servers);

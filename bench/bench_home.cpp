@@ -14,15 +14,21 @@
 
 namespace {
 
-void storeServers(ScenarioRunner &runner, int count)
+// False (and the reason) when a server was not stored.
+bool storeServers(benchmark::State &state, ScenarioRunner &runner, int count)
 {
     SecureServersRepository servers(runner.settings());
     for (int i = 0; i < count; ++i) {
         const QJsonObject entry =
                 serversamples::selfHostedAdmin(QStringLiteral("Server %1").arg(i + 1),
                                                QStringLiteral("198.51.100.%1").arg(i % 250 + 1));
-        servers.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry));
+        if (servers.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry))
+                    .error != corvane::ErrorCode::NoError) {
+            state.SkipWithError("a server was not stored");
+            return false;
+        }
     }
+    return true;
 }
 
 QString currentPage(ScenarioRunner &runner)
@@ -67,8 +73,7 @@ void BM_TabSwitch(benchmark::State &state)
     const Tab &other = tabs[(state.range(0) + 1) % 4];
 
     ScenarioRunner runner(QStringLiteral("bench-tabs"));
-    storeServers(runner, 1);
-    if (!loadHome(state, runner))
+    if (!storeServers(state, runner, 1) || !loadHome(state, runner))
         return;
     const QString path = pagePath(target.page);
     for (auto _ : state) {
@@ -108,8 +113,7 @@ void clickBottomBar(ScenarioRunner &runner)
 void BM_ServersSheetOpen(benchmark::State &state)
 {
     ScenarioRunner runner(QStringLiteral("bench-servers-sheet"));
-    storeServers(runner, int(state.range(0)));
-    if (!loadHome(state, runner))
+    if (!storeServers(state, runner, int(state.range(0))) || !loadHome(state, runner))
         return;
     QObject *sheet = serversSheet(runner);
     if (!sheet) {
@@ -131,8 +135,7 @@ void BM_ServersSheetOpen(benchmark::State &state)
 void BM_ServersResetWhileOpen(benchmark::State &state)
 {
     ScenarioRunner runner(QStringLiteral("bench-servers-reset"));
-    storeServers(runner, int(state.range(0)));
-    if (!loadHome(state, runner))
+    if (!storeServers(state, runner, int(state.range(0))) || !loadHome(state, runner))
         return;
     QObject *sheet = serversSheet(runner);
     auto *servers = runner.root()->findChild<ServersUiController *>();

@@ -34,8 +34,12 @@ struct Window
 bool openApplicationPage(Window &window, benchmark::State &state)
 {
     const QJsonObject entry = serversamples::selfHostedAdmin(QStringLiteral("Own"));
-    SecureServersRepository(window.runner.settings())
-            .addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry));
+    if (SecureServersRepository(window.runner.settings())
+                .addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry))
+                .error != corvane::ErrorCode::NoError) {
+        state.SkipWithError("the server was not stored");
+        return false;
+    }
     if (!window.runner.load()) {
         state.SkipWithError("the window did not load");
         return false;

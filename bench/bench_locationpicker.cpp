@@ -110,7 +110,8 @@ struct Picker
         SecureServersRepository servers(runner->settings());
         const QJsonObject entry = corvane::ApiV2ServerConfig::fromJson(serviceEntry()).toJson();
         const QString id =
-                servers.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry));
+                servers.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry))
+                        .id;
         if (!runner->load()) {
             error = QStringLiteral("the window did not load");
             return false;

@@ -71,8 +71,11 @@ void run(benchmark::State &state, PageLoader::PageEnum page, DockerContainer con
     server.port = 22;
     for (const ContainerConfig &c : { cwg(), wireGuard(), openVpn() })
         server.containers.insert(c.container, c);
-    const QString id = runner.root()->serversRepository()->addServer(
-            QString(), server.toJson(), serverConfigUtils::SelfHostedAdmin);
+    const QString id =
+            runner.root()
+                    ->serversRepository()
+                    ->addServer(QString(), server.toJson(), serverConfigUtils::SelfHostedAdmin)
+                    .id;
     auto *servers = runner.root()->findChild<ServersUiController *>();
     auto *install = runner.root()->findChild<InstallUiController *>();
     auto *pages = runner.root()->findChild<PageController *>();

@@ -42,8 +42,9 @@ QString storeServer(ScenarioRunner &runner)
         c->secret = QStringLiteral("00112233445566778899aabbccddeeff");
     server.containers.insert(DockerContainer::MtProxy, mtProxy);
     SecureServersRepository servers(runner.settings());
-    return servers.addServer(QString(), server.toJson(),
-                             serverConfigUtils::ConfigType::SelfHostedAdmin);
+    return servers
+            .addServer(QString(), server.toJson(), serverConfigUtils::ConfigType::SelfHostedAdmin)
+            .id;
 }
 
 void BM_MtProxyPagePush(benchmark::State &state)

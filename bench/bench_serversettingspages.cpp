@@ -33,8 +33,9 @@ QString storeServerWithEveryContainer(SecureQSettings *settings)
                                      base.createBaseConfig(container, ++port, TransportProto::Udp));
     }
     SecureServersRepository servers(settings);
-    return servers.addServer(QString(), server.toJson(),
-                             serverConfigUtils::ConfigType::SelfHostedAdmin);
+    return servers
+            .addServer(QString(), server.toJson(), serverConfigUtils::ConfigType::SelfHostedAdmin)
+            .id;
 }
 
 void BM_ServerPageWithEveryContainer(benchmark::State &state)

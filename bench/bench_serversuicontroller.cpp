@@ -320,7 +320,7 @@ static void BM_RemoveOneServer(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         const QString id =
-                page.servers->addServer(QString(), own, serverConfigUtils::SelfHostedAdmin);
+                page.servers->addServer(QString(), own, serverConfigUtils::SelfHostedAdmin).id;
         QCoreApplication::processEvents();
         page.store->flush();
         if (page.controller->getServerIndexById(id) < 0)

@@ -24,8 +24,12 @@ constexpr int siteCount = 10000;
 QQuickItem *openSitePage(ScenarioRunner &runner, benchmark::State &state)
 {
     const QJsonObject entry = serversamples::selfHostedAdmin(QStringLiteral("Own"));
-    SecureServersRepository(runner.settings())
-            .addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry));
+    if (SecureServersRepository(runner.settings())
+                .addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry))
+                .error != corvane::ErrorCode::NoError) {
+        state.SkipWithError("the server was not stored");
+        return nullptr;
+    }
     QVariantMap sites;
     for (int i = 0; i < siteCount; ++i)
         sites.insert(QStringLiteral("site-%1.example").arg(i, 5, 10, QLatin1Char('0')),

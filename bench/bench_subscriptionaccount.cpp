@@ -75,7 +75,7 @@ QJsonObject serviceEntry()
 QString addService(SecureServersRepository &servers)
 {
     const QJsonObject entry = corvane::ApiV2ServerConfig::fromJson(serviceEntry()).toJson();
-    return servers.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry));
+    return servers.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry)).id;
 }
 
 template <typename T> T waitFor(QFuture<T> future)

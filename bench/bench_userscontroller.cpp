@@ -239,7 +239,7 @@ int main(int argc, char **argv)
     config.port = fixture.port();
     config.userName = fixture.keyUser();
     config.password = sshKey.privateKey;
-    serverId = repo.addServer(QString(), config.toJson(), serverConfigUtils::SelfHostedAdmin);
+    serverId = repo.addServer(QString(), config.toJson(), serverConfigUtils::SelfHostedAdmin).id;
     repository = &repo;
     credentials.hostName = fixture.host();
     credentials.port = fixture.port();

@@ -29,8 +29,9 @@ QString storeXrayServer(CoreController *root)
     server.description = QStringLiteral("Bench");
     server.defaultContainer = DockerContainer::Xray;
     server.containers.insert(DockerContainer::Xray, ContainerConfig{ DockerContainer::Xray, xray });
-    return root->serversRepository()->addServer(QString(), server.toJson(),
-                                                serverConfigUtils::ConfigType::SelfHostedAdmin);
+    return root->serversRepository()
+            ->addServer(QString(), server.toJson(), serverConfigUtils::ConfigType::SelfHostedAdmin)
+            .id;
 }
 
 void BM_XrayMainPagePush(benchmark::State &state)

@@ -74,7 +74,7 @@ int main(int argc, char **argv)
     SecureAppSettingsRepository settings(&store);
     SecureServersRepository servers(&store);
     const QString owner =
-            servers.addServer(QString(), premiumOwner(), serverConfigUtils::ApiV2Premium);
+            servers.addServer(QString(), premiumOwner(), serverConfigUtils::ApiV2Premium).id;
 
     LocalProxyController controller(&servers, &settings, nullptr);
     const quint16 apiPort = freePort();

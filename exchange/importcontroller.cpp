@@ -1041,19 +1041,19 @@ void ImportController::importConfig(const QJsonObject &config)
     const QString userName = config.value(configKey::userName).toString();
     const QString password = config.value(configKey::password).toString();
 
-    // The repository refuses an entry silently; only a listed id means stored.
-    // An entry of a known kind it did not list was refused by the settings
-    // store.
     const auto store = [this](const QJsonObject &entry) {
         const serverConfigUtils::ConfigType kind = serverConfigUtils::configTypeFromJson(entry);
-        const QString id = m_serversRepository->addServer(QString(), entry, kind);
-        if (m_serversRepository->indexOfServerId(id) < 0) {
+        // An entry of no kind this program knows is not a configuration.
+        if (kind == serverConfigUtils::Invalid) {
+            emit importErrorOccurred(ErrorCode::ImportInvalidConfigError, false);
+            return;
+        }
+        const ErrorCode added = m_serversRepository->addServer(QString(), entry, kind).error;
+        if (added != ErrorCode::NoError) {
             importControllerLogger().debug()
-                    << "The server list did not take the imported entry of kind" << int(kind);
-            emit importErrorOccurred(kind == serverConfigUtils::Invalid
-                                             ? ErrorCode::ImportInvalidConfigError
-                                             : ErrorCode::SettingNotSaved,
-                                     false);
+                    << "The server list did not take the imported entry of kind" << int(kind)
+                    << added;
+            emit importErrorOccurred(added, false);
             return;
         }
         emit importFinished();

@@ -209,15 +209,9 @@ ErrorCode StorePurchaseController::importServiceFromMarket(
     entry.crc = crc;
     const QJsonObject entryJson = entry.toJson();
     const serverConfigUtils::ConfigType kind = serverConfigUtils::configTypeFromJson(entryJson);
-    const QString id = m_serversRepository->addServer(QString(), entryJson, kind);
-    if (m_serversRepository->indexOfServerId(id) >= 0)
-        return ErrorCode::NoError;
-    // The repository refuses entries it cannot classify without a word; a
-    // refused import must not read as a purchase that was stored. An entry
-    // of a known kind was refused by the settings store.
-    if (kind != serverConfigUtils::Invalid)
-        return ErrorCode::SettingNotSaved;
-    storePurchaseControllerLogger().warning()
-            << "[IAP] imported service entry was not accepted by the server list";
-    return ErrorCode::InternalError;
+    const ErrorCode added = m_serversRepository->addServer(QString(), entryJson, kind).error;
+    if (added != ErrorCode::NoError)
+        storePurchaseControllerLogger().warning()
+                << "[IAP] the server list did not take the service entry:" << added;
+    return added;
 }

@@ -330,17 +330,11 @@ ErrorCode SubscriptionController::storeNewEntry(const QJsonObject &json)
 {
     const QJsonObject entry = corvane::ApiV2ServerConfig::fromJson(json).toJson();
     const serverConfigUtils::ConfigType kind = serverConfigUtils::configTypeFromJson(entry);
-    const QString id = m_serversRepository->addServer(QString(), entry, kind);
-    if (m_serversRepository->indexOfServerId(id) >= 0)
-        return ErrorCode::NoError;
-    // The repository refuses entries it cannot classify without a word; a
-    // refused import must not read as a success. An entry of a known kind
-    // was refused by the settings store.
-    if (kind != serverConfigUtils::Invalid)
-        return ErrorCode::SettingNotSaved;
-    subscriptionControllerLogger().warning()
-            << "imported service entry was not accepted by the server list";
-    return ErrorCode::InternalError;
+    const ErrorCode added = m_serversRepository->addServer(QString(), entry, kind).error;
+    if (added != ErrorCode::NoError)
+        subscriptionControllerLogger().warning()
+                << "the server list did not take the service entry:" << added;
+    return added;
 }
 
 namespace {

@@ -839,10 +839,11 @@ ErrorCode InstallController::installServer(const ServerCredentials &credentials,
     server.defaultContainer = container;
     server.name = server.description.isEmpty() ? server.hostName : server.description;
 
-    const QString serverId = m_serversRepository->addServer(
+    const auto added = m_serversRepository->addServer(
             QString(), server.toJson(), serverConfigUtils::ConfigType::SelfHostedAdmin);
-    if (m_serversRepository->indexOfServerId(serverId) < 0)
-        return ErrorCode::SettingNotSaved;
+    if (added.error != ErrorCode::NoError)
+        return added.error;
+    const QString &serverId = added.id;
 
     const QString clientName = adminClientName();
     for (auto it = prepared.cbegin(); it != prepared.cend(); ++it)
@@ -935,15 +936,10 @@ ErrorCode InstallController::addEmptyServer(const ServerCredentials &credentials
     server.port = credentials.port;
     server.description = m_serversRepository->nextAvailableServerName();
     server.name = server.description.isEmpty() ? server.hostName : server.description;
-    const QJsonObject entry = server.toJson();
-    serverId = m_serversRepository->addServer(QString(), entry,
-                                              serverConfigUtils::ConfigType::SelfHostedAdmin);
-    if (m_serversRepository->indexOfServerId(serverId) >= 0)
-        return ErrorCode::NoError;
-    return serverConfigUtils::configTypeFromJson(entry) ==
-                    serverConfigUtils::ConfigType::SelfHostedAdmin
-            ? ErrorCode::SettingNotSaved
-            : ErrorCode::InternalError;
+    const auto added = m_serversRepository->addServer(
+            QString(), server.toJson(), serverConfigUtils::ConfigType::SelfHostedAdmin);
+    serverId = added.id;
+    return added.error;
 }
 
 ErrorCode InstallController::storeAdminEntry(const QString &serverId,

@@ -285,7 +285,7 @@ int SecureServersRepository::serversCount() const
 {
     QMutexLocker locker(&m_mutex);
     ensureLoaded(locker);
-    return int(m_orderedIds.size());
+    return int(m_list.orderedIds.size());
 }
 
 bool SecureServersRepository::hasServers() const
@@ -294,7 +294,7 @@ bool SecureServersRepository::hasServers() const
     if (m_early)
         return true;
     ensureLoaded(locker);
-    return !m_orderedIds.isEmpty();
+    return !m_list.orderedIds.isEmpty();
 }
 
 bool SecureServersRepository::isListLoaded() const
@@ -307,9 +307,9 @@ QString SecureServersRepository::serverIdAt(int index) const
 {
     QMutexLocker locker(&m_mutex);
     ensureLoaded(locker);
-    if (index < 0 || index >= m_orderedIds.size())
+    if (index < 0 || index >= m_list.orderedIds.size())
         return QString();
-    return m_orderedIds.at(index);
+    return m_list.orderedIds.at(index);
 }
 
 QList<SecureServersRepository::Entry> SecureServersRepository::orderedEntries() const
@@ -317,9 +317,9 @@ QList<SecureServersRepository::Entry> SecureServersRepository::orderedEntries() 
     QMutexLocker locker(&m_mutex);
     ensureLoaded(locker);
     QList<Entry> entries;
-    entries.reserve(m_orderedIds.size());
-    for (const QString &id : std::as_const(m_orderedIds))
-        entries.append({ id, m_serverJson.value(id) });
+    entries.reserve(m_list.orderedIds.size());
+    for (const QString &id : std::as_const(m_list.orderedIds))
+        entries.append({ id, m_list.serverJson.value(id) });
     return entries;
 }
 
@@ -332,14 +332,14 @@ QStringList SecureServersRepository::orderedServerIds() const
 {
     QMutexLocker locker(&m_mutex);
     ensureLoaded(locker);
-    return m_orderedIds;
+    return m_list.orderedIds;
 }
 
 int SecureServersRepository::indexOfServerId(const QString &serverId) const
 {
     QMutexLocker locker(&m_mutex);
     ensureLoaded(locker);
-    return int(m_orderedIds.indexOf(serverId));
+    return int(m_list.orderedIds.indexOf(serverId));
 }
 
 QString SecureServersRepository::defaultServerId() const
@@ -355,7 +355,7 @@ int SecureServersRepository::defaultServerIndex() const
 {
     QMutexLocker locker(&m_mutex);
     ensureLoaded(locker);
-    const qsizetype index = m_orderedIds.indexOf(m_defaultServerId);
+    const qsizetype index = m_list.orderedIds.indexOf(m_defaultServerId);
     return index < 0 ? 0 : int(index);
 }
 
@@ -365,7 +365,7 @@ ConfigType SecureServersRepository::serverKind(const QString &serverId) const
     if (const EarlyDefault *early = earlyEntry(serverId))
         return early->kind;
     ensureLoaded(locker);
-    return m_serverKinds.value(serverId, serverConfigUtils::Invalid);
+    return m_list.serverKinds.value(serverId, serverConfigUtils::Invalid);
 }
 
 std::optional<QJsonObject> SecureServersRepository::serverJsonById(const QString &serverId) const
@@ -374,8 +374,8 @@ std::optional<QJsonObject> SecureServersRepository::serverJsonById(const QString
     if (const EarlyDefault *early = earlyEntry(serverId))
         return early->json;
     ensureLoaded(locker);
-    const auto it = m_serverJson.constFind(serverId);
-    if (it == m_serverJson.constEnd())
+    const auto it = m_list.serverJson.constFind(serverId);
+    if (it == m_list.serverJson.constEnd())
         return std::nullopt;
     return it.value();
 }
@@ -443,9 +443,9 @@ std::optional<QJsonObject> SecureServersRepository::entryJsonOfKind(const QStrin
             return withoutStorageServerId(early->json);
         }
         ensureLoaded(locker);
-        const auto it = m_serverJson.constFind(serverId);
-        if (it == m_serverJson.constEnd() ||
-            !accepts(m_serverKinds.value(serverId, serverConfigUtils::Invalid)))
+        const auto it = m_list.serverJson.constFind(serverId);
+        if (it == m_list.serverJson.constEnd() ||
+            !accepts(m_list.serverKinds.value(serverId, serverConfigUtils::Invalid)))
             return std::nullopt;
         json = it.value();
     }
@@ -500,34 +500,37 @@ SecureServersRepository::legacyApiConfig(const QString &serverId) const
     return LegacyApiServerConfig::fromJson(*json);
 }
 
-QString SecureServersRepository::addServer(const QString &preferredId, const QJsonObject &json,
-                                           ConfigType kind)
+SecureServersRepository::Added SecureServersRepository::addServer(const QString &preferredId,
+                                                                  const QJsonObject &json,
+                                                                  ConfigType kind)
 {
     QString id;
     {
+        const QJsonObject plain = withoutStorageServerId(json);
+        // An entry of a newer format would be skipped at the next start.
+        if (!serverConfigUtils::isConfigFormatVersionSupported(plain))
+            return { QString(), ErrorCode::ConfigFormatVersionNotSupportedError };
+        if (kind == serverConfigUtils::Invalid ||
+            serverConfigUtils::configTypeFromJson(plain) != kind)
+            return { QString(), ErrorCode::InternalError };
         QMutexLocker locker(&m_mutex);
         ensureLoaded(locker);
         id = normalizedOrGeneratedServerId(preferredId);
-        const QJsonObject plain = withoutStorageServerId(json);
-        if (kind == serverConfigUtils::Invalid ||
-            !serverConfigUtils::isConfigFormatVersionSupported(plain) ||
-            serverConfigUtils::configTypeFromJson(plain) != kind)
-            return id;
 
         ListState before = listState();
         const QJsonObject stored = embedStorageServerId(id, plain);
-        m_serverJson.insert(id, stored);
-        m_serverKinds.insert(id, kind);
-        m_lookup.add(id, ServerLookup::keysOf(stored, kind));
-        m_orderedIds.append(id);
-        m_storedSlots.append({ id, QJsonValue(), elementText(stored) });
+        m_list.serverJson.insert(id, stored);
+        m_list.serverKinds.insert(id, kind);
+        m_list.lookup.add(id, ServerLookup::keysOf(stored, kind));
+        m_list.orderedIds.append(id);
+        m_list.storedSlots.append({ id, QJsonValue(), elementText(stored) });
         if (m_defaultServerId.isEmpty())
             m_defaultServerId = id;
         if (!storeOrPutBack(std::move(before)))
-            return id;
+            return { QString(), ErrorCode::SettingNotSaved };
     }
     emit serverAdded(id);
-    return id;
+    return { id, ErrorCode::NoError };
 }
 
 bool SecureServersRepository::editServer(const QString &serverId, const QJsonObject &json,
@@ -536,7 +539,7 @@ bool SecureServersRepository::editServer(const QString &serverId, const QJsonObj
     {
         QMutexLocker locker(&m_mutex);
         ensureLoaded(locker);
-        if (!m_serverJson.contains(serverId) || kind == serverConfigUtils::Invalid)
+        if (!m_list.serverJson.contains(serverId) || kind == serverConfigUtils::Invalid)
             return true;
         const QJsonObject plain = withoutStorageServerId(json);
         // The old entry stays unless the new one is of the stated kind. An
@@ -547,10 +550,10 @@ bool SecureServersRepository::editServer(const QString &serverId, const QJsonObj
             return true;
         ListState before = listState();
         const QJsonObject stored = embedStorageServerId(serverId, plain);
-        m_serverJson.insert(serverId, stored);
-        m_serverKinds.insert(serverId, kind);
-        m_lookup.add(serverId, ServerLookup::keysOf(stored, kind));
-        for (StoredSlot &slot : m_storedSlots) {
+        m_list.serverJson.insert(serverId, stored);
+        m_list.serverKinds.insert(serverId, kind);
+        m_list.lookup.add(serverId, ServerLookup::keysOf(stored, kind));
+        for (StoredSlot &slot : m_list.storedSlots) {
             if (slot.serverId == serverId) {
                 slot.text = elementText(stored);
                 break;
@@ -571,23 +574,25 @@ bool SecureServersRepository::removeServer(const QString &serverId)
     {
         QMutexLocker locker(&m_mutex);
         ensureLoaded(locker);
-        removedIndex = int(m_orderedIds.indexOf(serverId));
+        removedIndex = int(m_list.orderedIds.indexOf(serverId));
         if (removedIndex < 0)
             return true;
         const QString oldDefault = m_defaultServerId;
         const int oldDefaultIndex = defaultServerIndex();
         ListState before = listState();
 
-        m_serverJson.remove(serverId);
-        m_serverKinds.remove(serverId);
-        m_lookup.remove(serverId);
-        m_orderedIds.removeAt(removedIndex);
-        m_storedSlots.removeIf([&](const StoredSlot &slot) { return slot.serverId == serverId; });
+        m_list.serverJson.remove(serverId);
+        m_list.serverKinds.remove(serverId);
+        m_list.lookup.remove(serverId);
+        m_list.orderedIds.removeAt(removedIndex);
+        m_list.storedSlots.removeIf(
+                [&](const StoredSlot &slot) { return slot.serverId == serverId; });
 
-        if (m_orderedIds.isEmpty())
+        if (m_list.orderedIds.isEmpty())
             m_defaultServerId.clear();
         else if (oldDefault == serverId)
-            m_defaultServerId = m_orderedIds.at(qMin(removedIndex, int(m_orderedIds.size()) - 1));
+            m_defaultServerId =
+                    m_list.orderedIds.at(qMin(removedIndex, int(m_list.orderedIds.size()) - 1));
         newDefault = m_defaultServerId;
         defaultChanged = newDefault != oldDefault || defaultServerIndex() != oldDefaultIndex;
         if (!storeOrPutBack(std::move(before)))
@@ -605,7 +610,7 @@ bool SecureServersRepository::setDefaultServer(const QString &serverId)
     {
         QMutexLocker locker(&m_mutex);
         ensureLoaded(locker);
-        if (m_orderedIds.isEmpty() || !m_orderedIds.contains(serverId) ||
+        if (m_list.orderedIds.isEmpty() || !m_list.orderedIds.contains(serverId) ||
             m_defaultServerId == serverId)
             return true;
         // The default changes only once the store took it.
@@ -626,8 +631,7 @@ bool SecureServersRepository::clearServers()
     ListState before = listState();
     // Asked for by the user: the unreadable list goes too.
     m_storedListUnreadable = false;
-    clearServerStateMaps();
-    m_storedSlots.clear();
+    m_list = {};
     m_defaultServerId.clear();
     return storeOrPutBack(std::move(before));
 }
@@ -671,28 +675,29 @@ SecureServersRepository::ReadElement SecureServersRepository::readElement(const 
 
 void SecureServersRepository::appendElement(ReadList &list, ReadElement element)
 {
+    ListContents &contents = list.contents;
     if (!element.listed) {
         qWarning() << "Keeping a stored server list element of no known kind unlisted";
-        list.storedSlots.append({ QString(), element.value, std::move(element.text) });
+        contents.storedSlots.append({ QString(), element.value, std::move(element.text) });
         return;
     }
-    const QString id = normalizedOrGeneratedId(element.storedId, list.serverJson);
+    const QString id = normalizedOrGeneratedId(element.storedId, contents.serverJson);
     if (!element.supported) {
         qWarning().noquote() << "Skipping stored server config with unsupported format version"
                              << serverConfigUtils::configFormatVersion(element.value.toObject());
         ++list.unsupportedFormatCount;
-        list.storedSlots.append({ QString(), element.value, std::move(element.text) });
+        contents.storedSlots.append({ QString(), element.value, std::move(element.text) });
         return;
     }
     // An entry that holds its id already is kept as read, not copied.
     const bool idAsRead = id == element.storedId;
     const QJsonObject entry = idAsRead ? element.value.toObject()
                                        : embedStorageServerId(id, element.value.toObject());
-    list.serverJson.insert(id, entry);
-    list.serverKinds.insert(id, element.kind);
-    list.lookup.add(id, element.keys);
-    list.orderedIds.append(id);
-    list.storedSlots.append(
+    contents.serverJson.insert(id, entry);
+    contents.serverKinds.insert(id, element.kind);
+    contents.lookup.add(id, element.keys);
+    contents.orderedIds.append(id);
+    contents.storedSlots.append(
             { id, QJsonValue(), idAsRead ? std::move(element.text) : elementText(entry) });
     if (id != element.storedId.trimmed())
         list.rewriteNeeded = true;
@@ -857,10 +862,10 @@ SecureServersRepository::readStoredList(const QByteArray &bytes, bool damaged, b
             elements->append(readElement(element));
     }
 
-    list.serverJson.reserve(elements->size());
-    list.serverKinds.reserve(elements->size());
-    list.orderedIds.reserve(elements->size());
-    list.storedSlots.reserve(elements->size());
+    list.contents.serverJson.reserve(elements->size());
+    list.contents.serverKinds.reserve(elements->size());
+    list.contents.orderedIds.reserve(elements->size());
+    list.contents.storedSlots.reserve(elements->size());
     for (ReadElement &element : *elements)
         appendElement(list, std::move(element));
     return list;
@@ -868,18 +873,14 @@ SecureServersRepository::readStoredList(const QByteArray &bytes, bool damaged, b
 
 void SecureServersRepository::adoptList(ReadList list)
 {
-    m_serverJson = std::move(list.serverJson);
-    m_serverKinds = std::move(list.serverKinds);
-    m_lookup = std::move(list.lookup);
-    m_orderedIds = std::move(list.orderedIds);
-    m_storedSlots = std::move(list.storedSlots);
+    m_list = std::move(list.contents);
     m_unsupportedFormatCount = list.unsupportedFormatCount;
     m_storedListUnreadable = list.unreadable;
     if (list.unreadable) {
         // The damaged list stays on disk in a copy.
         qCritical().noquote() << "The stored server list does not parse:" << list.parseError << "at"
                               << list.parseErrorOffset << "of" << list.byteCount << "bytes;"
-                              << m_orderedIds.size() << "whole entries read";
+                              << m_list.orderedIds.size() << "whole entries read";
         m_damagedListUncopied =
                 m_settings
                         ->keepDamagedCopy(tr("The stored server list could not be read whole."),
@@ -922,7 +923,7 @@ void SecureServersRepository::ensureLoaded(Locker &locker) const
     // Only a list read in part can disagree with its own default entry.
     if (early &&
         (early->serverId != m_defaultServerId ||
-         m_serverJson.value(early->serverId) != early->json))
+         m_list.serverJson.value(early->serverId) != early->json))
         self->m_earlyDefaultWasWrong = true;
 }
 
@@ -1017,7 +1018,7 @@ bool SecureServersRepository::syncToStorage()
         return false;
     // An empty list never replaces one that did not parse: its copy aside is
     // the user's only other hope, and a later start may read more of it.
-    if (m_storedListUnreadable && m_storedSlots.isEmpty()) {
+    if (m_storedListUnreadable && m_list.storedSlots.isEmpty()) {
         qWarning() << "Not writing a salvaged server list over one that did not parse:"
                    << "it is empty";
         return true;
@@ -1027,19 +1028,14 @@ bool SecureServersRepository::syncToStorage()
 
 SecureServersRepository::ListState SecureServersRepository::listState() const
 {
-    return { m_serverJson,      m_serverKinds,         m_lookup, m_orderedIds, m_storedSlots,
-             m_defaultServerId, m_storedListUnreadable };
+    return { m_list, m_defaultServerId, m_storedListUnreadable };
 }
 
 bool SecureServersRepository::storeOrPutBack(ListState before)
 {
     if (syncToStorage())
         return true;
-    m_serverJson = std::move(before.serverJson);
-    m_serverKinds = std::move(before.serverKinds);
-    m_lookup = std::move(before.lookup);
-    m_orderedIds = std::move(before.orderedIds);
-    m_storedSlots = std::move(before.storedSlots);
+    m_list = std::move(before.contents);
     m_defaultServerId = std::move(before.defaultServerId);
     m_storedListUnreadable = before.storedListUnreadable;
     // A default the store took before it refused the list goes back too.
@@ -1061,21 +1057,21 @@ QByteArray SecureServersRepository::elementText(const QJsonValue &element)
 bool SecureServersRepository::storeListText()
 {
     // A slot made without its text gets it here (a JSON value is never empty).
-    for (qsizetype i = 0; i < m_storedSlots.size(); ++i) {
-        if (!m_storedSlots.at(i).text.isEmpty())
+    for (qsizetype i = 0; i < m_list.storedSlots.size(); ++i) {
+        if (!m_list.storedSlots.at(i).text.isEmpty())
             continue;
-        StoredSlot &slot = m_storedSlots[i];
+        StoredSlot &slot = m_list.storedSlots[i];
         slot.text = elementText(slot.serverId.isEmpty()
                                         ? slot.keptAsRead
-                                        : QJsonValue(m_serverJson.value(slot.serverId)));
+                                        : QJsonValue(m_list.serverJson.value(slot.serverId)));
     }
     qsizetype size = 4;
-    for (const StoredSlot &slot : std::as_const(m_storedSlots))
+    for (const StoredSlot &slot : std::as_const(m_list.storedSlots))
         size += slot.text.size() + 2;
     // The slots go as they are, shared: the store joins them where it writes
     // the file (off this thread for a long list), and lets go of them after,
     // so the next change here copies nothing.
-    return m_settings->setMadeText(keyServersList, size, [storedSlots = m_storedSlots] {
+    return m_settings->setMadeText(keyServersList, size, [storedSlots = m_list.storedSlots] {
         if (const auto &observe = listTextObserver())
             observe();
         return storedListJson(storedSlots);
@@ -1106,10 +1102,10 @@ QByteArray SecureServersRepository::storedListJson(const QList<StoredSlot> &stor
 
 bool SecureServersRepository::persistDefaultServerFields()
 {
-    if (m_orderedIds.isEmpty())
+    if (m_list.orderedIds.isEmpty())
         m_defaultServerId.clear();
-    else if (!m_orderedIds.contains(m_defaultServerId))
-        m_defaultServerId = m_orderedIds.first();
+    else if (!m_list.orderedIds.contains(m_defaultServerId))
+        m_defaultServerId = m_list.orderedIds.first();
     // Unchanged, it is not written: a write rewrites the whole settings file,
     // server list included, and this runs at every start.
     const QVariant stored = value(keyDefaultServerId);
@@ -1121,43 +1117,35 @@ bool SecureServersRepository::persistDefaultServerFields()
 void SecureServersRepository::updateDefaultServerFromStorage()
 {
     const QString storedId = value(keyDefaultServerId, QString()).toString();
-    if (!storedId.isEmpty() && m_orderedIds.contains(storedId)) {
+    if (!storedId.isEmpty() && m_list.orderedIds.contains(storedId)) {
         m_defaultServerId = storedId;
         return;
     }
     const int index = value(keyDefaultServerIndex, 0).toInt();
-    if (index >= 0 && index < m_orderedIds.size()) {
-        m_defaultServerId = m_orderedIds.at(index);
+    if (index >= 0 && index < m_list.orderedIds.size()) {
+        m_defaultServerId = m_list.orderedIds.at(index);
         return;
     }
-    m_defaultServerId = m_orderedIds.isEmpty() ? QString() : m_orderedIds.first();
+    m_defaultServerId = m_list.orderedIds.isEmpty() ? QString() : m_list.orderedIds.first();
 }
 
 QString SecureServersRepository::normalizedOrGeneratedServerId(const QString &candidate) const
 {
-    return normalizedOrGeneratedId(candidate, m_serverJson);
-}
-
-void SecureServersRepository::clearServerStateMaps()
-{
-    m_serverJson.clear();
-    m_serverKinds.clear();
-    m_lookup.clear();
-    m_orderedIds.clear();
+    return normalizedOrGeneratedId(candidate, m_list.serverJson);
 }
 
 QStringList SecureServersRepository::serversReachingSsh(const QString &host, int port) const
 {
     Locker locker(&m_mutex);
     ensureLoaded(locker);
-    return m_lookup.serversReaching(host, port);
+    return m_list.lookup.serversReaching(host, port);
 }
 
 bool SecureServersRepository::hasServiceKeyChecksum(qint32 crc) const
 {
     Locker locker(&m_mutex);
     ensureLoaded(locker);
-    return m_lookup.hasServiceKeyChecksum(crc);
+    return m_list.lookup.hasServiceKeyChecksum(crc);
 }
 
 bool SecureServersRepository::hasServiceKey(const QString &countryCode, const QString &serviceType,
@@ -1165,19 +1153,19 @@ bool SecureServersRepository::hasServiceKey(const QString &countryCode, const QS
 {
     Locker locker(&m_mutex);
     ensureLoaded(locker);
-    return m_lookup.hasService(countryCode, serviceType, serviceProtocol);
+    return m_list.lookup.hasService(countryCode, serviceType, serviceProtocol);
 }
 
 QStringList SecureServersRepository::serviceKeyCountryCodes() const
 {
     Locker locker(&m_mutex);
     ensureLoaded(locker);
-    return m_lookup.serviceCountryCodes();
+    return m_list.lookup.serviceCountryCodes();
 }
 
 QStringList SecureServersRepository::serviceKeyTypes() const
 {
     Locker locker(&m_mutex);
     ensureLoaded(locker);
-    return m_lookup.serviceTypes();
+    return m_list.lookup.serviceTypes();
 }

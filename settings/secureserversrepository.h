@@ -6,6 +6,7 @@
 #include "configs/selfhostedadminserverconfig.h"
 #include "configs/selfhosteduserserverconfig.h"
 #include "configs/serverconfigutils.h"
+#include "core/errorcode.h"
 #include "settings/serverlookup.h"
 #include "settings/testseams.h"
 
@@ -106,18 +107,25 @@ public:
     std::optional<corvane::ApiV2ServerConfig> apiV2Config(const QString &serverId) const;
     std::optional<corvane::LegacyApiServerConfig> legacyApiConfig(const QString &serverId) const;
 
-    // The changes below answer false when the settings store refused them:
-    // the list and the default in memory stay as they were, nothing is
-    // signalled, and the caller tells the user the change was not saved.
-    // True also when there was nothing to store (an id not listed, JSON not
-    // of the stated kind).
+    // A change refused (by the settings store, or as an entry this list
+    // does not take) leaves the list and the default in memory as they were
+    // and signals nothing; the caller tells the user.
 
-    // Returns the id the server has, or would have had: an entry whose JSON
-    // is not of the stated kind, of an unsupported format version, or of the
-    // kind Invalid is refused silently, and so is one the store refused, so
-    // callers that need to know test indexOfServerId().
-    QString addServer(const QString &preferredId, const QJsonObject &json,
-                      serverConfigUtils::ConfigType kind);
+    // What addServer did: the listed server's id, or an empty id and why
+    // the entry is not listed.
+    struct Added
+    {
+        QString id;
+        // ConfigFormatVersionNotSupportedError: of a format version newer
+        // than this program reads; InternalError: of the kind Invalid, or
+        // not of the stated kind; SettingNotSaved: the store refused it.
+        corvane::ErrorCode error = corvane::ErrorCode::NoError;
+    };
+    [[nodiscard]] Added addServer(const QString &preferredId, const QJsonObject &json,
+                                  serverConfigUtils::ConfigType kind);
+    // The changes below answer false when the settings store refused them,
+    // and true also when there was nothing to store (an id not listed, JSON
+    // not of the stated kind).
     bool editServer(const QString &serverId, const QJsonObject &json,
                     serverConfigUtils::ConfigType kind);
     bool removeServer(const QString &serverId);
@@ -146,6 +154,20 @@ private:
         // through a JSON writer (that would hold the window's thread).
         QByteArray text;
     };
+    // Every container of the list, kept together so that taking, putting
+    // back and adopting the list is one assignment that leaves none out.
+    // Qt containers: a copy is shared until one side changes.
+    struct ListContents
+    {
+        QHash<QString, QJsonObject> serverJson;
+        // Each entry's kind, classified when the entry comes in: readers ask
+        // for it per server, many times over a long list.
+        QHash<QString, serverConfigUtils::ConfigType> serverKinds;
+        // Kept with the entries, like their kinds.
+        ServerLookup lookup;
+        QStringList orderedIds;
+        QList<StoredSlot> storedSlots;
+    };
     // An element's text as an indented array holds it, at its depth.
     static QByteArray elementText(const QJsonValue &element);
 
@@ -162,11 +184,7 @@ private:
     // shared, so the copy costs nothing until the change is made.
     struct ListState
     {
-        QHash<QString, QJsonObject> serverJson;
-        QHash<QString, serverConfigUtils::ConfigType> serverKinds;
-        ServerLookup lookup;
-        QStringList orderedIds;
-        QList<StoredSlot> storedSlots;
+        ListContents contents;
         QString defaultServerId;
         bool storedListUnreadable = false;
     };
@@ -183,11 +201,7 @@ private:
     // The stored list as read, before it is put in place.
     struct ReadList
     {
-        QHash<QString, QJsonObject> serverJson;
-        QHash<QString, serverConfigUtils::ConfigType> serverKinds;
-        ServerLookup lookup;
-        QStringList orderedIds;
-        QList<StoredSlot> storedSlots;
+        ListContents contents;
         int unsupportedFormatCount = 0;
         bool unreadable = false;
         bool rewriteNeeded = false;
@@ -247,7 +261,6 @@ private:
     bool persistDefaultServerFields();
     void updateDefaultServerFromStorage();
     QString normalizedOrGeneratedServerId(const QString &candidate) const;
-    void clearServerStateMaps();
 
     // A copy of the stored JSON without "storageServerId", taken under the
     // lock, when the id is listed and the entry is of an accepted kind.
@@ -255,13 +268,7 @@ private:
     std::optional<QJsonObject> entryJsonOfKind(const QString &serverId, Accepts accepts) const;
 
     SecureQSettings *m_settings;
-    QHash<QString, QJsonObject> m_serverJson;
-    // Each entry's kind, classified when the entry comes in: readers ask for
-    // it per server, many times over a long list.
-    QHash<QString, serverConfigUtils::ConfigType> m_serverKinds;
-    // Kept with the entries, like their kinds.
-    ServerLookup m_lookup;
-    QStringList m_orderedIds;
+    ListContents m_list;
     QString m_defaultServerId;
     int m_unsupportedFormatCount = 0;
     // The stored list did not parse; only its whole entries were read.
@@ -269,7 +276,6 @@ private:
     // ... and no copy of it could be kept: what was salvaged is never
     // written over it.
     bool m_damagedListUncopied = false;
-    QList<StoredSlot> m_storedSlots;
     // While the loading thread runs: what it will give, and the default
     // entry answered meanwhile.
     std::shared_future<std::shared_ptr<ReadList>> m_pendingLoad;

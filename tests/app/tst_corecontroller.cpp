@@ -217,7 +217,8 @@ void TestCoreController::openConnectionByIndex()
         SecureServersRepository seed(m_settings.get());
         for (const char *name : { "First", "Second" }) {
             const QJsonObject entry = serversamples::selfHostedAdmin(QString::fromLatin1(name));
-            ids << seed.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry));
+            ids << seed.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry))
+                            .id;
         }
         seed.setDefaultServer(ids.first());
     }
@@ -302,7 +303,9 @@ void TestCoreController::autoConnectAndConnectOptionToggleOnce()
         SecureServersRepository seed(m_settings.get());
         for (const char *name : { "First", "Second" }) {
             const QJsonObject entry = serversamples::selfHostedAdmin(QString::fromLatin1(name));
-            seed.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry));
+            QCOMPARE(seed.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry))
+                             .error,
+                     corvane::ErrorCode::NoError);
         }
         SecureAppSettingsRepository(m_settings.get()).setAutoConnect(true);
     }

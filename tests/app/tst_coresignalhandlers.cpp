@@ -239,7 +239,8 @@ private:
         const QJsonObject stored = entry.contains("api_config") && entry.contains("config_version")
                 ? corvane::ApiV2ServerConfig::fromJson(entry).toJson()
                 : entry;
-        return servers->addServer(QString(), stored, serverConfigUtils::configTypeFromJson(stored));
+        return servers->addServer(QString(), stored, serverConfigUtils::configTypeFromJson(stored))
+                .id;
     }
 
     std::unique_ptr<FakePrivilegedService> m_service;
@@ -1035,11 +1036,14 @@ void TestCoreSignalHandlers::localProxyAgainstVpn()
 {
     QFETCH(bool, running);
     m_root = makeRoot();
-    const QString owner = m_root->serversRepository()->addServer(
-            QString(),
-            localproxytest::gatewayEntry("Premium",
-                                         localproxytest::compact(localproxytest::clientDocument())),
-            serverConfigUtils::ApiV2Premium);
+    const QString owner =
+            m_root->serversRepository()
+                    ->addServer(QString(),
+                                localproxytest::gatewayEntry(
+                                        "Premium",
+                                        localproxytest::compact(localproxytest::clientDocument())),
+                                serverConfigUtils::ApiV2Premium)
+                    .id;
     m_root->importConfigFromData(wireGuardText());
     auto *proxy = child<LocalProxyController>(m_root);
     proxy->setControlApiPortForTesting(localproxytest::freeLoopbackPort());

@@ -30,7 +30,10 @@ struct Servers
     void addOne()
     {
         const QJsonObject entry = serversamples::selfHostedAdmin("Box");
-        repository.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry));
+        QCOMPARE(
+                repository.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry))
+                        .error,
+                corvane::ErrorCode::NoError);
         QCOMPARE(controller.getServersCount(), 1);
     }
 };

@@ -319,8 +319,10 @@ void tst_SettingsController::backupCarriesTheSwitches()
 void tst_SettingsController::backupAndRestoreRoundTrip()
 {
     const QString serverId =
-            m_servers->addServer({}, serversamples::selfHostedUser(QStringLiteral("Office")),
-                                 serversamples::Kind::SelfHostedUser);
+            m_servers
+                    ->addServer({}, serversamples::selfHostedUser(QStringLiteral("Office")),
+                                serversamples::Kind::SelfHostedUser)
+                    .id;
     QCOMPARE(m_servers->serversCount(), 1);
     m_controller->setPrimaryDns(QStringLiteral("9.9.9.9"));
     m_controller->toggleKillSwitch(true);
@@ -409,10 +411,14 @@ void tst_SettingsController::ownBackupRestoresEveryKey()
 {
     using namespace corvane;
     const QString first =
-            m_servers->addServer({}, serversamples::selfHostedAdmin(QStringLiteral("Office")),
-                                 serversamples::Kind::SelfHostedAdmin);
-    const QString second = m_servers->addServer({}, serversamples::native(QStringLiteral("Home")),
-                                                serversamples::Kind::Native);
+            m_servers
+                    ->addServer({}, serversamples::selfHostedAdmin(QStringLiteral("Office")),
+                                serversamples::Kind::SelfHostedAdmin)
+                    .id;
+    const QString second = m_servers
+                                   ->addServer({}, serversamples::native(QStringLiteral("Home")),
+                                               serversamples::Kind::Native)
+                                   .id;
     m_servers->setDefaultServer(second);
     m_app->setAppLanguage(QLocale(QStringLiteral("de_DE")));
     m_app->setUseCorvaneDns(false);
@@ -517,9 +523,12 @@ void tst_SettingsController::serverListInEveryAcceptedForm()
     QFETCH(int, error);
     QFETCH(QStringList, listed);
 
-    m_servers->addServer(QStringLiteral("old"),
-                         serversamples::selfHostedUser(QStringLiteral("Old")),
-                         serversamples::Kind::SelfHostedUser);
+    QCOMPARE(m_servers
+                     ->addServer(QStringLiteral("old"),
+                                 serversamples::selfHostedUser(QStringLiteral("Old")),
+                                 serversamples::Kind::SelfHostedUser)
+                     .error,
+             corvane::ErrorCode::NoError);
     m_controller->setPrimaryDns(QStringLiteral("9.9.9.9"));
     const QJsonObject backup{ { "Servers/serversList", list }, { "Conf/primaryDns", "1.0.0.1" } };
     QCOMPARE(int(m_controller->restoreAppConfigFromData(QJsonDocument(backup).toJson())), error);
@@ -547,8 +556,11 @@ void tst_SettingsController::invalidBackupChangesNothing()
 {
     QFETCH(QByteArray, data);
 
-    m_servers->addServer({}, serversamples::selfHostedUser(QStringLiteral("Office")),
-                         serversamples::Kind::SelfHostedUser);
+    QCOMPARE(m_servers
+                     ->addServer({}, serversamples::selfHostedUser(QStringLiteral("Office")),
+                                 serversamples::Kind::SelfHostedUser)
+                     .error,
+             corvane::ErrorCode::NoError);
     m_controller->setPrimaryDns(QStringLiteral("9.9.9.9"));
     m_controller->toggleAutoStart(true);
     m_controller->toggleStartMinimized(true);
@@ -566,8 +578,11 @@ void tst_SettingsController::invalidBackupChangesNothing()
 
 void tst_SettingsController::clearSettings()
 {
-    m_servers->addServer({}, serversamples::selfHostedUser(QStringLiteral("Office")),
-                         serversamples::Kind::SelfHostedUser);
+    QCOMPARE(m_servers
+                     ->addServer({}, serversamples::selfHostedUser(QStringLiteral("Office")),
+                                 serversamples::Kind::SelfHostedUser)
+                     .error,
+             corvane::ErrorCode::NoError);
     m_controller->setPrimaryDns(QStringLiteral("9.9.9.9"));
     m_controller->toggleAutoStart(true);
     m_controller->toggleStartMinimized(true);

@@ -176,7 +176,7 @@ public:
         m_file->repo()->setPrimaryDns(QStringLiteral("9.9.9.9"));
         m_file->repo()->setSecondaryDns(QStringLiteral("149.112.112.112"));
         m_file->repo()->setUseCorvaneDns(true);
-        m_id = m_servers->addServer(QString(), entry, kind);
+        m_id = m_servers->addServer(QString(), entry, kind).id;
     }
 
     ExportController &controller() { return *m_controller; }

@@ -113,7 +113,7 @@ void tst_ExportServer::initTestCase()
     m_entry.containers.insert(
             wireGuard, corvane::ContainerConfig{ wireGuard, corvane::WireGuardProtocolConfig{} });
     m_entry.defaultContainer = wireGuard;
-    m_id = m_servers->addServer(QString(), m_entry.toJson(), serverConfigUtils::SelfHostedAdmin);
+    m_id = m_servers->addServer(QString(), m_entry.toJson(), serverConfigUtils::SelfHostedAdmin).id;
     QVERIFY(m_servers->selfHostedAdminConfig(m_id).has_value());
 
     m_users = std::make_unique<UsersController>(m_servers.get());

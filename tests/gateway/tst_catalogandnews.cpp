@@ -135,7 +135,9 @@ void tst_CatalogAndNews::useFake(settingstest::SettingsFile &settings, const QSt
 void tst_CatalogAndNews::addServer(SecureServersRepository &servers, const QJsonObject &entry)
 {
     const int before = servers.serversCount();
-    servers.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry));
+    QCOMPARE(
+            servers.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry)).error,
+            corvane::ErrorCode::NoError);
     QCOMPARE(servers.serversCount(), before + 1);
 }
 

@@ -145,7 +145,9 @@ void tst_GatewayKeyedBuild::newsUseTheKey()
                                QJsonObject{ { "service_type", "corvane-free" },
                                             { "service_protocol", "cwg" },
                                             { "user_country_code", "NL" } } } };
-    servers.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry));
+    QCOMPARE(
+            servers.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry)).error,
+            corvane::ErrorCode::NoError);
     m_gateway.setRoute("/v1/news", FakeApiGateway::Reply::json(R"([{"id":"a","title":"One"}])"));
 
     NewsController news(m_settings->repo(), &servers);

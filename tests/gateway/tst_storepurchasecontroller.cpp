@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using corvane::ErrorCode;
 using corvane::GatewayEnvironment;
@@ -158,10 +159,10 @@ void tst_StorePurchaseController::cleanup()
 QString tst_StorePurchaseController::storeEntry(const QJsonObject &json)
 {
     const QJsonObject normal = corvane::ApiV2ServerConfig::fromJson(json).toJson();
-    const QString id =
+    const auto added =
             m_servers->addServer(QString(), normal, serverConfigUtils::configTypeFromJson(normal));
-    [&] { QVERIFY(m_servers->indexOfServerId(id) >= 0); }();
-    return id;
+    [&] { QCOMPARE(added.error, corvane::ErrorCode::NoError); }();
+    return added.id;
 }
 
 void tst_StorePurchaseController::crcReference()
@@ -405,6 +406,7 @@ void tst_StorePurchaseController::importRefused_data()
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<ErrorCode>("code");
     QTest::addColumn<QString>("logLine");
+    QTest::addColumn<bool>("storeRefuses");
 
     QJsonObject newer = entry();
     newer.insert("format_version", 2);
@@ -421,24 +423,31 @@ void tst_StorePurchaseController::importRefused_data()
     const QString bombKey = QString::fromLatin1(bomb.toBase64(QByteArray::Base64UrlEncoding));
 
     QTest::newRow("no key") << QByteArray(R"({"http_status":200})") << ErrorCode::ApiPurchaseError
-                            << "[IAP] Subscription response does not contain a key field";
+                            << "[IAP] Subscription response does not contain a key field" << false;
     QTest::newRow("key not a text")
             << QByteArray(R"({"http_status":200,"key":5})") << ErrorCode::ApiPurchaseError
-            << "[IAP] Subscription response does not contain a key field";
-    QTest::newRow("only the scheme") << keyReply("vpn://") << ErrorCode::ApiPurchaseError
-                                     << "[IAP] Subscription response config payload is empty";
+            << "[IAP] Subscription response does not contain a key field" << false;
+    QTest::newRow("only the scheme")
+            << keyReply("vpn://") << ErrorCode::ApiPurchaseError
+            << "[IAP] Subscription response config payload is empty" << false;
     QTest::newRow("stream cut short") << keyReply("vpn://" + bare) << ErrorCode::ApiPurchaseError
-                                      << "does not inflate within the limit";
+                                      << "does not inflate within the limit" << false;
     QTest::newRow("inflates past the cap") << keyReply(bombKey) << ErrorCode::ApiPurchaseError
-                                           << "does not inflate within the limit";
+                                           << "does not inflate within the limit" << false;
     QTest::newRow("newer format") << keyReply(storeKey(textOf(newer)))
-                                  << ErrorCode::ConfigFormatVersionNotSupportedError << "";
+                                  << ErrorCode::ConfigFormatVersionNotSupportedError << "" << false;
     QTest::newRow("config version 1")
-            << keyReply(storeKey(textOf(oldVersion))) << ErrorCode::InternalError << "";
+            << keyReply(storeKey(textOf(oldVersion))) << ErrorCode::InternalError << "" << false;
     QTest::newRow("not JSON") << keyReply(storeKey("not json at all", true))
-                              << ErrorCode::InternalError << "";
+                              << ErrorCode::InternalError << "" << false;
+    // Not "newer format" answered as not saved, nor the other way round.
+    QTest::newRow("newer format, the store refuses")
+            << keyReply(storeKey(textOf(newer))) << ErrorCode::ConfigFormatVersionNotSupportedError
+            << "" << true;
+    QTest::newRow("the store refuses")
+            << keyReply(storeKey(textOf(entry()))) << ErrorCode::SettingNotSaved << "" << true;
     QTest::newRow("gateway status passes")
-            << QByteArray(R"({"http_status":404})") << ErrorCode::ApiNotFoundError << "";
+            << QByteArray(R"({"http_status":404})") << ErrorCode::ApiNotFoundError << "" << false;
 }
 
 void tst_StorePurchaseController::importRefused()
@@ -446,7 +455,11 @@ void tst_StorePurchaseController::importRefused()
     QFETCH(QByteArray, reply);
     QFETCH(ErrorCode, code);
     QFETCH(QString, logLine);
+    QFETCH(bool, storeRefuses);
     m_gateway.setRoute("/v1/store/import", FakeApiGateway::Reply::json(reply));
+    std::optional<decltype(settingstest::refuseWrites(nullptr))> refusing;
+    if (storeRefuses)
+        refusing.emplace(settingstest::refuseWrites(m_settings->store()));
     ConsoleCapture console;
     int index = -3;
     QCOMPARE(m_controller->importServiceFromMarket("de", "corvane-premium", "vless", vless(), "tx",

@@ -236,10 +236,10 @@ void tst_SubscriptionAccount::pointAt(const QString &baseUrl)
 QString tst_SubscriptionAccount::storeEntry(const QJsonObject &entry)
 {
     const QJsonObject normal = corvane::ApiV2ServerConfig::fromJson(entry).toJson();
-    const QString id =
+    const auto added =
             m_servers->addServer(QString(), normal, serverConfigUtils::configTypeFromJson(normal));
-    [&] { QVERIFY(m_servers->indexOfServerId(id) >= 0); }();
-    return id;
+    [&] { QCOMPARE(added.error, corvane::ErrorCode::NoError); }();
+    return added.id;
 }
 
 SubscriptionController::RenewalLink
@@ -447,10 +447,14 @@ void tst_SubscriptionAccount::deactivateExternalDevice()
 
 void tst_SubscriptionAccount::removeServer()
 {
-    const QString selfHosted = m_servers->addServer(
-            QString(), QJsonObject{ { "name", "Own server" }, { "hostName", "198.51.100.7" } },
-            serverConfigUtils::configTypeFromJson(
-                    QJsonObject{ { "name", "Own server" }, { "hostName", "198.51.100.7" } }));
+    const QString selfHosted =
+            m_servers
+                    ->addServer(
+                            QString(),
+                            QJsonObject{ { "name", "Own server" }, { "hostName", "198.51.100.7" } },
+                            serverConfigUtils::configTypeFromJson(QJsonObject{
+                                    { "name", "Own server" }, { "hostName", "198.51.100.7" } }))
+                    .id;
     QVERIFY(m_servers->indexOfServerId(selfHosted) >= 0);
     const QString premium = storeEntry(serviceEntry());
     const QString free = storeEntry(serviceEntry("corvane-free"));

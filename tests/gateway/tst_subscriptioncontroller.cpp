@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using corvane::ErrorCode;
 using corvane::GatewayEnvironment;
@@ -241,10 +242,10 @@ void tst_SubscriptionController::cleanup()
 QString tst_SubscriptionController::storeEntry(const QJsonObject &entry)
 {
     const QJsonObject normal = corvane::ApiV2ServerConfig::fromJson(entry).toJson();
-    const QString id =
+    const auto added =
             m_servers->addServer(QString(), normal, serverConfigUtils::configTypeFromJson(normal));
-    [&] { QVERIFY(m_servers->indexOfServerId(id) >= 0); }();
-    return id;
+    [&] { QCOMPARE(added.error, corvane::ErrorCode::NoError); }();
+    return added.id;
 }
 
 void tst_SubscriptionController::protocolData_data()
@@ -329,28 +330,40 @@ void tst_SubscriptionController::importRefused_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<ErrorCode>("code");
+    QTest::addColumn<bool>("storeRefuses");
     QJsonObject newer = vlessEntry();
     newer.insert("format_version", 2);
     QJsonObject oldVersion = vlessEntry();
     oldVersion.insert("config_version", 1);
     QTest::newRow("no config") << QByteArray(R"({"http_status":200})")
-                               << ErrorCode::ApiConfigEmptyError;
-    QTest::newRow("only the scheme") << okReply("vpn://") << ErrorCode::ApiConfigEmptyError;
+                               << ErrorCode::ApiConfigEmptyError << false;
+    QTest::newRow("only the scheme")
+            << okReply("vpn://") << ErrorCode::ApiConfigEmptyError << false;
     QTest::newRow("newer format") << okReply(serviceKey(entryText(newer)))
-                                  << ErrorCode::ConfigFormatVersionNotSupportedError;
+                                  << ErrorCode::ConfigFormatVersionNotSupportedError << false;
     QTest::newRow("config version 1")
-            << okReply(serviceKey(entryText(oldVersion))) << ErrorCode::InternalError;
+            << okReply(serviceKey(entryText(oldVersion))) << ErrorCode::InternalError << false;
     QTest::newRow("gateway error passes")
-            << QByteArray(R"({"http_status":404})") << ErrorCode::ApiNotFoundError;
-    QTest::newRow("cwg without containers")
-            << okReply(serviceKey(R"({"config_version":2})")) << ErrorCode::ApiConfigEmptyError;
+            << QByteArray(R"({"http_status":404})") << ErrorCode::ApiNotFoundError << false;
+    // Not "newer format" answered as not saved, nor the other way round.
+    QTest::newRow("newer format, the store refuses")
+            << okReply(serviceKey(entryText(newer)))
+            << ErrorCode::ConfigFormatVersionNotSupportedError << true;
+    QTest::newRow("the store refuses")
+            << okReply(serviceKey(entryText(vlessEntry()))) << ErrorCode::SettingNotSaved << true;
+    QTest::newRow("cwg without containers") << okReply(serviceKey(R"({"config_version":2})"))
+                                            << ErrorCode::ApiConfigEmptyError << false;
 }
 
 void tst_SubscriptionController::importRefused()
 {
     QFETCH(QByteArray, reply);
     QFETCH(ErrorCode, code);
+    QFETCH(bool, storeRefuses);
     m_gateway.setRoute("/v1/config", FakeApiGateway::Reply::json(reply));
+    std::optional<decltype(settingstest::refuseWrites(nullptr))> refusing;
+    if (storeRefuses)
+        refusing.emplace(settingstest::refuseWrites(m_settings->store()));
     const QString protocol =
             QTest::currentDataTag() == QByteArray("cwg without containers") ? "cwg" : "vless";
     SubscriptionController::CaptchaInfo captcha;

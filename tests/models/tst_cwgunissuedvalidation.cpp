@@ -94,7 +94,8 @@ private slots:
                                  ContainerConfig{ DockerContainer::Cwg2, saved });
         server.defaultContainer = DockerContainer::Cwg2;
         const QString id =
-                servers.addServer(QString(), server.toJson(), serverConfigUtils::SelfHostedAdmin);
+                servers.addServer(QString(), server.toJson(), serverConfigUtils::SelfHostedAdmin)
+                        .id;
         // The stored entry still holds the empty part.
         QVERIFY(servers.selfHostedAdminConfig(id)
                         ->containerConfig(DockerContainer::Cwg2)

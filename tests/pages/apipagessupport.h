@@ -248,7 +248,7 @@ inline QString storeService(ScenarioRunner &runner, const QJsonObject &entry)
 {
     SecureServersRepository servers(runner.settings());
     const QJsonObject stored = corvane::ApiV2ServerConfig::fromJson(entry).toJson();
-    return servers.addServer(QString(), stored, serverConfigUtils::configTypeFromJson(stored));
+    return servers.addServer(QString(), stored, serverConfigUtils::configTypeFromJson(stored)).id;
 }
 
 } // namespace apipages

@@ -110,11 +110,12 @@ inline Store storeAll(ScenarioRunner &runner, const QJsonObject &adminEntry)
 {
     Store store;
     SecureServersRepository servers(runner.settings());
-    store.admin = servers.addServer(QString(), adminEntry,
-                                    serverConfigUtils::ConfigType::SelfHostedAdmin);
+    store.admin =
+            servers.addServer(QString(), adminEntry, serverConfigUtils::ConfigType::SelfHostedAdmin)
+                    .id;
     const QJsonObject native = serversamples::native(QStringLiteral("Imported"));
     store.native =
-            servers.addServer(QString(), native, serverConfigUtils::configTypeFromJson(native));
+            servers.addServer(QString(), native, serverConfigUtils::configTypeFromJson(native)).id;
     store.hosted = apipages::storeService(runner, hostedEntry());
     servers.setDefaultServer(store.admin);
     return store;

@@ -70,7 +70,7 @@ inline QString storeServer(ScenarioRunner &runner, const QJsonObject &entry)
     const QJsonObject stored = entry.contains("api_config") && entry.contains("config_version")
             ? corvane::ApiV2ServerConfig::fromJson(entry).toJson()
             : entry;
-    return servers.addServer(QString(), stored, serverConfigUtils::configTypeFromJson(stored));
+    return servers.addServer(QString(), stored, serverConfigUtils::configTypeFromJson(stored)).id;
 }
 
 // Waits for the question sheet, checks its header and answers it.

@@ -321,10 +321,12 @@ void TestAddConnection::restoreFromBackup()
     const QString backup = dir.filePath(QStringLiteral("settings.backup"));
     {
         ScenarioRunner source(QStringLiteral("add-backup-source"));
-        SecureServersRepository(source.settings())
-                .addServer(QString(), serversamples::native(QStringLiteral("Saved")),
-                           serverConfigUtils::configTypeFromJson(
-                                   serversamples::native(QStringLiteral("Saved"))));
+        QCOMPARE(SecureServersRepository(source.settings())
+                         .addServer(QString(), serversamples::native(QStringLiteral("Saved")),
+                                    serverConfigUtils::configTypeFromJson(
+                                            serversamples::native(QStringLiteral("Saved"))))
+                         .error,
+                 corvane::ErrorCode::NoError);
         QVERIFY(source.load());
         QVERIFY(source.root()->findChild<SettingsUiController *>()->backupAppConfig(backup));
     }
@@ -364,10 +366,12 @@ void TestAddConnection::startPageOnlyOptions()
 
     ScenarioRunner runner(QStringLiteral("add-options"));
     if (serverStored)
-        SecureServersRepository(runner.settings())
-                .addServer(QString(), serversamples::native(QStringLiteral("Office")),
-                           serverConfigUtils::configTypeFromJson(
-                                   serversamples::native(QStringLiteral("Office"))));
+        QCOMPARE(SecureServersRepository(runner.settings())
+                         .addServer(QString(), serversamples::native(QStringLiteral("Office")),
+                                    serverConfigUtils::configTypeFromJson(
+                                            serversamples::native(QStringLiteral("Office"))))
+                         .error,
+                 corvane::ErrorCode::NoError);
     QVERIFY(runner.load());
     if (serverStored) {
         QVERIFY(waitForPage(runner, PageLoader::PageHome));

@@ -110,7 +110,7 @@ QString store(ScenarioRunner &runner, const QJsonObject &entry)
     const QJsonObject stored = entry.contains("api_config")
             ? corvane::ApiV2ServerConfig::fromJson(entry).toJson()
             : entry;
-    return servers.addServer(QString(), stored, serverConfigUtils::configTypeFromJson(stored));
+    return servers.addServer(QString(), stored, serverConfigUtils::configTypeFromJson(stored)).id;
 }
 
 template <typename T> T *child(ScenarioRunner &runner)
@@ -510,7 +510,8 @@ void TestHomePage::serverRowsDoNotOverlap()
                     serversamples::native(QStringLiteral("Server %1").arg(i + 1),
                                           QStringLiteral("198.51.100.%1").arg(i % 250 + 1));
             ids.append(servers.addServer(QString(), entry,
-                                         serverConfigUtils::configTypeFromJson(entry)));
+                                         serverConfigUtils::configTypeFromJson(entry))
+                               .id);
         }
         servers.setDefaultServer(ids.at(defaultRow));
     }

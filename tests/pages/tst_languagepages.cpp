@@ -202,9 +202,11 @@ void TestLanguagePages::directionFollowsTheLanguage()
 void TestLanguagePages::rightToLeftMirrorsTheWindow()
 {
     ScenarioRunner runner(QStringLiteral("right-to-left"));
-    SecureServersRepository(runner.settings())
-            .addServer(QString(), serversamples::selfHostedAdmin(QStringLiteral("Own")),
-                       serverConfigUtils::ConfigType::SelfHostedAdmin);
+    QCOMPARE(SecureServersRepository(runner.settings())
+                     .addServer(QString(), serversamples::selfHostedAdmin(QStringLiteral("Own")),
+                                serverConfigUtils::ConfigType::SelfHostedAdmin)
+                     .error,
+             corvane::ErrorCode::NoError);
     QVERIFY(runner.load());
     QTRY_VERIFY(isCurrentPage(runner, PageLoader::PageHome));
     PageController *pages = runner.root()->pageController();

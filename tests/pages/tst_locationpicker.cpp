@@ -328,7 +328,8 @@ void TestLocationPicker::openPage(ScenarioRunner &runner, PageLoader::PageEnum p
     const QJsonObject entry =
             corvane::ApiV2ServerConfig::fromJson(serviceEntry(kCurrent, options.apiChanges))
                     .toJson();
-    m_serverId = servers.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry));
+    m_serverId =
+            servers.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry)).id;
     QVERIFY(servers.indexOfServerId(m_serverId) >= 0);
     if (!options.favourites.isEmpty())
         appSettings.setFavoriteLocations(m_serverId, options.favourites);

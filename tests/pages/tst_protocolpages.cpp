@@ -200,7 +200,8 @@ struct Pages
             for (const ContainerConfig &c : containers)
                 server.containers.insert(c.container, c);
             const QString id = servers->addServer(QString(), server.toJson(),
-                                                  serverConfigUtils::SelfHostedAdmin);
+                                                  serverConfigUtils::SelfHostedAdmin)
+                                       .id;
             return servers->serverJsonById(id) ? id : QString();
         }
         SelfHostedUserServerConfig server;
@@ -210,7 +211,8 @@ struct Pages
         for (const ContainerConfig &c : containers)
             server.containers.insert(c.container, c);
         const QString id =
-                servers->addServer(QString(), server.toJson(), serverConfigUtils::SelfHostedUser);
+                servers->addServer(QString(), server.toJson(), serverConfigUtils::SelfHostedUser)
+                        .id;
         return servers->serverJsonById(id) ? id : QString();
     }
 

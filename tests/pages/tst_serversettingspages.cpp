@@ -104,7 +104,7 @@ ContainerConfig base(DockerContainer container, int port = 1080)
 QString addServer(SecureQSettings *settings, const QJsonObject &entry)
 {
     SecureServersRepository servers(settings);
-    return servers.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry));
+    return servers.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry)).id;
 }
 
 } // namespace

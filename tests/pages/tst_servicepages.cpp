@@ -67,8 +67,7 @@ QByteArray fixtureText(const char *name)
 
 QString storeServer(SecureServersRepository &servers, const QJsonObject &entry)
 {
-    servers.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry));
-    return servers.serverIdAt(servers.serversCount() - 1);
+    return servers.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry)).id;
 }
 
 QJsonObject container(const QString &name, const QString &protocol)

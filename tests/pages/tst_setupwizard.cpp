@@ -440,7 +440,10 @@ private slots:
             QJsonObject stored =
                     serversamples::selfHostedAdmin(QStringLiteral("Stored"), m_server->host());
             stored.insert(QStringLiteral("port"), int(m_server->port()));
-            servers.addServer(QString(), stored, serverConfigUtils::configTypeFromJson(stored));
+            QCOMPARE(servers.addServer(QString(), stored,
+                                       serverConfigUtils::configTypeFromJson(stored))
+                             .error,
+                     corvane::ErrorCode::NoError);
         }
         QVERIFY(runner.load());
         prepareInstaller(runner);

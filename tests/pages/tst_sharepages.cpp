@@ -289,7 +289,7 @@ QString TestSharePages::storeEntry(ScenarioRunner &runner, const QString &name, 
             xraytest::withClientPart(xraytest::xrayContainer("reality"), xraytest::kUuid));
     entry.defaultContainer = DockerContainer::WireGuard;
     SecureServersRepository servers(runner.settings());
-    return servers.addServer(QString(), entry.toJson(), serverConfigUtils::SelfHostedAdmin);
+    return servers.addServer(QString(), entry.toJson(), serverConfigUtils::SelfHostedAdmin).id;
 }
 
 void TestSharePages::openShare(ScenarioRunner &runner)

@@ -128,7 +128,10 @@ struct Window
                                                      QStringLiteral("Hosted %1").arg(i + 1)))
                               .toJson()
                     : serversamples::selfHostedAdmin(QStringLiteral("Server %1").arg(i + 1));
-            servers->addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry));
+            QCOMPARE(servers->addServer(QString(), entry,
+                                        serverConfigUtils::configTypeFromJson(entry))
+                             .error,
+                     corvane::ErrorCode::NoError);
         }
     }
     void goTo(PageLoader::PageEnum page) { emit pages()->goToPage(page, false, QVariantMap()); }
@@ -880,7 +883,9 @@ void TestWindow::shareTabFollowsWriteAccess()
         // A server that only gave the user a connection.
         SecureServersRepository servers(w.runner.settings());
         const QJsonObject entry = serversamples::selfHostedUser(QStringLiteral("Friend's"));
-        servers.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry));
+        QCOMPARE(servers.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry))
+                         .error,
+                 corvane::ErrorCode::NoError);
     }
     QVERIFY(w.load());
     QTRY_VERIFY(w.object("shareTabButton")->property("visible").toBool());

@@ -212,7 +212,7 @@ QByteArray backupOf(const SshTestServer &server)
                                   corvane::TransportProto::Udp));
     entry.defaultContainer = DockerContainer::WireGuard;
     servers.setDefaultServer(
-            servers.addServer(QString(), entry.toJson(), serverConfigUtils::SelfHostedAdmin));
+            servers.addServer(QString(), entry.toJson(), serverConfigUtils::SelfHostedAdmin).id);
     return SettingsController(&servers, &app).backupAppConfig();
 }
 

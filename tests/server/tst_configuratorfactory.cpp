@@ -159,7 +159,8 @@ private slots:
             { "containers", QJsonArray{ containerConfig.toJson() } },
         };
         const QString id =
-                servers.addServer(QString(), entry, serverConfigUtils::ConfigType::SelfHostedAdmin);
+                servers.addServer(QString(), entry, serverConfigUtils::ConfigType::SelfHostedAdmin)
+                        .id;
         QVERIFY(servers.indexOfServerId(id) >= 0);
 
         ConnectionController controller(&servers, &app, nullptr);

@@ -733,7 +733,7 @@ void TestContainerRuntime::openVpnServerInContainer()
             ContainerConfig{ DockerContainer::OpenVpn,
                              corvane::ProtocolConfig(corvane::OpenVpnProtocolConfig{}) });
     const QString serverId =
-            servers.addServer(QString(), entry.toJson(), serverConfigUtils::SelfHostedAdmin);
+            servers.addServer(QString(), entry.toJson(), serverConfigUtils::SelfHostedAdmin).id;
     UsersController users(&servers);
     QCOMPARE(users.updateClients(serverId, DockerContainer::OpenVpn), ErrorCode::NoError);
     QCOMPARE(users.revokeClient(serverId, 0, DockerContainer::OpenVpn), ErrorCode::NoError);

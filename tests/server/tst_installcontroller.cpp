@@ -724,8 +724,11 @@ private:
             server.containers.insert(container,
                                      base.createBaseConfig(container, 1080, TransportProto::Tcp));
         }
-        m_servers->addServer(QString(), server.toJson(),
-                             serverConfigUtils::ConfigType::SelfHostedAdmin);
+        QCOMPARE(m_servers
+                         ->addServer(QString(), server.toJson(),
+                                     serverConfigUtils::ConfigType::SelfHostedAdmin)
+                         .error,
+                 corvane::ErrorCode::NoError);
     }
 
     // Replaces one resource text for this test: the tree is copied into a

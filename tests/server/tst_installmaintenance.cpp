@@ -918,8 +918,10 @@ private:
             server.containers.insert(container,
                                      base.createBaseConfig(container, 1080, TransportProto::Tcp));
         }
-        return m_servers->addServer(QString(), server.toJson(),
-                                    serverConfigUtils::ConfigType::SelfHostedAdmin);
+        return m_servers
+                ->addServer(QString(), server.toJson(),
+                            serverConfigUtils::ConfigType::SelfHostedAdmin)
+                .id;
     }
 
     // A second server with a password user, started on first use.

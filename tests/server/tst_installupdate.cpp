@@ -1062,7 +1062,8 @@ private:
         }
         if (!containers.isEmpty())
             server.defaultContainer = containers.first().first;
-        return m_servers->addServer(QString(), server.toJson(), serverConfigUtils::SelfHostedAdmin);
+        return m_servers->addServer(QString(), server.toJson(), serverConfigUtils::SelfHostedAdmin)
+                .id;
     }
 
     QString addEntryOfKind(serverConfigUtils::ConfigType kind,
@@ -1078,14 +1079,14 @@ private:
             server.description = "Imported";
             server.containers.insert(DockerContainer::Cwg2, config);
             server.defaultContainer = DockerContainer::Cwg2;
-            return m_servers->addServer(QString(), server.toJson(), kind);
+            return m_servers->addServer(QString(), server.toJson(), kind).id;
         }
         SelfHostedUserServerConfig server;
         server.hostName = "198.51.100.2";
         server.description = "Shared";
         server.containers.insert(DockerContainer::Cwg2, config);
         server.defaultContainer = DockerContainer::Cwg2;
-        return m_servers->addServer(QString(), server.toJson(), kind);
+        return m_servers->addServer(QString(), server.toJson(), kind).id;
     }
 
     ContainerConfig storedConfig(const QString &id, DockerContainer container) const

@@ -329,7 +329,8 @@ private:
         }
         if (m_serverId.isEmpty())
             m_serverId = m_repo->addServer(QString(), config.toJson(),
-                                           serverConfigUtils::SelfHostedAdmin);
+                                           serverConfigUtils::SelfHostedAdmin)
+                                 .id;
         else
             m_repo->editServer(m_serverId, config.toJson(), serverConfigUtils::SelfHostedAdmin);
     }

@@ -493,7 +493,7 @@ void TestXrayConfigurator::issuedProfileReachesConnection()
                        { "defaultContainer", m_name },
                        { "containers", QJsonArray{ config.toJson() } } };
     const QString id =
-            servers.addServer(QString(), entry, serverConfigUtils::ConfigType::SelfHostedAdmin);
+            servers.addServer(QString(), entry, serverConfigUtils::ConfigType::SelfHostedAdmin).id;
     QVERIFY(servers.indexOfServerId(id) >= 0);
     VpnConnection connection;
     ConnectionController controller(&servers, &app, &connection);

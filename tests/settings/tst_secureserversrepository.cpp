@@ -19,6 +19,7 @@
 using namespace settingstest;
 using namespace serversamples;
 namespace scu = serverConfigUtils;
+using corvane::ErrorCode;
 
 Q_DECLARE_METATYPE(serverConfigUtils::ConfigType)
 
@@ -259,7 +260,7 @@ void tst_SecureServersRepository::newerFormatEntriesAreSkippedAndKeptInPlace()
     QCOMPARE(s.repo->unsupportedFormatConfigsCount(), 1);
     QCOMPARE(s.repo->indexOfServerId("id-new"), -1);
 
-    const QString added = s.repo->addServer("", selfHostedUser("D"), scu::SelfHostedUser);
+    const QString added = s.repo->addServer("", selfHostedUser("D"), scu::SelfHostedUser).id;
     s.repo->editServer("id-a", selfHostedUser("A2"), scu::SelfHostedUser);
     s.repo->removeServer("id-c");
     QTest::ignoreMessage(QtWarningMsg,
@@ -295,7 +296,7 @@ void tst_SecureServersRepository::elementsOfNoKnownKindAreKeptUnlisted()
     s.restart();
     QCOMPARE(s.storedList(), stored);
 
-    const QString added = s.repo->addServer("", selfHostedUser("C"), scu::SelfHostedUser);
+    const QString added = s.repo->addServer("", selfHostedUser("C"), scu::SelfHostedUser).id;
     s.repo->removeServer("id-a");
     s.restart();
     QCOMPARE(s.repo->orderedServerIds(), (QStringList{ "id-b", added }));
@@ -356,7 +357,7 @@ void tst_SecureServersRepository::addServerStoresAndAnnounces()
     connect(s.repo.get(), &SecureServersRepository::serverAdded, this,
             [&] { listWhenAnnounced = s.storedList(); });
 
-    const QString first = s.repo->addServer("", selfHostedAdmin("A"), scu::SelfHostedAdmin);
+    const QString first = s.repo->addServer("", selfHostedAdmin("A"), scu::SelfHostedAdmin).id;
     QVERIFY(uuidForm.match(first).hasMatch());
     QCOMPARE(signalsSeen.count("serverAdded"), 1);
     QCOMPARE(signalsSeen.spy("serverAdded").at(0).at(0).toString(), first);
@@ -364,7 +365,7 @@ void tst_SecureServersRepository::addServerStoresAndAnnounces()
     QCOMPARE(listWhenAnnounced.size(), 1);
     QCOMPARE(s.repo->defaultServerId(), first);
 
-    const QString second = s.repo->addServer("", gateway("corvane-free", "G"), scu::ApiV2Free);
+    const QString second = s.repo->addServer("", gateway("corvane-free", "G"), scu::ApiV2Free).id;
     QCOMPARE(signalsSeen.count("serverAdded"), 2);
     QCOMPARE(s.repo->defaultServerId(), first);
 
@@ -399,7 +400,8 @@ void tst_SecureServersRepository::addServerIds()
     Servers s({ withId(selfHostedUser("A"), "taken") });
     // An id the caller carries in the JSON is replaced by the one given.
     const QString id =
-            s.repo->addServer(preferred, withId(selfHostedUser("B"), "taken"), scu::SelfHostedUser);
+            s.repo->addServer(preferred, withId(selfHostedUser("B"), "taken"), scu::SelfHostedUser)
+                    .id;
     if (expected.isEmpty())
         QVERIFY(uuidForm.match(id).hasMatch());
     else
@@ -414,30 +416,41 @@ void tst_SecureServersRepository::addServerRefusals_data()
 {
     QTest::addColumn<QJsonObject>("json");
     QTest::addColumn<scu::ConfigType>("kind");
+    QTest::addColumn<ErrorCode>("error");
 
-    QTest::newRow("kind Invalid") << selfHostedUser("A") << scu::Invalid;
-    QTest::newRow("admin stated as native") << selfHostedAdmin("A") << scu::Native;
+    QTest::newRow("kind Invalid") << selfHostedUser("A") << scu::Invalid
+                                  << ErrorCode::InternalError;
+    QTest::newRow("admin stated as native")
+            << selfHostedAdmin("A") << scu::Native << ErrorCode::InternalError;
     QTest::newRow("gateway stated as admin")
-            << gateway("corvane-premium", "G") << scu::SelfHostedAdmin;
-    QTest::newRow("premium stated as free") << gateway("corvane-premium", "G") << scu::ApiV2Free;
+            << gateway("corvane-premium", "G") << scu::SelfHostedAdmin << ErrorCode::InternalError;
+    QTest::newRow("premium stated as free")
+            << gateway("corvane-premium", "G") << scu::ApiV2Free << ErrorCode::InternalError;
+    // The format version is answered first: a newer entry may not classify.
     QJsonObject newer = selfHostedUser("A");
     newer.insert("format_version", 2);
-    QTest::newRow("newer format") << newer << scu::SelfHostedUser;
+    QTest::newRow("newer format") << newer << scu::SelfHostedUser
+                                  << ErrorCode::ConfigFormatVersionNotSupportedError;
+    QJsonObject newerGateway = gateway("corvane-premium", "G");
+    newerGateway.insert("format_version", 7);
+    QTest::newRow("newer format stated as Invalid")
+            << newerGateway << scu::Invalid << ErrorCode::ConfigFormatVersionNotSupportedError;
 }
 
 void tst_SecureServersRepository::addServerRefusals()
 {
     QFETCH(QJsonObject, json);
     QFETCH(scu::ConfigType, kind);
+    QFETCH(ErrorCode, error);
     Servers s({ withId(selfHostedUser("A"), "id-a") });
     s.restart();
     const QByteArray before = s.storedBytes();
     SignalRecorder signalsSeen(s.repo.get());
 
-    const QString id = s.repo->addServer("wanted", json, kind);
-    QCOMPARE(id, QStringLiteral("wanted"));
-    QCOMPARE(s.repo->indexOfServerId(id), -1);
-    QCOMPARE(s.repo->serversCount(), 1);
+    const SecureServersRepository::Added added = s.repo->addServer("wanted", json, kind);
+    QCOMPARE(added.error, error);
+    QCOMPARE(added.id, QString());
+    QCOMPARE(s.repo->orderedServerIds(), QStringList{ "id-a" });
     QCOMPARE(signalsSeen.total(), 0);
     s.restart();
     QCOMPARE(s.storedBytes(), before);
@@ -614,8 +627,9 @@ void tst_SecureServersRepository::changesTheStoreRefusesLeaveTheListAsItWas_data
 }
 
 // A change the store refuses (its file is a link it will not write through)
-// is answered as refused, shows nowhere and leaves the file as it was; the
-// same change goes through once the store writes again.
+// is answered as refused, shows nowhere and leaves the file as it was, nor
+// lingers in what a later change writes; the same change goes through once
+// the store writes again.
 void tst_SecureServersRepository::changesTheStoreRefusesLeaveTheListAsItWas()
 {
     QFETCH(QString, change);
@@ -625,15 +639,19 @@ void tst_SecureServersRepository::changesTheStoreRefusesLeaveTheListAsItWas()
     Servers s({ withId(selfHostedUser("a"), "A"), withId(selfHostedAdmin("b"), "B"),
                 withId(selfHostedUser("c"), "C") },
               { { "Servers/defaultServerId", "B" } });
+    // The change's answer; the changes that answer a bool answer false for
+    // a refusal by the store.
     const auto apply = [&] {
         if (change == QLatin1String("add"))
-            return s.repo->indexOfServerId(
-                           s.repo->addServer("D", selfHostedUser("d"), scu::SelfHostedUser)) >= 0;
+            return s.repo->addServer("D", selfHostedAdmin("d"), scu::SelfHostedAdmin).error;
+        bool stored = false;
         if (change == QLatin1String("edit"))
-            return s.repo->editServer("B", selfHostedUser("b2"), scu::SelfHostedUser);
-        if (change.startsWith(QLatin1String("remove ")))
-            return s.repo->removeServer(change.mid(7));
-        return s.repo->clearServers();
+            stored = s.repo->editServer("B", selfHostedUser("b2"), scu::SelfHostedUser);
+        else if (change.startsWith(QLatin1String("remove ")))
+            stored = s.repo->removeServer(change.mid(7));
+        else
+            stored = s.repo->clearServers();
+        return stored ? ErrorCode::NoError : ErrorCode::SettingNotSaved;
     };
     const QStringList idsBefore = s.repo->orderedServerIds();
     const QList<SecureServersRepository::Entry> entriesBefore = s.repo->orderedEntries();
@@ -647,7 +665,7 @@ void tst_SecureServersRepository::changesTheStoreRefusesLeaveTheListAsItWas()
         }();
         QVERIFY(!fileBefore.isEmpty());
         SignalRecorder signalsSeen(s.repo.get());
-        QVERIFY(!apply());
+        QCOMPARE(apply(), ErrorCode::SettingNotSaved);
         QVERIFY2(signalsSeen.total() == 0, signalsSeen.emitted().join(' ').constData());
         QCOMPARE(s.repo->orderedServerIds(), idsBefore);
         QCOMPARE(s.repo->defaultServerId(), QStringLiteral("B"));
@@ -655,14 +673,25 @@ void tst_SecureServersRepository::changesTheStoreRefusesLeaveTheListAsItWas()
         for (const SecureServersRepository::Entry &entry : entriesBefore)
             QCOMPARE(*s.repo->serverJsonById(entry.serverId), entry.json);
         QCOMPARE(s.repo->indexOfServerId("D"), -1);
+        QCOMPARE(s.repo->serversReachingSsh("192.0.2.11", 2222), QStringList{ "B" });
         s.file.store()->flush();
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), fileBefore);
     }
 
+    // Another change writes the whole list anew: the refused one is not in it.
+    QVERIFY(s.repo->editServer("C", selfHostedUser("c2"), scu::SelfHostedUser));
+    s.restart();
+    QCOMPARE(s.repo->orderedServerIds(), idsBefore);
+    QCOMPARE(s.repo->serverKind("B"), scu::SelfHostedAdmin);
+    for (const SecureServersRepository::Entry &entry : entriesBefore) {
+        if (entry.serverId != QLatin1String("C"))
+            QCOMPARE(*s.repo->serverJsonById(entry.serverId), entry.json);
+    }
+
     SignalRecorder signalsSeen(s.repo.get());
-    QVERIFY(apply());
+    QCOMPARE(apply(), ErrorCode::NoError);
     for (const QByteArray &name : signalsAfter)
         QCOMPARE(signalsSeen.count(name.constData()), 1);
     QCOMPARE(signalsSeen.total(), signalsAfter.size());
@@ -702,7 +731,7 @@ void tst_SecureServersRepository::storedTextIsTheIndentedDocumentAfterEveryChang
 
     const QString filled = s.repo->orderedServerIds().value(1);
     check({ "id-a", filled }, 3);
-    const QString added = s.repo->addServer("id-d", selfHostedUser("D"), scu::SelfHostedUser);
+    const QString added = s.repo->addServer("id-d", selfHostedUser("D"), scu::SelfHostedUser).id;
     check({ "id-a", filled, added }, 4);
     s.repo->editServer("id-a", selfHostedUser("A2 \t"), scu::SelfHostedUser);
     check({ "id-a", filled, added }, 4);
@@ -868,9 +897,11 @@ void tst_SecureServersRepository::readersOnAnotherThreadSeeWholeEntries()
     Servers s;
     SecureServersRepository *repo = s.repo.get();
     for (int i = 0; i < 5; ++i)
-        repo->addServer(QStringLiteral("seed-%1").arg(i),
-                        selfHostedAdmin(QStringLiteral("v0"), QStringLiteral("host-v0")),
-                        scu::SelfHostedAdmin);
+        QCOMPARE(repo->addServer(QStringLiteral("seed-%1").arg(i),
+                                 selfHostedAdmin(QStringLiteral("v0"), QStringLiteral("host-v0")),
+                                 scu::SelfHostedAdmin)
+                         .error,
+                 corvane::ErrorCode::NoError);
 
     std::atomic<bool> done{ false };
     std::atomic<int> reads{ 0 };
@@ -906,7 +937,7 @@ void tst_SecureServersRepository::readersOnAnotherThreadSeeWholeEntries()
     for (int round = 0; round < 150; ++round) {
         const QString tag = QStringLiteral("v%1").arg(round);
         const QString id =
-                repo->addServer("", selfHostedAdmin(tag, "host-" + tag), scu::SelfHostedAdmin);
+                repo->addServer("", selfHostedAdmin(tag, "host-" + tag), scu::SelfHostedAdmin).id;
         repo->editServer(QStringLiteral("seed-%1").arg(round % 5),
                          selfHostedAdmin(tag, "host-" + tag), scu::SelfHostedAdmin);
         repo->setDefaultServer(id);
@@ -1044,7 +1075,7 @@ void tst_SecureServersRepository::changesWhileTheLongListIsReadAreKept()
     std::atomic<bool> done{ false };
     std::thread changer([&] {
         if (change == "add")
-            added = repo->addServer("new", selfHostedUser("New"), scu::SelfHostedUser);
+            added = repo->addServer("new", selfHostedUser("New"), scu::SelfHostedUser).id;
         else if (change == "edit")
             repo->editServer("id-200", withId(selfHostedUser("edited"), "id-200"),
                              scu::SelfHostedUser);
@@ -1240,7 +1271,10 @@ void tst_SecureServersRepository::longListTextIsJoinedOffTheCallersThread()
                                scu::SelfHostedUser);
         },
         [&] { s.repo->removeServer("id-9"); },
-        [&] { s.repo->addServer("id-new", selfHostedUser("new"), scu::SelfHostedUser); },
+        [&] {
+            QCOMPARE(s.repo->addServer("id-new", selfHostedUser("new"), scu::SelfHostedUser).error,
+                     corvane::ErrorCode::NoError);
+        },
     };
     for (const auto &change : changes) {
         const int before = joined();

@@ -49,15 +49,19 @@ void TestServerLookup::sshHostsFollowTheList()
     SettingsFile file;
     SecureServersRepository repo(file.store());
     const QString a =
-            repo.addServer({}, selfHostedAdmin("a", "Example.ORG"), Kind::SelfHostedAdmin);
+            repo.addServer({}, selfHostedAdmin("a", "Example.ORG"), Kind::SelfHostedAdmin).id;
     const QString b =
-            repo.addServer({}, selfHostedAdmin("b", "example.org"), Kind::SelfHostedAdmin);
+            repo.addServer({}, selfHostedAdmin("b", "example.org"), Kind::SelfHostedAdmin).id;
     const QString idn = repo.addServer({}, selfHostedAdmin("c", QStringLiteral("bücher.example")),
-                                       Kind::SelfHostedAdmin);
-    repo.addServer({}, selfHostedUser("user", "example.org"), Kind::SelfHostedUser);
+                                       Kind::SelfHostedAdmin)
+                                .id;
+    QCOMPARE(repo.addServer({}, selfHostedUser("user", "example.org"), Kind::SelfHostedUser).error,
+             corvane::ErrorCode::NoError);
     QJsonObject noPassword = selfHostedAdmin("d", "example.org");
     noPassword.remove("password");
-    repo.addServer({}, noPassword, Kind::SelfHostedAdmin);
+    QCOMPARE(
+            repo.addServer({}, noPassword, serverConfigUtils::configTypeFromJson(noPassword)).error,
+            corvane::ErrorCode::NoError);
 
     QCOMPARE(sorted(repo.serversReachingSsh("EXAMPLE.org", 2222)), sorted({ a, b }));
     QCOMPARE(repo.serversReachingSsh("example.org", 22), QStringList());
@@ -80,11 +84,12 @@ void TestServerLookup::serviceKeysFollowTheList()
     SettingsFile file;
     SecureServersRepository repo(file.store());
     const QString free =
-            repo.addServer({}, serviceKey("corvane-free", "DE", "cwg", 101), Kind::ApiV2Free);
-    const QString premium = repo.addServer({}, serviceKey("corvane-premium", "FR", "xray", 202),
-                                           Kind::ApiV2Premium);
+            repo.addServer({}, serviceKey("corvane-free", "DE", "cwg", 101), Kind::ApiV2Free).id;
+    const QString premium =
+            repo.addServer({}, serviceKey("corvane-premium", "FR", "xray", 202), Kind::ApiV2Premium)
+                    .id;
     const QString second =
-            repo.addServer({}, serviceKey("corvane-free", "DE", "cwg", 303), Kind::ApiV2Free);
+            repo.addServer({}, serviceKey("corvane-free", "DE", "cwg", 303), Kind::ApiV2Free).id;
     QVERIFY(repo.indexOfServerId(free) >= 0 && repo.indexOfServerId(premium) >= 0 &&
             repo.indexOfServerId(second) >= 0);
 

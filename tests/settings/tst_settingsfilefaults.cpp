@@ -147,7 +147,8 @@ QMap<QString, QString> readableValues(const Run &run)
 // list that a damaged value may stand in changed as the program changes it.
 void changeEveryList(const Run &run, QMap<QString, QString> &expected)
 {
-    run.servers->addServer({}, selfHostedUser("added"), scu::SelfHostedUser);
+    QCOMPARE(run.servers->addServer({}, selfHostedUser("added"), scu::SelfHostedUser).error,
+             corvane::ErrorCode::NoError);
     run.appSettings->setFavoriteLocations(otherService, { "it" });
     expected.insert("otherFavorites", "it");
     run.appSettings->setReadNewsIds(run.appSettings->getReadNewsIds() << "n3");
@@ -163,9 +164,13 @@ void changeEveryList(const Run &run, QMap<QString, QString> &expected)
 QMap<QString, QString> writeFullFile(const QString &app)
 {
     Run run(app);
-    for (int i = 1; i <= 6; ++i)
-        run.servers->addServer({}, selfHostedUser(QStringLiteral("s%1").arg(i)),
-                               scu::SelfHostedUser);
+    for (int i = 1; i <= 6; ++i) {
+        // Marks the test failed and goes on: this function answers a value.
+        const auto added = run.servers->addServer({}, selfHostedUser(QStringLiteral("s%1").arg(i)),
+                                                  scu::SelfHostedUser);
+        QTest::qVerify(added.error == corvane::ErrorCode::NoError, "added.error == NoError", "",
+                       __FILE__, __LINE__);
+    }
     run.servers->setDefaultServer(run.servers->serverIdAt(1));
     run.appSettings->setPrimaryDns(QStringLiteral("9.9.9.9"));
     run.appSettings->setRouteMode(VpnAllExceptSites);
@@ -294,8 +299,10 @@ void tst_SettingsFileFaults::damagedFileIsKeptAndReadAsFarAsItGoes()
     {
         Run run(app);
         run.appSettings->setPrimaryDns(QStringLiteral("9.9.9.9"));
-        run.servers->addServer({}, selfHostedUser("first"), scu::SelfHostedUser);
-        run.servers->addServer({}, selfHostedUser("second"), scu::SelfHostedUser);
+        QCOMPARE(run.servers->addServer({}, selfHostedUser("first"), scu::SelfHostedUser).error,
+                 corvane::ErrorCode::NoError);
+        QCOMPARE(run.servers->addServer({}, selfHostedUser("second"), scu::SelfHostedUser).error,
+                 corvane::ErrorCode::NoError);
     }
     QByteArray bytes = readAll(path);
     QVERIFY(bytes.endsWith("\n"));
@@ -343,7 +350,7 @@ void tst_SettingsFileFaults::damagedFileIsKeptAndReadAsFarAsItGoes()
         if (unrelated)
             run.appSettings->setPrimaryDns(QStringLiteral("8.8.8.8"));
         else
-            newId = run.servers->addServer({}, selfHostedUser("added"), scu::SelfHostedUser);
+            newId = run.servers->addServer({}, selfHostedUser("added"), scu::SelfHostedUser).id;
     }
     forgetParsedCopy(app);
     Run next(app);
@@ -357,7 +364,8 @@ void tst_SettingsFileFaults::soundFileIsNotCopied()
     const QString app = appName();
     {
         Run run(app);
-        run.servers->addServer({}, selfHostedUser("only"), scu::SelfHostedUser);
+        QCOMPARE(run.servers->addServer({}, selfHostedUser("only"), scu::SelfHostedUser).error,
+                 corvane::ErrorCode::NoError);
     }
     forgetParsedCopy(app);
     Run run(app);
@@ -776,8 +784,11 @@ void tst_SettingsFileFaults::cutFileKeepsItsListsThroughAnUnrelatedChange()
         Run run(app);
         run.appSettings->setPrimaryDns(QStringLiteral("9.9.9.9"));
         for (int i = 0; i < servers; ++i)
-            run.servers->addServer({}, selfHostedUser(QStringLiteral("s%1").arg(i)),
-                                   scu::SelfHostedUser);
+            QCOMPARE(run.servers
+                             ->addServer({}, selfHostedUser(QStringLiteral("s%1").arg(i)),
+                                         scu::SelfHostedUser)
+                             .error,
+                     corvane::ErrorCode::NoError);
     }
     QByteArray bytes = readAll(path);
     // Cut inside the server list, and all that followed it gone.
@@ -1000,15 +1011,15 @@ void tst_SettingsFileFaults::copyOnAFullDiskIsTriedAgainOnceThereIsRoom()
     QCOMPARE(damagedCopies(app), QStringList{});
     QVERIFY2(run.store->problems().join(u' ').contains(QStringLiteral("could not be kept")),
              qPrintable(run.store->problems().join(u' ')));
-    const QString refused =
-            run.servers->addServer({}, selfHostedUser("refused"), scu::SelfHostedUser);
-    QCOMPARE(run.servers->indexOfServerId(refused), -1);
+    QCOMPARE(run.servers->addServer({}, selfHostedUser("refused"), scu::SelfHostedUser).error,
+             corvane::ErrorCode::SettingNotSaved);
+    QCOMPARE(run.descriptions(), (QStringList{ "s1", "s2", "s4", "s5", "s6" }));
     run.store->flush();
     QCOMPARE(readAll(path), bytes);
 
     QVERIFY(QFile::remove(fillerPath));
-    const QString added = run.servers->addServer({}, selfHostedUser("added"), scu::SelfHostedUser);
-    QVERIFY(run.servers->indexOfServerId(added) >= 0);
+    QCOMPARE(run.servers->addServer({}, selfHostedUser("added"), scu::SelfHostedUser).error,
+             corvane::ErrorCode::NoError);
     run.store->flush();
     const QStringList copies = damagedCopies(app);
     QCOMPARE(copies.size(), 1);
@@ -1118,7 +1129,11 @@ void tst_SettingsFileFaults::unwritableFileIsReportedOnce()
                  corvane::SettingChange::Stored);
     } else {
         run.appSettings->setPrimaryDns(QStringLiteral("8.8.8.8"));
-        run.servers->addServer({}, selfHostedUser(QString(4000, 'x')), scu::SelfHostedUser);
+        // A link is refused at once; the other faults show when the write goes out.
+        QCOMPARE(run.servers->addServer({}, selfHostedUser(QString(4000, 'x')), scu::SelfHostedUser)
+                         .error,
+                 kind == QLatin1String("link") ? corvane::ErrorCode::SettingNotSaved
+                                               : corvane::ErrorCode::NoError);
     }
     // Writes go out from the event loop: the failure shows there.
     QTRY_COMPARE_WITH_TIMEOUT(run.store->problems().size(), 1, 30000);

@@ -239,8 +239,10 @@ public:
         server.defaultContainer = defaultContainer;
         for (const ContainerConfig &config : containers)
             server.containers.insert(config.container, config);
-        return servers.addServer(QString(), server.toJson(),
-                                 serverConfigUtils::ConfigType::SelfHostedAdmin);
+        return servers
+                .addServer(QString(), server.toJson(),
+                           serverConfigUtils::ConfigType::SelfHostedAdmin)
+                .id;
     }
 
     static ContainerConfig baseConfig(DockerContainer container, int port = 1080)

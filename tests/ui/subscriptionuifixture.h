@@ -166,10 +166,10 @@ public:
         const QJsonObject stored = entry.contains("api_config")
                 ? corvane::ApiV2ServerConfig::fromJson(entry).toJson()
                 : entry;
-        const QString id =
+        const auto added =
                 servers.addServer(QString(), stored, serverConfigUtils::configTypeFromJson(stored));
-        [&] { QVERIFY(servers.indexOfServerId(id) >= 0); }();
-        return id;
+        [&] { QCOMPARE(added.error, corvane::ErrorCode::NoError); }();
+        return added.id;
     }
 
     // Puts the catalogue into the services model and selects the service of `type`.

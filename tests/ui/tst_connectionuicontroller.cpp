@@ -257,7 +257,7 @@ private slots:
 private:
     QString add(const QJsonObject &entry, ConfigType kind)
     {
-        const QString id = m_servers->addServer(QString(), entry, kind);
+        const QString id = m_servers->addServer(QString(), entry, kind).id;
         if (m_servers->indexOfServerId(id) < 0)
             qFatal("entry of kind %d not stored", int(kind));
         return id;

@@ -196,7 +196,7 @@ void TestExportUiController::initTestCase()
                                                       corvane::WireGuardProtocolConfig{} });
     entry.defaultContainer = DockerContainer::WireGuard;
     m_storedId =
-            m_servers->addServer(QString(), entry.toJson(), serverConfigUtils::SelfHostedAdmin);
+            m_servers->addServer(QString(), entry.toJson(), serverConfigUtils::SelfHostedAdmin).id;
     QVERIFY(m_servers->selfHostedAdminConfig(m_storedId).has_value());
 }
 
@@ -262,7 +262,7 @@ bool TestExportUiController::startServer()
                                                       corvane::WireGuardProtocolConfig{} });
     entry.defaultContainer = DockerContainer::WireGuard;
     m_serverId =
-            m_servers->addServer(QString(), entry.toJson(), serverConfigUtils::SelfHostedAdmin);
+            m_servers->addServer(QString(), entry.toJson(), serverConfigUtils::SelfHostedAdmin).id;
 
     // As the shell wires it: the new client is named on the server inside the export.
     m_users = std::make_unique<UsersController>(m_servers.get());
@@ -379,7 +379,7 @@ void TestExportUiController::keySeriesScansBack()
     }
     entry.description = description;
     const QString id =
-            m_servers->addServer(QString(), entry.toJson(), serverConfigUtils::SelfHostedAdmin);
+            m_servers->addServer(QString(), entry.toJson(), serverConfigUtils::SelfHostedAdmin).id;
 
     m_ui->generateFullAccessConfig(id);
     // One code per started 850 bytes of the key's payload.
@@ -608,7 +608,7 @@ void TestExportUiController::failedIssuanceLeavesFieldsEmpty()
     entry.hostName = QStringLiteral("127.0.0.1");
     entry.port = closedPort;
     const QString id =
-            m_servers->addServer(QString(), entry.toJson(), serverConfigUtils::SelfHostedAdmin);
+            m_servers->addServer(QString(), entry.toJson(), serverConfigUtils::SelfHostedAdmin).id;
 
     Notifications notes(m_ui.get());
     QSignalSpy failed(m_ui.get(), exportError);

@@ -154,7 +154,9 @@ void tst_GatewayAdaptors::useFake(settingstest::SettingsFile &settings)
 void tst_GatewayAdaptors::storeGatewayService(SecureServersRepository &servers)
 {
     const QJsonObject entry = gatewayEntry("corvane-premium");
-    servers.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry));
+    QCOMPARE(
+            servers.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry)).error,
+            corvane::ErrorCode::NoError);
     QCOMPARE(servers.serversCount(), 1);
 }
 

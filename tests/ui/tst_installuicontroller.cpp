@@ -1044,8 +1044,10 @@ private:
         server.defaultContainer = defaultContainer;
         for (const ContainerConfig &config : containers)
             server.containers.insert(config.container, config);
-        return m_stack->servers.addServer(QString(), server.toJson(),
-                                          serverConfigUtils::ConfigType::SelfHostedAdmin);
+        return m_stack->servers
+                .addServer(QString(), server.toJson(),
+                           serverConfigUtils::ConfigType::SelfHostedAdmin)
+                .id;
     }
 
     // A second server with a password user, started on first use.

@@ -732,8 +732,10 @@ private:
         server.description = QStringLiteral("Stored");
         for (const ContainerConfig &config : containers)
             server.containers.insert(config.container, config);
-        return m_stack->servers.addServer(QString(), server.toJson(),
-                                          serverConfigUtils::ConfigType::SelfHostedAdmin);
+        return m_stack->servers
+                .addServer(QString(), server.toJson(),
+                           serverConfigUtils::ConfigType::SelfHostedAdmin)
+                .id;
     }
 
     Server m_server;

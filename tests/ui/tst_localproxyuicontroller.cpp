@@ -64,8 +64,10 @@ void tst_LocalProxyUiController::startFailureRelayed()
     Environment env;
     LocalProxyUiController ui(env.controller.get());
     // An owner without a stored configuration asks the gateway, which fails.
-    const QString owner = env.servers.addServer(QString(), gatewayEntry("Fetched", QString()),
-                                                serverConfigUtils::ApiV2Premium);
+    const QString owner = env.servers
+                                  .addServer(QString(), gatewayEntry("Fetched", QString()),
+                                             serverConfigUtils::ApiV2Premium)
+                                  .id;
     env.gateway.result = corvane::ErrorCode::ApiConfigDownloadError;
     QSignalSpy failed(&ui, &LocalProxyUiController::startFailed);
     QSignalSpy backEndFailed(env.controller.get(), &LocalProxyController::startFailed);

@@ -257,7 +257,7 @@ private:
     }
     QString addJson(const QJsonObject &json, ConfigType kind)
     {
-        const QString id = m_servers->addServer(QString(), json, kind);
+        const QString id = m_servers->addServer(QString(), json, kind).id;
         if (m_servers->indexOfServerId(id) < 0)
             qFatal("entry of kind %d not stored", int(kind));
         return id;

@@ -665,8 +665,11 @@ void tst_SettingsUiController::clearSettingsKeepsIdAndFollowsSystemLanguage()
     const QString id = world.ui.getInstallationUuid();
     QVERIFY(!id.isEmpty());
     QCOMPARE(world.ui.getInstallationUuid(), id);
-    world.servers.addServer({}, serversamples::selfHostedUser("Office"),
-                            serversamples::Kind::SelfHostedUser);
+    QCOMPARE(world.servers
+                     .addServer({}, serversamples::selfHostedUser("Office"),
+                                serversamples::Kind::SelfHostedUser)
+                     .error,
+             corvane::ErrorCode::NoError);
     world.ui.toggleAutoStart(true);
     world.ui.toggleKillSwitch(false);
     const auto other =

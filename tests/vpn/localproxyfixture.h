@@ -177,8 +177,10 @@ public:
     QString addOwner(const QString &name = QStringLiteral("Premium"),
                      const QJsonObject &document = clientDocument())
     {
-        return servers.addServer(QString(), gatewayEntry(name, compact(document)),
-                                 serverConfigUtils::ApiV2Premium);
+        return servers
+                .addServer(QString(), gatewayEntry(name, compact(document)),
+                           serverConfigUtils::ApiV2Premium)
+                .id;
     }
 
     // The configurations the engine was started with, in order.

@@ -158,8 +158,10 @@ void tst_LocalProxyController::secretsAreNeverLogged()
         env.controller->disable();
 
         // The same through the gateway path, whose fetched text is logged by size.
-        const QString fetched = env.servers.addServer(QString(), gatewayEntry("Fetched", QString()),
-                                                      serverConfigUtils::ApiV2Premium);
+        const QString fetched = env.servers
+                                        .addServer(QString(), gatewayEntry("Fetched", QString()),
+                                                   serverConfigUtils::ApiV2Premium)
+                                        .id;
         env.gateway.reply = gatewayEntry("Fetched", compact(clientDocument()));
         QVERIFY(env.controller->enable(fetched, freeLoopbackPort()));
         QVERIFY(env.controller->isEnabled());
@@ -370,9 +372,11 @@ void tst_LocalProxyController::notPremiumOwner()
     Environment env;
     const QString owner = serviceType.isEmpty()
             ? QStringLiteral("no-such-server")
-            : env.servers.addServer(QString(),
-                                    gatewayEntry("Free", compact(clientDocument()), serviceType),
-                                    serverConfigUtils::ApiV2Free);
+            : env.servers
+                      .addServer(QString(),
+                                 gatewayEntry("Free", compact(clientDocument()), serviceType),
+                                 serverConfigUtils::ApiV2Free)
+                      .id;
     QSignalSpy failed(env.controller.get(), &LocalProxyController::startFailed);
     QVERIFY(env.controller->enable(owner, freeLoopbackPort()));
     QCOMPARE(failed.count(), 1);
@@ -385,8 +389,10 @@ void tst_LocalProxyController::notPremiumOwner()
 void tst_LocalProxyController::gatewayConfiguration()
 {
     Environment env;
-    const QString owner = env.servers.addServer(QString(), gatewayEntry("Fetched", QString()),
-                                                serverConfigUtils::ApiV2Premium);
+    const QString owner = env.servers
+                                  .addServer(QString(), gatewayEntry("Fetched", QString()),
+                                             serverConfigUtils::ApiV2Premium)
+                                  .id;
     env.gateway.reply = gatewayEntry("Fetched", compact(clientDocument()));
     const int port = freeLoopbackPort();
     QVERIFY(env.controller->enable(owner, port));
@@ -420,8 +426,10 @@ void tst_LocalProxyController::gatewayFailures()
     QFETCH(bool, withConfig);
     QFETCH(QString, warning);
     Environment env;
-    const QString owner = env.servers.addServer(QString(), gatewayEntry("Fetched", QString()),
-                                                serverConfigUtils::ApiV2Premium);
+    const QString owner = env.servers
+                                  .addServer(QString(), gatewayEntry("Fetched", QString()),
+                                             serverConfigUtils::ApiV2Premium)
+                                  .id;
     env.gateway.result = corvane::ErrorCode(code);
     env.gateway.reply = gatewayEntry("Fetched", withConfig ? compact(clientDocument()) : QString());
     MessageCatcher messages;
@@ -479,9 +487,11 @@ void tst_LocalProxyController::refusedConfigurationNeverStarts()
     QFETCH(QString, text);
     QFETCH(bool, fromGateway);
     Environment env;
-    const QString owner = env.servers.addServer(
-            QString(), gatewayEntry("Hostile", fromGateway ? QString() : text),
-            serverConfigUtils::ApiV2Premium);
+    const QString owner =
+            env.servers
+                    .addServer(QString(), gatewayEntry("Hostile", fromGateway ? QString() : text),
+                               serverConfigUtils::ApiV2Premium)
+                    .id;
     env.gateway.reply = gatewayEntry("Hostile", text);
     QSignalSpy failed(env.controller.get(), &LocalProxyController::startFailed);
     MessageCatcher messages;
@@ -506,8 +516,10 @@ void tst_LocalProxyController::foldedKeysGetPortAndLoopback()
     const QString text = R"({"Inbounds":[{"Listen":"0.0.0.0","Port":1080,"Protocol":"socks"}],)"
                          R"("LOG":{"Access":"/tmp/x","loglevel":"warning"},)" +
             outbounds + "}";
-    const QString owner = env.servers.addServer(QString(), gatewayEntry("Folded", text),
-                                                serverConfigUtils::ApiV2Premium);
+    const QString owner = env.servers
+                                  .addServer(QString(), gatewayEntry("Folded", text),
+                                             serverConfigUtils::ApiV2Premium)
+                                  .id;
     const int port = freeLoopbackPort();
     QVERIFY(env.controller->enable(owner, port));
     QVERIFY(env.controller->isEnabled());
@@ -545,8 +557,10 @@ void tst_LocalProxyController::hostileInboundsNeverServe()
             QString::fromUtf8(QJsonDocument(clientDocument(false).value("outbounds").toArray())
                                       .toJson(QJsonDocument::Compact));
     const QString text = "{\"inbounds\":" + inbounds + "," + outbounds + "}";
-    const QString owner = env.servers.addServer(QString(), gatewayEntry("Hostile", text),
-                                                serverConfigUtils::ApiV2Premium);
+    const QString owner = env.servers
+                                  .addServer(QString(), gatewayEntry("Hostile", text),
+                                             serverConfigUtils::ApiV2Premium)
+                                  .id;
     const int port = freeLoopbackPort();
     QVERIFY(env.controller->enable(owner, port));
     const QList<QJsonObject> starts = env.engineStarts();
