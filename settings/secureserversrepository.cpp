@@ -539,15 +539,16 @@ bool SecureServersRepository::editServer(const QString &serverId, const QJsonObj
     {
         QMutexLocker locker(&m_mutex);
         ensureLoaded(locker);
+        // An edit that is not stored is not done, whatever kept it out.
         if (!m_list.serverJson.contains(serverId) || kind == serverConfigUtils::Invalid)
-            return true;
+            return false;
         const QJsonObject plain = withoutStorageServerId(json);
         // The old entry stays unless the new one is of the stated kind. An
         // entry of a newer format would be skipped at the next start, and the
         // server would vanish from the list, so it is refused as by addServer.
         if (serverConfigUtils::configTypeFromJson(plain) != kind ||
             !serverConfigUtils::isConfigFormatVersionSupported(plain))
-            return true;
+            return false;
         ListState before = listState();
         const QJsonObject stored = embedStorageServerId(serverId, plain);
         m_list.serverJson.insert(serverId, stored);

@@ -123,11 +123,12 @@ public:
     };
     [[nodiscard]] Added addServer(const QString &preferredId, const QJsonObject &json,
                                   serverConfigUtils::ConfigType kind);
-    // The changes below answer false when the settings store refused them,
-    // and true also when there was nothing to store (an id not listed, JSON
-    // not of the stated kind).
+    // False, with nothing changed, when the server is not listed, the JSON is
+    // not of the stated kind or of a newer format, or the store refused it.
     bool editServer(const QString &serverId, const QJsonObject &json,
                     serverConfigUtils::ConfigType kind);
+    // These answer false when the settings store refused the change, and
+    // true also when there was nothing to change (an id not listed).
     bool removeServer(const QString &serverId);
     bool setDefaultServer(const QString &serverId);
     // Emits nothing: the caller refreshes its views itself.

@@ -507,7 +507,7 @@ void tst_SecureServersRepository::editServerRefusals()
     const QJsonObject entryBefore = *s.repo->serverJsonById("id-g");
     SignalRecorder signalsSeen(s.repo.get());
 
-    s.repo->editServer(id, json, kind);
+    QVERIFY(!s.repo->editServer(id, json, kind));
     QCOMPARE(signalsSeen.total(), 0);
     QCOMPARE(*s.repo->serverJsonById("id-g"), entryBefore);
     QCOMPARE(s.repo->serverKind("id-g"), scu::ApiV2Premium);
