@@ -543,9 +543,15 @@ QString SecureAppSettingsRepository::getInstallationUuid(bool createIfMissing) c
     // the id comes into being with its first use.
     auto *self = const_cast<SecureAppSettingsRepository *>(this);
     QString uuid = value(keyInstallationUuid, QString()).toString();
-    if (createIfMissing && uuid.isEmpty()) {
-        uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        self->setValue(keyInstallationUuid, uuid);
+    if (uuid.isEmpty()) {
+        // A new id per request would be a new installation to the gateway
+        // each time: one the store refused stays the id of this run.
+        QMutexLocker lock(&m_installationIdMutex);
+        if (createIfMissing && m_unstoredInstallationUuid.isEmpty())
+            m_unstoredInstallationUuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        uuid = m_unstoredInstallationUuid;
+        if (createIfMissing && self->setValue(keyInstallationUuid, uuid))
+            m_unstoredInstallationUuid.clear();
         return uuid;
     }
     if (uuid.contains(QLatin1Char('{')) && uuid.contains(QLatin1Char('}'))) {

@@ -101,8 +101,9 @@ public:
     QDateTime getLogEnableDate() const;
     bool setLogEnableDate(const QDateTime &date);
 
-    // With true, an id is made and stored when none exists yet. A stored id
-    // in braces comes back, and is stored again, without them.
+    // With true, an id is made and stored when none exists yet; one the store
+    // refused is still the id of this run. A stored id in braces comes back,
+    // and is stored again, without them.
     QString getInstallationUuid(bool createIfMissing) const;
     void setInstallationUuid(const QString &uuid);
 
@@ -225,4 +226,8 @@ private:
     // The XRay configurations' text as last read whole or written, under the
     // same lock: a write over it needs no second parse of the whole list.
     mutable QByteArray m_soundXrayConfigs;
+    // An installation id made while the store refused to keep it: the same
+    // one for the rest of the run, offered to the store again at each use.
+    mutable QMutex m_installationIdMutex;
+    mutable QString m_unstoredInstallationUuid;
 };

@@ -154,6 +154,7 @@ private slots:
     void devGatewayConfigWritesItsThreeKeys();
 
     void installationIdIsMadeOnceOnRequest();
+    void installationIdRefusedByTheStoreStaysForTheRun();
     void bracedInstallationIdIsStoredWithoutBraces();
     void clearSettingsKeepsOnlyTheInstallationId();
     void clearSettingsWithoutIdStoresAnEmptyOne();
@@ -331,6 +332,24 @@ void tst_SecureAppSettingsRepository::installationIdIsMadeOnceOnRequest()
     file.reopen();
     QCOMPARE(file.repo()->getInstallationUuid(false), id);
     QCOMPARE(file.repo()->getInstallationUuid(true), id);
+}
+
+void tst_SecureAppSettingsRepository::installationIdRefusedByTheStoreStaysForTheRun()
+{
+    SettingsFile file;
+    QString id;
+    {
+        const auto restore = settingstest::refuseWrites(file.store());
+        id = file.repo()->getInstallationUuid(true);
+        QVERIFY(!id.isEmpty());
+        QCOMPARE(file.repo()->getInstallationUuid(true), id);
+        QCOMPARE(file.repo()->getInstallationUuid(false), id);
+        QVERIFY(file.store()->value("Conf/installationUuid").toString().isEmpty());
+    }
+    // Once the store writes again, the same id is kept.
+    QCOMPARE(file.repo()->getInstallationUuid(true), id);
+    file.reopen();
+    QCOMPARE(file.repo()->getInstallationUuid(false), id);
 }
 
 void tst_SecureAppSettingsRepository::bracedInstallationIdIsStoredWithoutBraces()
