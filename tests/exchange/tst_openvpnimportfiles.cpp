@@ -164,7 +164,8 @@ QString tst_OpenVpnImportFiles::connectToPeer(const QString &profile)
                     "null", "--verb", "4", "--route-noexec", "--ifconfig-noexec",
                     "--connect-retry-max", "1" });
     QString output;
-    QTest::qWaitFor(
+    // What it came to is read from the output below, whichever way it ended.
+    (void)QTest::qWaitFor(
             [&] {
                 output += QString::fromUtf8(openvpn.readAll());
                 for (QTcpSocket *socket : std::as_const(connections))
